@@ -1,0 +1,13 @@
+#pragma once
+
+// Switches the running scene: empties the texture cache, builds the next scene's layer and
+// replaces the running scene with it.
+class SceneManager {
+public:
+    static void OnMainMenu();
+    static void OnLevelScreen();
+    static void OnPlayArea();
+    static void OnPaniPuri();
+    static void OnDahiPuri();
+    static void OnSevPuri();
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/layer.h"
+#include "engine/renderer.h"
+#include "engine/ticks.h"
+#include "engine/touch.h"
+
+namespace eng {
+
+// Runs one scene at a time and steps it frame by frame.
+// One frame: queued input, then timers, then actions (and node updates), then drawing.
+class Director {
+public:
+    Size windowSize() const { return windowSize_; }
+    void setWindowSize(Size s) { windowSize_ = s; }
+
+    View* view() const { return view_.get(); }
+    // The view's pixel size becomes the window size.
+    void setView(std::unique_ptr<View> view);
+
+    void runWithScene(std::shared_ptr<Scene> scene);
+    // Takes effect at the start of the next frame, after the handler or call-back asking for
+    // it has returned; the outgoing scene stays alive until then.
+    void replaceScene(std::shared_ptr<Scene> scene);
+    Scene* runningScene() const { return running_.get(); }
+
+    // Stopping freezes the game's time: timers and actions resume where they were, and the
+    // first frame after a restart advances by one frame, not by the time spent stopped.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool animating() const { return animating_; }
+
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+    double frameInterval() const { return frameInterval_; }
+    void setShowStats(bool on) { showStats_ = on; }
+    bool showStats() const { return showStats_; }
+
+    // Advances the clock by `dt`; when animating, steps the running scene by `dt` and draws.
+    void frame(Ticks dt = kTicksPerFrame);
+    // Delivers touches to the running scene's enabled listeners.
+    void dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches);
+
+    // Simulated time since launch (advances even while stopped, for the trace).
+    Ticks now() const { return clock_; }
+    std::uint64_t frameCount() const { return frames_; }
+
+    // Called after every frame and every touch delivery (the trace watches state this way).
+    using Observer = std::function<void()>;
+    void addObserver(Observer fn) { observers_.push_back(std::move(fn)); }
+
+    // Forgets every scene and observer (tests, shutdown).
+    void reset();
+
+private:
+    void applyPendingScene();
+    void notify();
+
+    Size windowSize_{1136, 640};
+    std::unique_ptr<View> view_;
+    std::shared_ptr<Scene> running_;
+    std::shared_ptr<Scene> pending_;
+    std::vector<std::shared_ptr<Scene>> retired_;
+    bool animating_ = true;
+    double frameInterval_ = 1.0 / 60.0;
+    bool showStats_ = false;
+    Ticks clock_ = 0;
+    std::uint64_t frames_ = 0;
+    std::vector<Observer> observers_;
+};
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/media.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/settings.h"
+#include "engine/texture_cache.h"
+#include "engine/trace.h"
+
+namespace eng {
+
+// Everything the platform provides, in one place. Exactly one is current at a time; the
+// game reaches it through the short-hands below.
+class Engine {
+public:
+    struct Options {
+        std::string assetDir = "assets";
+        std::string settingsPath;  // empty: Settings::defaultPath()
+        std::uint32_t seed = 1;
+        Size windowSize{1136, 640};
+    };
+
+    // Becomes the current engine. With no media given, the SDL decoders are used.
+    explicit Engine(Options options, std::unique_ptr<Media> media = nullptr,
+                    std::unique_ptr<AudioBackend> audio = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    Director& director() { return director_; }
+    TextureCache& textures() { return textures_; }
+    Audio& audio() { return audio_; }
+    Settings& settings() { return settings_; }
+    Random& random() { return random_; }
+    Trace& trace() { return trace_; }
+    Media& media() { return *media_; }
+
+    const std::string& assetDir() const { return options_.assetDir; }
+    std::string assetPath(const std::string& file) const;
+
+    // How the platform makes a view when the game asks for one (window, off screen, none).
+    using ViewFactory = std::function<std::unique_ptr<View>(const std::string& title, Size size)>;
+    void setViewFactory(ViewFactory f) { viewFactory_ = std::move(f); }
+    std::unique_ptr<View> createView(const std::string& title);
+
+private:
+    Options options_;
+    std::unique_ptr<Media> media_;
+    Trace trace_;
+    Director director_;
+    TextureCache textures_;
+    Audio audio_;
+    Settings settings_;
+    Random random_;
+    ViewFactory viewFactory_;
+};
+
+inline Director& director() { return Engine::current().director(); }
+inline TextureCache& textures() { return Engine::current().textures(); }
+inline Audio& audio() { return Engine::current().audio(); }
+inline Settings& settings() { return Engine::current().settings(); }
+inline Random& randomSource() { return Engine::current().random(); }
+inline Trace& trace() { return Engine::current().trace(); }
+
+}  // namespace eng

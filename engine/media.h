@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/color.h"
+#include "engine/geometry.h"
+#include "engine/texture.h"
+
+namespace eng {
+
+// File decoding that needs a real library but no window: pictures and text.
+class Media {
+public:
+    virtual ~Media() = default;
+    // Empty image when the file is missing or not a picture.
+    virtual Image decodeImage(const std::string& path) = 0;
+    // Measured size of `text` (lines split at '\n', centred); zero when the font is unusable.
+    virtual Size measureText(const std::string& fontPath, float size, const std::string& text) = 0;
+    virtual Image renderText(const std::string& fontPath, float size, const std::string& text,
+                             Color color) = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/color.h"
+#include "engine/node.h"
+
+namespace eng {
+
+// An off-screen picture that can be cleared, drawn into and shown as a node. Drawing needs a
+// renderer; without one (headless) the calls only keep count, so logic runs the same.
+class RenderTexture : public Node {
+public:
+    static std::shared_ptr<RenderTexture> create(int width, int height);
+
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+
+    void clear(Color color);
+    // Draws `node` (and its children) with their current world transforms.
+    void draw(Node& node);
+    // Lowers the alpha where `brush` is opaque (source factor zero, destination factor one
+    // minus source alpha, alpha channel only), leaving the colours alone.
+    void erase(Node& brush);
+    // Reads back the pixels (RGBA, rows top to bottom); empty without a renderer.
+    Image readPixels() const;
+
+    unsigned drawCount() const { return drawCount_; }
+    const char* kindName() const override { return "canvas"; }
+
+    // The renderer's target for this canvas.
+    void setBackendHandle(void* handle, void (*deleter)(void*));
+    void* backendHandle() const { return handle_; }
+    ~RenderTexture() override;
+
+private:
+    int width_ = 0, height_ = 0;
+    unsigned drawCount_ = 0;
+    void* handle_ = nullptr;
+    void (*deleter_)(void*) = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/color.h"
+#include "engine/texture.h"
+
+namespace eng {
+
+class Node;
+class RenderTexture;
+
+// Draws the scene graph. A view without one (headless) draws nothing.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void drawFrame(Node& root) = 0;
+    virtual void present() = 0;
+    // The last drawn frame as a PNG file; false when it cannot be written.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+    virtual Image readFrame() = 0;
+
+    virtual void canvasClear(RenderTexture& canvas, Color color) = 0;
+    virtual void canvasDraw(RenderTexture& canvas, Node& node) = 0;
+    virtual void canvasErase(RenderTexture& canvas, Node& brush) = 0;
+    virtual Image canvasRead(const RenderTexture& canvas) = 0;
+};
+
+// The window (or its stand-in) that the director draws into.
+class View {
+public:
+    virtual ~View() = default;
+    virtual const std::string& title() const = 0;
+    virtual int widthPixels() const = 0;
+    virtual int heightPixels() const = 0;
+    // Null when the view cannot draw.
+    virtual Renderer* renderer() = 0;
+};
+
+}  // namespace eng

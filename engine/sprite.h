@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/node.h"
+#include "engine/texture.h"
+
+namespace eng {
+
+// A picture. Its content size is the picture's natural size in pixels.
+class Sprite : public Node {
+public:
+    static std::shared_ptr<Sprite> create(const std::string& file);
+
+    // Changes the picture, and the size with it.
+    void setImage(const std::string& file);
+    void setTexture(std::shared_ptr<Texture> texture);
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+
+    Size contentSize() const override;
+    const char* kindName() const override { return "sprite"; }
+    std::string imageName() const override;
+
+private:
+    std::shared_ptr<Texture> texture_;
+};
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// One trace line under construction: {"t":..., "ev":..., then fields in the order added}.
+class TraceEvent {
+public:
+    explicit TraceEvent(std::string ev);
+    TraceEvent& str(const std::string& key, const std::string& value);
+    TraceEvent& num(const std::string& key, double value);  // up to three decimals
+    TraceEvent& integer(const std::string& key, std::int64_t value);
+    TraceEvent& boolean(const std::string& key, bool value);
+    TraceEvent& raw(const std::string& key, const std::string& json);
+    std::string toJson(double seconds) const;
+
+private:
+    std::string ev_;
+    std::string fields_;
+};
+
+std::string jsonEscape(const std::string& s);
+// Shortest decimal for a number, at most three decimals ("1", "0.5", "12.346").
+std::string formatNumber(double value);
+
+// Where trace lines go. Off (no sink) costs nothing but building the event.
+class Trace {
+public:
+    using Sink = std::function<void(const std::string& line)>;
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+    bool enabled() const { return static_cast<bool>(sink_); }
+    // Stamps the line with the director's clock.
+    void emit(const TraceEvent& event);
+
+private:
+    Sink sink_;
+};
+
+}  // namespace eng

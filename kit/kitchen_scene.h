@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+#include "kit/scene_layer.h"
+
+namespace kit {
+
+// The frame shared by the four kitchen scenes: menu bar, advertisement break, task pop-up,
+// hint hand and next button, and the praise cycle. What differs between the scenes is given
+// by the hooks and settings below, not by copies.
+class KitchenScene : public SceneLayer {
+public:
+    // Step machine: which object a touch-began may start, which drag a touch-moved drives.
+    int stepIndex = 0;
+    int dragMode = 0;
+    int praiseIndex = 0;
+
+    int menuOpen = 0;
+    int menuLayout[4] = {70, 570, 90, 0};
+    eng::Sprite* settingButton = nullptr;
+    eng::Sprite* backButton = nullptr;
+    eng::Sprite* musicButton = nullptr;
+    eng::Sprite* likeButton = nullptr;
+    eng::Sprite* shareButton = nullptr;
+    eng::Sprite* nextButtonStill = nullptr;
+    eng::Sprite* nextButton = nullptr;
+    eng::Sprite* taskDim = nullptr;
+    eng::Sprite* taskBoard = nullptr;
+    eng::Label* taskLabel = nullptr;
+    eng::Sprite* hintHand = nullptr;
+    eng::Sprite* loadingBackdrop = nullptr;
+    eng::Sprite* loadingTitle = nullptr;
+    int adsShown = 0;
+
+    void RandomSound();
+    void Ads_LoadingCall();
+    void MenuAnimation();
+    void HandMoveCall();
+    void Show_Next();
+    void InstructionCall();
+
+    // The scene's opening line-up, called when the advertisement break ends.
+    virtual void CallAllItem() = 0;
+    // What follows the delayed pop-up (PlayArea at 2, PaniPuri at 12).
+    virtual void InstructionCallAfter() {}
+    // What follows the "Tap to Eat..." pop-up (assembly scenes at 39).
+    virtual void Eat_Puri() {}
+
+protected:
+    // The common beginning of a kitchen scene's build: the kit, then praiseIndex.
+    bool initKitchen();
+
+    // Frame pieces, built by each scene at the place its inventory gives.
+    void buildNextButtons();  // nextButtonStill, then nextButton (pulsing)
+    void buildTaskPopup();    // taskDim, taskBoard, taskLabel
+    void buildHintHand();
+    // The menu bar and the advertisement overlay, last of every build; calls Ads_LoadingCall.
+    void buildMenuBarAndOverlay();
+
+    // The menu-bar tests at the start of TouchOnSprite; true when a button was hit.
+    bool TouchOnMenu();
+
+    // Differences between the scenes.
+    virtual bool requestsInterstitial() const { return true; }  // false in DahiPuri
+    // The pop-up of the current step: text and form, or false when there is none.
+    struct Instruction {
+        const char* text = nullptr;
+        bool delayed = false;  // delayed form runs InstructionCallAfter, immediate Eat_Puri
+    };
+    virtual bool instructionFor(int step, Instruction& out) const {
+        (void)step, (void)out;
+        return false;
+    }
+
+private:
+    void toggleMusic();
+    void pressPulse(eng::Sprite* button);
+    eng::Vec2 menuSlot(int k) const;
+};
+
+}  // namespace kit

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/layer.h"
+#include "engine/particle_system.h"
+#include "engine/sprite.h"
+#include "engine/label.h"
+#include "engine/touch.h"
+
+namespace kit {
+
+// What every scene class shares: the window's scale factors, the one touch listener, and the
+// sound, particle and placement helpers. Scene members are plain pointers into the layer's
+// own child list.
+class SceneLayer : public eng::Layer {
+public:
+    // The scene's class name, as the trace reports it.
+    virtual const char* className() const = 0;
+
+    eng::Size winSize;
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
+    float minScale = 0.0f;
+    eng::Vec2 touchPoint;
+    eng::TouchListener* touchListener = nullptr;
+    eng::ParticleSystem* particle = nullptr;
+
+    void TouchEnable(bool on);
+    void CallSound(const std::string& file);
+    // `position` is in layer coordinates, already scaled by the caller.
+    void CallPartical(eng::Vec2 position, const std::string& file);
+    eng::Vec2 GetPositionMin(eng::Vec2 design) const;
+    eng::Vec2 GetPositionMinCompress(eng::Vec2 design) const;
+
+    // Hit-tests touchPoint against the scene's sprites; scene-specific.
+    virtual void TouchOnSprite() {}
+
+    // The three handlers bound to the listener. Only the first touch of a list counts.
+    virtual void onTouchBegan(const std::vector<eng::Touch>& touches);
+    virtual void onTouchMoved(const std::vector<eng::Touch>& touches);
+    virtual void onTouchEnded(const std::vector<eng::Touch>& touches);
+
+    // The factory of every scene class: builds the whole layer, or returns null when the
+    // build step fails.
+    template <class T>
+    static std::shared_ptr<T> create() {
+        std::shared_ptr<T> layer(new (std::nothrow) T());
+        if (!layer) return nullptr;
+        layer->copyWindowSize();
+        if (!layer->init()) return nullptr;
+        return layer;
+    }
+
+protected:
+    // The build step; scenes call initKit() first, then build their content.
+    virtual bool init() = 0;
+    // The common beginning of the build step: listener, scale factors.
+    bool initKit();
+    // The layer's position of the first touch of a list.
+    eng::Vec2 layerPoint(const std::vector<eng::Touch>& touches) const;
+
+    // Sprite and label makers. The node is named `name` (the member's name) and added to
+    // `parent` (the layer when null). Positions are given as the caller computed them.
+    eng::Sprite* makeSprite(const std::string& name, const std::string& file, eng::Vec2 position,
+                            float scale, int z, eng::Node* parent = nullptr);
+    eng::Sprite* makeSprite(const std::string& name, const std::string& file, eng::Vec2 position,
+                            float scaleX, float scaleY, int z, eng::Node* parent = nullptr);
+    eng::Label* makeLabel(const std::string& name, const std::string& text, float fontSize,
+                          eng::Vec2 position, int z, eng::Node* parent = nullptr);
+    // A full-window picture: window centre, scaled by scaleX and scaleY.
+    eng::Sprite* makeBackground(const std::string& name, const std::string& file, int z);
+
+private:
+    void copyWindowSize();
+};
+
+// The game's font.
+inline constexpr const char* kFontFile = "ARLRDBD_0.TTF";
+
+}  // namespace kit
