@@ -1,0 +1,224 @@
+#include "app/level_index.h"
+#include "engine/actions.h"
+#include "kitchen/fry_table.h"
+#include "kitchen/hint_hands.h"
+#include "kitchen/kitchen_sounds.h"
+#include "kitchen/play_area.h"
+
+using namespace kitchen;
+
+namespace {
+
+// The last frying stage shows the puri the chosen dish needs; null keeps stage 3.
+const char* doneImageFor(int dish) {
+    switch (dish) {
+        case 1:
+        case 2:
+            return "pan_Puri4.png";
+        case 3:
+            return "Sev_Puri.png";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void PlayArea::Chang_Puri_On_Bowl_1() {
+    landPuri(kFryPuris[kFryPuri1]);
+}
+void PlayArea::Chang_Puri_On_Bowl_2() {
+    landPuri(kFryPuris[kFryPuri2]);
+}
+void PlayArea::Chang_Puri_On_Bowl_3() {
+    landPuri(kFryPuris[kFryPuri3]);
+}
+void PlayArea::Put_Puri_Hand() {
+    runHint(kDishToPanHint);
+}
+void PlayArea::Puri_Tool_Hand() {
+    runHint(kLadleHint);
+}
+
+bool PlayArea::touchFrying() {
+    switch (stepIndex) {
+        case 20:
+            if (touched(oilBottle)) {
+                pickUp(20);
+                oilBottle->setImage("OilMain.png");
+            }
+            return true;
+        case 21:
+        case 28:
+            if (touched(stoveKnobPanel)) openKnob();
+            return true;
+        case 22:
+            if (touched(stoveKnob)) fireOn();
+            return true;
+        case 23:
+            pickRawPuri();
+            return true;
+        case 26:
+            if (touched(fryToolBack)) pickUp(26);
+            return true;
+        case 27:
+            if (touched(fryToolBack)) carryPuris();
+            return true;
+        case 29:
+            if (touched(stoveKnob)) fireOff();
+            return true;
+        case 30:
+            if (touched(nextButton)) leaveKitchen();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool PlayArea::dragFrying(eng::Vec2 p) {
+    if (dragMode == 20) {
+        if (follow(oilBottle, p, dropZone)) pourOil();
+        return true;
+    }
+    if (dragMode == 26) {
+        fryToolFront->setPosition(p);
+        if (follow(fryToolBack, p, dropZone)) liftPuris();
+        return true;
+    }
+    if (const FryRow* row = fryPuriForDrag(dragMode)) {
+        if (follow(this->*row->puri, p, panDropZone)) slidePuri(*row);
+        return true;
+    }
+    return false;
+}
+
+void PlayArea::Put_Puri(float) {
+    TouchEnable(true);
+    panOil->setOpacity(255);
+    stepIndex = 23;
+    runHint(kDishToPanHint);
+}
+
+void PlayArea::pickRawPuri() {
+    // The first puri under the finger decides, even when it is already in the oil.
+    for (const FryRow& row : kFryPuris) {
+        eng::Sprite* puri = this->*row.puri;
+        if (!touched(puri)) continue;
+        if (this->*row.out == 1) {
+            puri->setZ(13);
+            pickUp(row.dragMode);
+        }
+        return;
+    }
+}
+
+void PlayArea::slidePuri(const FryRow& row) {
+    eng::Sprite* puri = this->*row.puri;
+    // The puri floats on the oil: between the ripples and the hot oil.
+    panOilWaves->setZ(4);
+    puri->setZ(7);
+    panOil->setZ(6);
+    dragMode = 0;
+    puri->setPosition(GetPositionMinCompress(row.slideFrom));
+    const auto landed = row.landed;
+    puri->runAction(eng::sequence(eng::moveTo(0.3, GetPositionMinCompress(row.landing)),
+                                  eng::call([this, landed] { (this->*landed)(); })));
+}
+
+void PlayArea::landPuri(const FryRow& row) {
+    bool othersOut = false;
+    for (const FryRow& other : kFryPuris)
+        if (&other != &row && this->*other.out == 1) othersOut = true;
+    if (!row.hintOnlyWhileOthersOut || othersOut) Put_Puri_Hand();
+    this->*row.out = 0;
+    (this->*row.bubble)->setVisible(true);
+    eng::Sprite* puri = this->*row.puri;
+    puri->setScale(1);
+    puri->setImage("pan_Puri1.png");
+    // One pending call at most: a later landing keeps the first due time.
+    scheduleOnce(
+        "Show_Second_Puri", [this](float dt) { Show_Second_Puri(dt); }, 4);
+}
+
+void PlayArea::setAllPuriImages(const char* file) {
+    for (const FryRow& row : kFryPuris) (this->*row.puri)->setImage(file);
+}
+
+void PlayArea::hideBubbles() {
+    for (const FryRow& row : kFryPuris) (this->*row.bubble)->setVisible(false);
+}
+
+void PlayArea::Show_Second_Puri(float) {
+    if (puri1Out != 0 || puri2Out != 0 || puri3Out != 0) return;
+    hintHand->setVisible(false);
+    hintHand->stopAllActions();
+    setAllPuriImages("pan_Puri2.png");
+    scheduleOnce(
+        "Show_Third_Puri", [this](float dt) { Show_Third_Puri(dt); }, 3);
+}
+
+void PlayArea::Show_Third_Puri(float) {
+    setAllPuriImages("pan_Puri3.png");
+    scheduleOnce(
+        "Show_Fourth_Puri", [this](float dt) { Show_Fourth_Puri(dt); }, 3);
+}
+
+void PlayArea::Show_Fourth_Puri(float) {
+    if (const char* done = doneImageFor(Level_Index)) setAllPuriImages(done);
+    scheduleOnce(
+        "Puri_Tool_True", [this](float dt) { Puri_Tool_True(dt); }, 2);
+}
+
+void PlayArea::Puri_Tool_True(float) {
+    stepIndex = 26;
+    const eng::Vec2 place = GetPositionMin({288, 389});
+    fryToolBack->runAction(
+        eng::sequence(eng::moveTo(1, place), eng::call([this] { Puri_Tool_Hand(); })));
+    fryToolFront->runAction(eng::moveTo(1, place));
+}
+
+void PlayArea::liftPuris() {
+    stepIndex = 0;
+    dragMode = 0;
+    hideBubbles();
+    for (eng::Sprite* layer : {fryToolBack, fryToolFront}) {
+        layer->setPosition(GetPositionMinCompress({750, 550}));
+        layer->runAction(eng::sequence(eng::delay(0.5), eng::rotateTo(0.5, 0)));
+    }
+    // The puris lie between the ladle's back and front layers.
+    for (const FryRow& row : kFryPuris) {
+        eng::Sprite* puri = this->*row.puri;
+        puri->setPosition(GetPositionMinCompress(row.ladlePlace));
+        puri->setZ(row.ladleZ);
+    }
+    scheduleOnce(
+        "Complt_Puri_Move_OnDish", [this](float dt) { Complt_Puri_Move_OnDish(dt); }, 0.5);
+}
+
+void PlayArea::Complt_Puri_Move_OnDish(float) {
+    stepIndex = 27;
+    runHint(specialWidth() ? kCarryTapHintSpecialWidth : kCarryTapHint);
+}
+
+void PlayArea::carryPuris() {
+    hintHand->stopAllActions();
+    hintHand->setVisible(false);
+    CallSound(kPickUpSound);
+    stepIndex = 0;
+    for (eng::Sprite* layer : {fryToolBack, fryToolFront})
+        layer->runAction(eng::moveTo(1, GetPositionMin({1200, 500})));
+    for (const FryRow& row : kFryPuris)
+        (this->*row.puri)->runAction(eng::moveTo(1, GetPositionMin(row.dishPlace)));
+    scheduleOnce(
+        "Fry_Tool_Rotate", [this](float dt) { Fry_Tool_Rotate(dt); }, 1.2);
+}
+
+void PlayArea::Fry_Tool_Rotate(float) {
+    auto away = [this] {
+        return eng::sequence(eng::rotateTo(0.5, -40),
+                             eng::moveTo(0.5, GetPositionMin({1500, 500})));
+    };
+    fryToolBack->runAction(away());
+    fryToolFront->runAction(eng::sequence(away(), eng::call([this] { RandomSound(); }),
+                                          eng::call([this] { Stove_Btn_true_2(); })));
+}

@@ -1,0 +1,60 @@
+#include "engine/actions.h"
+#include "kitchen/kitchen_sounds.h"
+#include "kitchen/play_area.h"
+#include "kitchen/special_width.h"
+
+void PlayArea::TouchOnSprite() {
+    if (TouchOnMenu()) return;
+    // The line-up's button counts only while it shows; otherwise the touch goes to the step.
+    if (nextButtonStill->visible() && touched(nextButtonStill)) {
+        CallSound("next.mp3");
+        if (stepIndex == 1) CallAllItem();
+        return;
+    }
+    (void)(touchDough() || touchRolling() || touchFrying());
+}
+
+void PlayArea::onTouchMoved(const std::vector<eng::Touch>& touches) {
+    if (touches.empty()) return;
+    const eng::Vec2 point = layerPoint(touches);
+    (void)(dragDough(point) || dragRolling(point) || dragFrying(point));
+}
+
+bool PlayArea::touched(const eng::Node* node) const {
+    return node->boundingBox().contains(touchPoint);
+}
+
+void PlayArea::pickUp(int mode) {
+    hintHand->stopAllActions();
+    hintHand->setVisible(false);
+    CallSound(kitchen::kPickUpSound);
+    dragMode = mode;
+}
+
+bool PlayArea::follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target) {
+    dragged->setPosition(point);
+    dragProbe->setPosition(point);
+    return dragProbe->boundingBox().intersects(target->boundingBox());
+}
+
+void PlayArea::parkProbe(eng::Vec2 at) {
+    dragProbe->setPosition(at);
+}
+
+void PlayArea::tapNextButton() {
+    nextButton->setVisible(false);
+    CallSound(kitchen::kPickUpSound);
+    nextButton->runAction(
+        eng::sequence(eng::scaleTo(0.2, 0.9f * minScale), eng::scaleTo(0.2, minScale)));
+}
+
+void PlayArea::showPulsingNext(int step) {
+    stepIndex = step;
+    nextButton->setVisible(true);
+    nextButton->runAction(eng::repeatForever(
+        eng::sequence(eng::scaleTo(0.5, 0.9f * minScale), eng::scaleTo(0.5, minScale))));
+}
+
+bool PlayArea::specialWidth() const {
+    return kitchen::isSpecialWidth(winSize.width);
+}

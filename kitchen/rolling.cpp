@@ -1,0 +1,223 @@
+#include "engine/actions.h"
+#include "kitchen/ball_table.h"
+#include "kitchen/hint_hands.h"
+#include "kitchen/kitchen_sounds.h"
+#include "kitchen/play_area.h"
+
+using namespace kitchen;
+
+void PlayArea::Rolling_Hand_2(float) {
+    showRollingHand(kBalls[kBall1]);
+}
+void PlayArea::Rolling_Hand_3(float) {
+    showRollingHand(kBalls[kBall2]);
+}
+void PlayArea::Rolling_Hand_4(float) {
+    showRollingHand(kBalls[kBall3]);
+}
+void PlayArea::Stop_Rolling() {
+    stopRolling(kBalls[kBall1]);
+}
+void PlayArea::Stop_Rolling_2() {
+    stopRolling(kBalls[kBall2]);
+}
+void PlayArea::Stop_Rolling_3() {
+    stopRolling(kBalls[kBall3]);
+}
+void PlayArea::Golla_Dish_Hand() {
+    showDishHand(kBalls[kBall1]);
+}
+void PlayArea::Golla_Dish_Hand_2() {
+    showDishHand(kBalls[kBall2]);
+}
+void PlayArea::Golla_Dish_Hand_3() {
+    showDishHand(kBalls[kBall3]);
+}
+void PlayArea::HandMoveCall_2() {
+    runHint(kBowlToBoardHint);
+}
+void PlayArea::Rolling_Hand() {
+    runHint(kPinToBoardHint);
+}
+
+bool PlayArea::touchRolling() {
+    if (stepIndex == 8) {
+        if (touched(nextButton)) setUpRolling();
+        return true;
+    }
+    if (stepIndex == 19) {
+        if (touched(nextButton)) clearTable();
+        return true;
+    }
+    if (stepIndex == 10) {
+        if (touched(roller)) pickUp(10);
+        return true;
+    }
+    if (const BallRow* row = ballWhere(&BallRow::takeStep, stepIndex)) {
+        // The ball is hidden in the bowl until taken, so the bowl itself counts as well.
+        if (touched(doughBall) || touched(mixBowl)) takeBall(*row);
+        return true;
+    }
+    if (const BallRow* row = ballWhere(&BallRow::rollStep, stepIndex)) {
+        if (touched(roller)) startRolling(*row);
+        return true;
+    }
+    if (const BallRow* row = ballWhere(&BallRow::dishStep, stepIndex)) {
+        if (touched(doughBall)) {
+            pickUp(row->dishStep);
+            doughBall->setZ(16);  // over the dish
+        }
+        return true;
+    }
+    return false;
+}
+
+bool PlayArea::dragRolling(eng::Vec2 p) {
+    if (dragMode == 10) {
+        if (follow(roller, p, dropZone)) landPin();
+        return true;
+    }
+    if (const BallRow* row = ballWhere(&BallRow::takeStep, dragMode)) {
+        if (follow(doughBall, p, dropZone)) landBall(*row);
+        return true;
+    }
+    if (const BallRow* row = ballWhere(&BallRow::dishStep, dragMode)) {
+        if (follow(doughBall, p, puriDish)) landFlatPuri(*row);
+        return true;
+    }
+    return false;
+}
+
+void PlayArea::setUpRolling() {
+    tapNextButton();
+    TouchEnable(false);
+    stepIndex = 0;
+    const eng::Vec2 aside = GetPositionMin({150, 400});
+    mixBowl->runAction(eng::spawn(eng::scaleTo(1, 0.7f), eng::moveTo(1, aside)));
+    mixBowlFront->runAction(eng::sequence(eng::spawn(eng::scaleTo(1, 0.7f), eng::moveTo(1, aside)),
+                                          eng::call([this] { Rolling_Bord_True(); })));
+}
+
+void PlayArea::Rolling_Bord_True() {
+    stepIndex = 9;
+    rollingBoard->runAction(eng::moveTo(1, GetPositionMin({575, 240})));
+    roller->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({960, 300})),
+                                    eng::call([this] { HandMoveCall_2(); }),
+                                    eng::call([this] { TouchEnable(true); })));
+}
+
+void PlayArea::takeBall(const BallRow& row) {
+    pickUp(row.takeStep);
+    dropZone->setPosition(GetPositionMin({570, 256}));
+    doughBall->setVisible(true);
+    // The dough left in the bowl shrinks; after the last ball it is gone.
+    mixFrame->runAction(eng::scaleTo(0.3, row.doughLeft));
+    mixFrame->runAction(eng::moveTo(0.3, row.doughPlace));
+}
+
+void PlayArea::landBall(const BallRow& row) {
+    dragMode = 0;
+    stepIndex = row.stepOnBoard;
+    doughBall->setPosition(GetPositionMin({570, 256}));
+    parkProbe(GetPositionMin({2000, 2000}));
+    if (!row.pinMovesItself) {
+        Rolling_Hand();
+        return;
+    }
+    scheduleOnce(
+        "Rolling_Move", [this](float dt) { Rolling_Move(dt); }, 0.5);
+    const auto hint = row.rollHint;
+    scheduleOnce(
+        row.rollHintKey, [this, hint](float dt) { (this->*hint)(dt); }, 1);
+}
+
+void PlayArea::landPin() {
+    stepIndex = 0;
+    dragMode = 0;
+    roller->runAction(eng::scaleTo(0.5, 1));
+    roller->setPosition(GetPositionMin({570, 255}));
+    parkProbe(GetPositionMin({2000, 2000}));
+    const BallRow& row = kBalls[kBall1];
+    const auto hint = row.rollHint;
+    scheduleOnce(
+        row.rollHintKey, [this, hint](float dt) { (this->*hint)(dt); }, 1);
+}
+
+void PlayArea::Rolling_Move(float) {
+    roller->runAction(eng::scaleTo(0.5, 1));
+    roller->runAction(eng::moveTo(0.3, GetPositionMin({570, 255})));
+}
+
+void PlayArea::showRollingHand(const BallRow& row) {
+    stepIndex = row.rollStep;
+    runHint(kPinTapHint);
+}
+
+void PlayArea::startRolling(const BallRow& row) {
+    hintHand->stopAllActions();
+    hintHand->setVisible(false);
+    CallSound(kPickUpSound);
+    stepIndex = 0;
+    roller->runAction(eng::repeatForever(eng::animate({"Rorring_01.png", "Rorring_02.png"}, 0.2)));
+    roller->runAction(eng::repeatForever(
+        eng::sequence(eng::moveTo(0.5, GetPositionMin({570, 320})), eng::delay(0),
+                      eng::moveTo(0.5, GetPositionMin({570, 180})))));
+    // The rolling is a fixed animation: the flat puri grows for 6 s whatever the finger does.
+    doughBall->setScale(0.6f);
+    doughBall->setImage("Flour_golla_3.png");
+    const auto stop = row.stop;
+    doughBall->runAction(eng::sequence(eng::delay(0), eng::scaleTo(6, 1),
+                                       eng::call([this, stop] { (this->*stop)(); })));
+}
+
+void PlayArea::stopRolling(const BallRow& row) {
+    roller->stopAllActions();
+    const auto next = row.afterStop;
+    roller->runAction(eng::sequence(eng::moveTo(0, GetPositionMin({570, 160})), eng::delay(0.5),
+                                    eng::call([this, next] { (this->*next)(); })));
+}
+
+void PlayArea::Show_Golla_Dish() {
+    puriDish->runAction(eng::sequence(eng::moveTo(0.5, GetPositionMin({989, 343})),
+                                      eng::call([this] { Golla_Dish_Hand(); })));
+}
+
+void PlayArea::showDishHand(const BallRow& row) {
+    stepIndex = row.dishStep;
+    runHint(kBoardToDishHint);
+}
+
+void PlayArea::landFlatPuri(const BallRow& row) {
+    stepIndex = 0;
+    dragMode = 0;
+    (this->*row.puri)->setVisible(true);
+    doughBall->setZ(6);
+    doughBall->setVisible(false);
+    doughBall->setImage("Flour_golla_1.png");
+    doughBall->setPosition(GetPositionMinCompress({150, 411}));
+    parkProbe(GetPositionMin({2000, 2000}));
+    if (row.nextTakeStep != 0) {
+        stepIndex = row.nextTakeStep;
+        HandMoveCall_2();
+        return;
+    }
+    puri2->runAction(eng::sequence(
+        eng::delay(0), eng::call([this] { CallPartical(puri2->position(), "explosion_0.plist"); }),
+        eng::call([this] { CallSound("all star .mp3"); }), eng::call([this] { RandomSound(); }),
+        eng::call([this] { Show_Next_2(); })));
+}
+
+void PlayArea::Show_Next_2() {
+    showPulsingNext(19);
+}
+
+void PlayArea::clearTable() {
+    tapNextButton();
+    dropZone->setPosition(GetPositionMinCompress({568, 455}));
+    stepIndex = 0;
+    roller->runAction(eng::moveTo(1, GetPositionMin({-600, 160})));
+    rollingBoard->runAction(eng::moveTo(1, GetPositionMin({-600, 250})));
+    mixBowl->runAction(eng::moveTo(1, GetPositionMin({-600, 400})));
+    mixBowlFront->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({-600, 400})),
+                                          eng::call([this] { Stav_True(); })));
+}
