@@ -1,0 +1,161 @@
+#include <cmath>
+
+#include "tests/kitchen/kitchen_fixture.h"
+
+namespace {
+
+constexpr double kTol = 2 * kFrame;
+
+void expectAt(eng::Vec2 actual, eng::Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.5f);
+    EXPECT_NEAR(actual.y, expected.y, 0.5f);
+}
+
+}  // namespace
+
+class DoughTest : public KitchenTest {
+  protected:
+    // From launch to the flour on offer; returns the moment of the tap on the line-up button.
+    double toFlour() {
+        toLineUpButton();
+        const double tap = tapNode("nextButtonStill");
+        EXPECT_TRUE(untilStep(3, 10));
+        return tap;
+    }
+};
+
+TEST_F(DoughTest, LineUpButtonOpensThePopUpThenBringsTheBowl) {
+    start();
+    toLineUpButton();
+    const eng::Vec2 bowlAway = node("mixBowl")->position();
+    const double tap = tapNode("nextButtonStill");
+    EXPECT_EQ(kitchen->stepIndex, 2);
+    EXPECT_NEAR(firstTimeOf(sound("next.mp3"), tap), tap, kTol);
+    // The pop-up is called 1.6 s after the tap; its board opens 0.8 s later.
+    EXPECT_NEAR(firstTimeOf(sound("pop_up_open.mp3"), tap), tap + 2.4, kTol);
+    ASSERT_TRUE(runUntil([&] { return now() >= tap + 6.75; }));
+    expectAt(node("mixBowl")->position(), bowlAway);
+    ASSERT_TRUE(untilStep(3, 5));
+    EXPECT_NEAR(stepTime(3, tap), tap + 7.8, kTol);
+    expectAt(node("mixBowl")->position(), stretched(568, 250));
+    expectAt(node("mixBowlFront")->position(), stretched(568, 250));
+    EXPECT_TRUE(kitchen->touchListener->enabled());
+}
+
+struct PowderCase {
+    int step;
+    const char* container;
+    const char* particleFile;
+    const char* layer;
+    int nextStep;
+};
+
+// Each powder: pour sounds at 0.5 s and 2 s after the drop, the layer full with a praise word at
+// 4 s, the dust hidden at 4.8 s, and the next object offered after the 1.5 s reset.
+TEST_F(DoughTest, PowdersPourOnTheirTimeline) {
+    constexpr PowderCase kCases[] = {{3, "flourBag", "flour.plist", "flourInBowl", 5},
+                                     {5, "saltShaker", "flour.plist", "saltInBowl", 6},
+                                     {6, "sujiBag", "Suji.plist", "sujiInBowl", 4}};
+    start();
+    toFlour();
+    for (const PowderCase& c : kCases) {
+        SCOPED_TRACE(c.container);
+        untilOffered(c.step);
+        const double drop = drag(c.container, "dropZone");
+        EXPECT_EQ(kitchen->stepIndex, 0);
+        EXPECT_EQ(kitchen->dragMode, 0);
+        ASSERT_TRUE(untilStep(c.nextStep, 8));
+        const auto pours = timesOf(sound("add_powder.mp3"), drop);
+        ASSERT_GE(pours.size(), 2u);
+        EXPECT_NEAR(pours[0], drop + 0.5, kTol);
+        EXPECT_NEAR(pours[1], drop + 2.0, kTol);
+        EXPECT_NEAR(firstTimeOf(std::string("\"file\":\"") + c.particleFile, drop), drop + 0.5,
+                    kTol);
+        const auto praise = praiseTimes(drop);
+        ASSERT_FALSE(praise.empty());
+        EXPECT_NEAR(praise.front(), drop + 4.0, kTol);
+        EXPECT_NEAR(stepTime(c.nextStep, drop), drop + 5.5, kTol);
+        EXPECT_FLOAT_EQ(node(c.layer)->scale(), 1.0f);
+        EXPECT_FALSE(kitchen->particle->visible());
+    }
+    EXPECT_EQ(static_cast<eng::Sprite*>(node("flourBag"))->imageName(), "Flour2.png");
+}
+
+TEST_F(DoughTest, PowderDustHidesAtFourPointEightSeconds) {
+    start();
+    toFlour();
+    untilOffered(3);
+    const double drop = drag("flourBag", "dropZone");
+    ASSERT_TRUE(runUntil([&] { return now() >= drop + 4.7; }));
+    ASSERT_NE(kitchen->particle, nullptr);
+    EXPECT_TRUE(kitchen->particle->visible());
+    ASSERT_TRUE(runUntil([&] { return !kitchen->particle->visible(); }, 1));
+    EXPECT_NEAR(now(), drop + 4.8, kTol);
+}
+
+struct WaterCase {
+    eng::Size window;
+    eng::Vec2 cupPlace;     // design point where the cup tips over the bowl
+    eng::Vec2 streamPlace;  // design point of the pouring stream
+    eng::Vec2 pourEnd;      // design point the water moves to as it empties
+};
+
+class WaterTest : public DoughTest, public ::testing::WithParamInterface<WaterCase> {};
+
+// The water is a tap: touch stays off from the tap until the spoon is offered 4.8 s later, and
+// the pouring place depends on the window width.
+TEST_P(WaterTest, TapPoursWithTouchOffUntilTheSpoon) {
+    const WaterCase& c = GetParam();
+    start(c.window);
+    toFlour();
+    for (int step : {3, 5, 6}) {
+        untilOffered(step);
+        const char* container = step == 3 ? "flourBag" : step == 5 ? "saltShaker" : "sujiBag";
+        drag(container, "dropZone");
+    }
+    untilOffered(4);
+    const double tap = tapNode("waterCupBack");
+    EXPECT_EQ(kitchen->stepIndex, 0);
+    EXPECT_FALSE(kitchen->touchListener->enabled());
+    expectAt(node("waterCupBack")->position(), stretched(c.cupPlace.x, c.cupPlace.y));
+    expectAt(node("waterStream")->position(), stretched(c.streamPlace.x, c.streamPlace.y));
+    EXPECT_TRUE(hasBox("waterCupBack"));
+    // A tap on the cup during the pour does nothing.
+    tapNode("waterCupBack");
+    ASSERT_TRUE(runUntil([&] { return now() >= tap + 3.6; }));
+    expectAt(node("waterCupWater")->position(), stretched(c.pourEnd.x, c.pourEnd.y));
+    EXPECT_FALSE(kitchen->touchListener->enabled());
+    ASSERT_TRUE(untilStep(7, 2));
+    EXPECT_NEAR(stepTime(7, tap), tap + 4.8, kTol);
+    EXPECT_TRUE(kitchen->touchListener->enabled());
+    EXPECT_EQ(timesOf("\"ev\":\"touch\",\"enabled\":true", tap).front(), stepTime(7, tap));
+    EXPECT_EQ(timesOf(sound("add_water.mp3"), tap).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WaterTest,
+    ::testing::Values(WaterCase{{1024, 768}, {669, 445}, {565, 349}, {735, 430}},
+                      WaterCase{{1136, 640}, {669, 505}, {565, 389}, {735, 490}},
+                      WaterCase{{1920, 1080}, {669, 505}, {565, 389}, {735, 490}}));
+
+TEST_F(DoughTest, MixingEndsInTheNextButtonSevenSecondsAfterTheSpoonDrop) {
+    start();
+    toFlour();
+    for (const char* container : {"flourBag", "saltShaker", "sujiBag"}) {
+        ASSERT_TRUE(runUntil([&] { return node("hintHand")->visible(); }, 15));
+        drag(container, "dropZone");
+        ASSERT_TRUE(runUntil([&] { return kitchen->stepIndex != 0; }, 8));
+    }
+    untilOffered(4);
+    tapNode("waterCupBack");
+    untilOffered(7);
+    const double drop = drag("mixTool", "dropZone");
+    EXPECT_EQ(kitchen->stepIndex, 0);
+    EXPECT_TRUE(node("mixFrame")->visible());
+    ASSERT_TRUE(untilStep(8, 10));
+    EXPECT_NEAR(stepTime(8, drop), drop + 7.0, kTol);
+    EXPECT_TRUE(node("nextButton")->visible());
+    EXPECT_EQ(static_cast<eng::Sprite*>(node("mixFrame"))->imageName(), "Pan1_Mix_02.png");
+    for (const char* layer : {"flourInBowl", "saltInBowl", "sujiInBowl", "waterInBowl"})
+        EXPECT_FALSE(node(layer)->visible()) << layer;
+}

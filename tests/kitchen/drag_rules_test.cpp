@@ -1,0 +1,100 @@
+#include "tests/kitchen/kitchen_fixture.h"
+
+namespace {
+
+void expectAt(eng::Vec2 actual, eng::Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.5f);
+    EXPECT_NEAR(actual.y, expected.y, 0.5f);
+}
+
+}  // namespace
+
+// The flour at step 3 stands for every drag of the kitchen.
+class DragRulesTest : public KitchenTest {
+  protected:
+    void SetUp() override {
+        start();
+        toLineUpButton();
+        tapNode("nextButtonStill");
+        untilOffered(3);
+    }
+    std::size_t pickUps() const { return timesOf(sound("10 - tools selcet.mp3")).size(); }
+};
+
+TEST_F(DragRulesTest, MissedDropLeavesTheBagUnderTheFingerWithTheDragArmed) {
+    press(centreOf("flourBag"));
+    EXPECT_EQ(kitchen->dragMode, 3);
+    EXPECT_FALSE(node("hintHand")->visible());
+    const eng::Vec2 shortOfBowl = stretched(900, 120);
+    moveTo(shortOfBowl);
+    release(shortOfBowl);
+    expectAt(node("flourBag")->position(), shortOfBowl);
+    EXPECT_EQ(kitchen->dragMode, 3);
+    EXPECT_EQ(kitchen->stepIndex, 3);
+
+    // The next movement of a touch that began elsewhere brings the bag back under the finger.
+    const eng::Vec2 elsewhere = stretched(1000, 80);
+    runner->queueTouch(eng::TouchPhase::Began, stretched(300, 100), 1);
+    runner->frame();
+    moveTo(elsewhere);
+    expectAt(node("flourBag")->position(), elsewhere);
+
+    // And a drop from there still counts.
+    moveTo(centreOf("dropZone"));
+    EXPECT_EQ(kitchen->dragMode, 0);
+    EXPECT_EQ(kitchen->stepIndex, 0);
+}
+
+TEST_F(DragRulesTest, TouchingTheBagAgainRepeatsThePickUp) {
+    press(centreOf("flourBag"));
+    release(centreOf("flourBag"));
+    const std::size_t first = pickUps();
+    press(centreOf("flourBag"));
+    EXPECT_EQ(pickUps(), first + 1);
+    EXPECT_EQ(kitchen->dragMode, 3);
+    EXPECT_EQ(kitchen->stepIndex, 3);
+}
+
+TEST_F(DragRulesTest, PassingOverTheBowlPoursOnce) {
+    press(centreOf("flourBag"));
+    const eng::Vec2 bowl = centreOf("dropZone");
+    const eng::Vec2 outside = stretched(950, 120);
+    moveTo(bowl);
+    const eng::Vec2 pourPlace = node("flourBag")->position();
+    expectAt(pourPlace, stretched(750, 425));
+    for (int i = 0; i < 3; ++i) {
+        moveTo(outside);
+        moveTo(bowl);
+    }
+    release(bowl);
+    expectAt(node("flourBag")->position(), pourPlace);
+    EXPECT_EQ(timesOf("\"file\":\"flour.plist\"").size(), 0u);
+    wait(1);
+    EXPECT_EQ(timesOf("\"file\":\"flour.plist\"").size(), 1u);
+    // A touch on the bag while it pours does nothing.
+    const std::size_t before = pickUps();
+    tapNode("flourBag");
+    EXPECT_EQ(pickUps(), before);
+    EXPECT_EQ(kitchen->dragMode, 0);
+}
+
+TEST_F(DragRulesTest, StepsWithoutABranchAcceptNothing) {
+    for (int step : {0, 1, 2, 24, 25}) {
+        SCOPED_TRACE(step);
+        kitchen->stepIndex = step;
+        const std::size_t before = pickUps();
+        for (const char* name : {"flourBag", "saltShaker", "puri1", "puri2", "roller"})
+            tapNode(name);
+        EXPECT_EQ(pickUps(), before);
+        EXPECT_EQ(kitchen->dragMode, 0);
+    }
+    kitchen->stepIndex = 3;
+    for (int mode : {1, 4, 8, 11, 27}) {
+        kitchen->dragMode = mode;
+        const eng::Vec2 bag = node("flourBag")->position();
+        moveTo(stretched(100, 100));
+        expectAt(node("flourBag")->position(), bag);
+        EXPECT_EQ(kitchen->dragMode, mode);
+    }
+    kitchen->dragMode = 0;
+}

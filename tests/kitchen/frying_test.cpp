@@ -1,0 +1,164 @@
+#include <set>
+
+#include "tests/kitchen/kitchen_fixture.h"
+
+namespace {
+
+constexpr double kTol = 2 * kFrame;
+
+std::string imageOf(eng::Node* node) {
+    return static_cast<eng::Sprite*>(node)->imageName();
+}
+
+}  // namespace
+
+class FryingTest : public KitchenTest {
+  protected:
+    void toKnob(int dish = 1) {
+        start({1136, 640}, dish);
+        playDough();
+        if (HasFatalFailure()) return;
+        playRolling();
+        if (HasFatalFailure()) return;
+        playToKnob();
+    }
+};
+
+// From the tap that lights the fire: flame at once, clock and flame animation at 1.5 s (first
+// tick at 2.5 s), oil changing at 3.5 s and hot at 6.5 s, puris accepted at 11.5 s as the clock
+// reads "00:00", the clock hidden and empty a second later.
+TEST_F(FryingTest, FireTimelineFromTheKnobTap) {
+    toKnob();
+    ASSERT_FALSE(HasFatalFailure());
+    std::set<std::string> clockTexts;
+    engine->director().addObserver(
+        [&] { clockTexts.insert(static_cast<eng::Label*>(node("timerLabel"))->text()); });
+    const double fire = tapNode("stoveKnob");
+    EXPECT_TRUE(node("stoveFlame")->visible());
+    EXPECT_EQ(imageOf(node("stoveKnobPanel")), "Stove_BT_BG_2.png");
+    EXPECT_EQ(kitchen->stepIndex, 0);
+
+    ASSERT_TRUE(runUntil([&] { return !kitchen->touchListener->enabled(); }, 3));
+    EXPECT_NEAR(now(), fire + 1.5, kTol);
+    const auto ticks = [&] { return timesOf(sound("ClockSound.mp3"), fire); };
+    ASSERT_TRUE(runUntil([&] { return now() >= fire + 3.4; }));
+    ASSERT_EQ(ticks().size(), 1u);
+    EXPECT_NEAR(ticks().front(), fire + 2.5, kTol);
+    EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "00:09");
+    EXPECT_TRUE(node("timerClock")->visible());
+    EXPECT_EQ(node("panOil")->opacity(), 0);
+    ASSERT_TRUE(runUntil([&] { return now() >= fire + 3.7; }));
+    EXPECT_GT(node("panOil")->opacity(), 0);
+    ASSERT_TRUE(runUntil([&] { return now() >= fire + 6.55; }));
+    EXPECT_EQ(node("panOil")->opacity(), 255);
+    EXPECT_FALSE(node("panOilWaves")->visible());
+
+    ASSERT_TRUE(untilStep(23, 6));
+    EXPECT_NEAR(stepTime(23, fire), fire + 11.5, kTol);
+    EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "00:00");
+    EXPECT_TRUE(kitchen->touchListener->enabled());
+    ASSERT_TRUE(runUntil([&] { return now() >= fire + 12.6; }));
+    EXPECT_FALSE(node("timerClock")->visible());
+    EXPECT_FALSE(node("timerLabel")->visible());
+    EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "");
+    EXPECT_EQ(ticks().size(), 10u);
+    wait(3);
+    EXPECT_EQ(ticks().size(), 10u);
+    for (const std::string& text : clockTexts)
+        EXPECT_TRUE(text.empty() || (text.size() == 5 && text.compare(0, 4, "00:0") == 0)) << text;
+}
+
+struct OrderCase {
+    const char* order[3];
+    double gapAfterFirst, gapAfterSecond;  // seconds between the landings
+    bool stagesFromFirstLanding;           // else 4 s after the last landing
+};
+
+class PuriOrderTest : public FryingTest, public ::testing::WithParamInterface<OrderCase> {};
+
+// The puris go in in any order; the frying stages run once, at most 4 s after the last landing;
+// the hint comes back after a landing unless the last puri in was puri1.
+TEST_P(PuriOrderTest, PurisFryInAnyOrderWithOneRunOfTheStages) {
+    const OrderCase& c = GetParam();
+    toKnob();
+    ASSERT_FALSE(HasFatalFailure());
+    tapNode("stoveKnob");
+    ASSERT_TRUE(untilStep(23, 15));
+    const auto pickUps = [&] { return timesOf(sound("10 - tools selcet.mp3")).size(); };
+    std::vector<double> landings;
+    for (int i = 0; i < 3; ++i) {
+        const std::string puri = c.order[i];
+        drag(puri, "panDropZone");
+        ASSERT_TRUE(runUntil([&] { return imageOf(node(puri)) == "pan_Puri1.png"; }, 1)) << puri;
+        landings.push_back(now());
+        EXPECT_EQ(kitchen->stepIndex, 23);
+        EXPECT_TRUE(node(std::string("bubble") + puri.back())->visible());
+        EXPECT_EQ(node("hintHand")->visible(), i < 2 || puri != "puri1") << puri;
+        // A puri already in the oil takes no second pick-up.
+        const std::size_t before = pickUps();
+        tapNode(puri);
+        EXPECT_EQ(pickUps(), before) << puri;
+        EXPECT_EQ(kitchen->dragMode, 0);
+        if (i == 0) wait(c.gapAfterFirst);
+        if (i == 1) wait(c.gapAfterSecond);
+    }
+    const double stage2 = (c.stagesFromFirstLanding ? landings.front() : landings.back()) + 4;
+    ASSERT_TRUE(runUntil([&] { return imageOf(node("puri1")) == "pan_Puri2.png"; }, 6));
+    EXPECT_NEAR(now(), stage2, kTol);
+    EXPECT_LE(now(), landings.back() + 4 + kTol);
+    EXPECT_FALSE(node("hintHand")->visible());
+    for (const char* puri : {"puri1", "puri2", "puri3"})
+        EXPECT_EQ(imageOf(node(puri)), "pan_Puri2.png");
+    ASSERT_TRUE(untilStep(26, 10));
+    EXPECT_NEAR(stepTime(26), stage2 + 8, kTol);
+    wait(8);
+    const double ladle = stepTime(26);
+    for (const StepChange& s : steps) {
+        if (s.t > ladle) {
+            EXPECT_NE(s.step, 26) << "the stages ran again at " << s.t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PuriOrderTest,
+                         ::testing::Values(OrderCase{{"puri3", "puri2", "puri1"}, 0, 0, true},
+                                           OrderCase{{"puri1", "puri2", "puri3"}, 2, 1.5, true},
+                                           OrderCase{{"puri2", "puri3", "puri1"}, 3, 3, false},
+                                           OrderCase{{"puri2", "puri1", "puri3"}, 0, 0, true}));
+
+struct DishCase {
+    int dish;
+    const char* doneImage;
+    const char* scene;  // null: no scene follows
+};
+
+class DishHandOffTest : public FryingTest, public ::testing::WithParamInterface<DishCase> {};
+
+TEST_P(DishHandOffTest, EachDishGetsItsPuriAndItsScene) {
+    const DishCase& c = GetParam();
+    toKnob(c.dish);
+    ASSERT_FALSE(HasFatalFailure());
+    tapNode("stoveKnob");
+    ASSERT_TRUE(untilStep(23, 15));
+    for (const char* puri : {"puri3", "puri2", "puri1"}) drag(puri, "panDropZone");
+    ASSERT_TRUE(untilStep(26, 15));
+    for (const char* puri : {"puri1", "puri2", "puri3"})
+        EXPECT_EQ(imageOf(node(puri)), c.doneImage);
+    playFromLadle();
+    ASSERT_FALSE(HasFatalFailure());
+    wait(3);
+    const auto switches = timesOf("\"ev\":\"scene\"", 1);
+    if (c.scene) {
+        ASSERT_EQ(switches.size(), 1u);
+        EXPECT_NE(firstTimeOf(std::string("\"ev\":\"scene\",\"name\":\"") + c.scene + "\""), -1);
+    } else {
+        EXPECT_TRUE(switches.empty());
+        EXPECT_EQ(engine->director().runningScene()->children().front().get(), kitchen.get());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, DishHandOffTest,
+                         ::testing::Values(DishCase{1, "pan_Puri4.png", "PaniPuri"},
+                                           DishCase{2, "pan_Puri4.png", "DahiPuri"},
+                                           DishCase{3, "Sev_Puri.png", "SevPuri"},
+                                           DishCase{0, "pan_Puri3.png", nullptr}));

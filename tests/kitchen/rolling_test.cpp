@@ -1,0 +1,92 @@
+#include "tests/kitchen/kitchen_fixture.h"
+
+namespace {
+
+constexpr double kTol = 2 * kFrame;
+
+void expectAt(eng::Vec2 actual, eng::Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.5f);
+    EXPECT_NEAR(actual.y, expected.y, 0.5f);
+}
+
+struct BallCase {
+    int take, roll, dish;
+    double dishHintAfterTap;  // the first ball waits for the dish to slide in
+    const char* puri;
+};
+constexpr BallCase kBalls[] = {
+    {9, 11, 12, 7.0, "puri1"}, {13, 14, 15, 6.5, "puri2"}, {16, 17, 18, 6.5, "puri3"}};
+
+}  // namespace
+
+class RollingTest : public KitchenTest {
+  protected:
+    void SetUp() override {
+        start();
+        playDough();
+    }
+};
+
+TEST_F(RollingTest, EachBallRollsExactlySixSecondsThenTheDishHintFollows) {
+    tapNode("nextButton");
+    EXPECT_FALSE(kitchen->touchListener->enabled());
+    for (const BallCase& c : kBalls) {
+        SCOPED_TRACE(c.puri);
+        untilOffered(c.take);
+        drag("doughBall", "dropZone");
+        expectAt(node("doughBall")->position(), stretched(570, 256));
+        if (c.take == 9) {
+            EXPECT_EQ(kitchen->stepIndex, 10);
+            untilOffered(10);
+            drag("roller", "dropZone");
+        }
+        untilOffered(c.roll);
+        const double tap = tapNode("roller");
+        EXPECT_EQ(kitchen->stepIndex, 0);
+        // A tap on the pin while it rolls does nothing.
+        tapNode("roller");
+        ASSERT_TRUE(runUntil([&] { return now() >= tap + 6 - 3 * kFrame; }));
+        EXPECT_NE(node("roller")->position(), stretched(570, 160));
+        ASSERT_TRUE(runUntil([&] { return now() >= tap + 6 + kFrame; }));
+        expectAt(node("roller")->position(), stretched(570, 160));
+        EXPECT_FLOAT_EQ(node("doughBall")->scale(), 1.0f);
+        ASSERT_TRUE(untilStep(c.dish, 2));
+        EXPECT_NEAR(stepTime(c.dish, tap), tap + c.dishHintAfterTap, kTol);
+        drag("doughBall", "puriDish");
+        EXPECT_TRUE(node(c.puri)->visible());
+        EXPECT_FALSE(node("doughBall")->visible());
+    }
+}
+
+TEST_F(RollingTest, LastPuriOnTheDishCelebratesOnTheMiddlePuri) {
+    playRolling();
+    ASSERT_FALSE(HasFatalFailure());
+    const double done = stepTime(19);
+    const eng::Vec2 burst = burstPlace("explosion_0.plist", done - 0.1);
+    expectAt(burst, node("puri2")->position());
+    EXPECT_NEAR(firstTimeOf(sound("all star .mp3"), done - 0.1), done, kTol);
+    EXPECT_TRUE(node("nextButton")->visible());
+    for (const char* puri : {"puri1", "puri2", "puri3"}) {
+        EXPECT_EQ(static_cast<eng::Sprite*>(node(puri))->imageName(), "Flour_golla_3.png");
+        EXPECT_FLOAT_EQ(node(puri)->scale(), 0.8f * kitchen->minScale);
+    }
+}
+
+TEST_F(RollingTest, TouchingTheBowlTakesTheHiddenBallEveryTime) {
+    tapNode("nextButton");
+    untilOffered(9);
+    const eng::Rect bowl = node("mixBowl")->boundingBox();
+    const eng::Vec2 bowlEdge{bowl.minX() + 2, bowl.midY()};
+    ASSERT_FALSE(node("doughBall")->boundingBox().contains(bowlEdge));
+    const auto pickUps = [&] { return timesOf(sound("10 - tools selcet.mp3")).size(); };
+    const std::size_t before = pickUps();
+    tap(bowlEdge);
+    EXPECT_EQ(kitchen->dragMode, 9);
+    EXPECT_TRUE(node("doughBall")->visible());
+    expectAt(node("dropZone")->position(), stretched(570, 256));
+    wait(0.5);
+    EXPECT_FLOAT_EQ(node("mixFrame")->scale(), 0.8f);
+    tap(bowlEdge);
+    EXPECT_EQ(pickUps(), before + 2);
+    EXPECT_EQ(kitchen->stepIndex, 9);
+}
