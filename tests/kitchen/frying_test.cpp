@@ -111,6 +111,9 @@ TEST_P(PuriOrderTest, PurisFryInAnyOrderWithOneRunOfTheStages) {
         EXPECT_EQ(imageOf(node(puri)), "pan_Puri2.png");
     ASSERT_TRUE(untilStep(26, 10));
     EXPECT_NEAR(stepTime(26), stage2 + 8, kTol);
+    // Once the ladle has lifted the puris, a second run of the stages would offer it again.
+    untilOffered(26);
+    drag("fryToolBack", "dropZone");
     wait(8);
     const double ladle = stepTime(26);
     for (const StepChange& s : steps) {
