@@ -1,0 +1,139 @@
+"""Pictures of the puri kitchen: dough, rolling, frying."""
+
+from __future__ import annotations
+
+from . import food
+from . import objects as o
+from . import palette as p
+from . import scenery as s
+from . import svg
+from . import vessels as v
+from .picture import Picture, child_view, sibling_view
+
+BOWL_W, BOWL_H = 380, 280
+
+
+def in_mix_bowl(name, x, y, w, h, body, what):
+    """A layer inside the dough bowl, a child placed at (x, y) in the bowl's own space."""
+    return Picture(name, w, h, body, f"{what}; child of the dough bowl at ({x}, {y})",
+                   child_view(BOWL_H, x, y, (0.5, 0.5), w, h))
+
+
+def dough_mix(frame):
+    parts = [food.mound(190, 142, 140, 48, p.DOUGH, p.DOUGH_DARK)]
+    if frame != 2:
+        parts.append(food.specks(frame, 190, 140, 110, 30, 26, p.FLOUR, 4))
+        parts.append(food.swirl(190, 140, 110, 32, 1.6, p.DOUGH_DARK, 5, phase=frame * 2.1))
+    else:
+        parts.append(food.swirl(190, 136, 70, 20, 1.2, p.DOUGH_DARK, 4))
+    return "".join(parts)
+
+
+def bubbles(frame):
+    pts = ((16, 30, 9), (34, 18, 7), (52, 32, 10), (30, 38, 5)) if frame == 0 else \
+        ((20, 22, 8), (40, 34, 9), (56, 20, 6), (12, 38, 5))
+    return "".join(svg.circle(x, y, r, p.WHITE, stroke="#e0a92a", width=2.5,
+                              extra='fill-opacity="0.7"') for x, y, r in pts)
+
+
+def pictures():
+    mb = v.MIX_BOWL
+    pics = [
+        Picture("BG_1.png", 1136, 640, s.kitchen_wall(), "full-screen kitchen wall with window"),
+        Picture("Table_1.png", 1136, 412, s.counter(),
+                "wooden work top; stretched across the lower screen"),
+        Picture("Flour.png", 170, 220, o.bag(170, 220, p.BLUE, p.BLUE_DARK, "FLOUR"),
+                "closed flour bag"),
+        Picture("Flour2.png", 170, 220,
+                o.bag(170, 220, p.BLUE, p.BLUE_DARK, "FLOUR", open_top=True, spill=p.FLOUR),
+                "the flour bag opened for pouring"),
+        Picture("Salt.png", 90, 170, o.shaker(90, 170), "salt shaker"),
+        Picture("Suji_Flour.png", 160, 210, o.bag(160, 210, p.ORANGE, "#c7661a", "SUJI"),
+                "semolina bag"),
+        Picture("cup1_Desk.png", 130, 170, v.CUP.whole() +
+                food.liquid_surface(75, 44, 50, 12, p.WATER, p.WATER_DARK),
+                "water cup standing in the ingredient line-up", (10, 0, 130, 170)),
+        Picture("cup2_0.png", 150, 170, v.CUP.back(), "water cup, back layer"),
+        Picture("cup2_water.png", 116, 44, food.liquid_surface(75, 44, 50, 12, p.WATER,
+                                                                p.WATER_DARK),
+                "water in the cup; sits between the cup layers at the same place",
+                (17, 22, 116, 44)),
+        Picture("cup2_1.png", 150, 170, v.CUP.front(p.BLUE), "water cup, front layer"),
+        Picture("water1.png", 60, 230, o.stream(60, 230, p.WATER, p.WATER_DARK, 0),
+                "water falling from the cup into the bowl"),
+        Picture("Bowl_pan1.png", BOWL_W, BOWL_H, mb.back(),
+                "dough bowl, back layer; its contents are children at its middle (190, 140)"),
+        Picture("Bowl_pan2.png", BOWL_W, BOWL_H, mb.front(p.STEEL_DARK),
+                "dough bowl, front layer; drawn over the contents at the same place"),
+        in_mix_bowl("Pan1_Flour.png", 190, 140, 260, 110,
+                    food.mound(190, 146, 110, 42, p.FLOUR, "#e8dcc0"), "flour heap"),
+        in_mix_bowl("Pan1_Salt.png", 190, 160, 120, 50,
+                    food.specks(11, 190, 122, 48, 14, 40, p.SALT, 3.5) +
+                    food.specks(12, 190, 122, 48, 14, 20, "#d6dde6", 2), "salt grains"),
+        in_mix_bowl("Pan1_suji.png", 190, 160, 170, 60,
+                    food.specks(13, 190, 122, 70, 18, 70, p.SUJI, 3.5) +
+                    food.specks(14, 190, 122, 70, 18, 30, "#d9b56a", 2.5), "semolina grains"),
+        in_mix_bowl("Pan1_Water.png", 190, 120, 300, 90,
+                    food.liquid_surface(190, 162, 140, 30, p.WATER, p.WATER_DARK), "water"),
+        Picture("Mix_tool1.png", 80, 250, o.wooden_spoon(80, 250), "wooden mixing spoon"),
+        Picture("Mix_tool2.png", 80, 250, o.wooden_spoon(80, 250, True),
+                "wooden spoon while stirring, coated with dough"),
+        Picture("Rolling_Bord.png", 400, 260, o.rolling_board(400, 260), "round rolling board"),
+        Picture("Flour_golla_1.png", 110, 90, food.dough_ball(110, 90), "dough ball"),
+        Picture("Flour_golla_3.png", 150, 100,
+                food.flat_puri(150, 100, p.DOUGH, p.DOUGH_DARK), "rolled raw puri"),
+        Picture("Dish.png", 280, 160, food.plate(280, 160), "dish that holds the three puris"),
+        Picture("Stove.png", 520, 270, o.stove(), "stove; burner at its top, knob panel below"),
+        Picture("Stove_BT_1.png", 300, 300, o.knob_face(300, False), "stove knob up close: off"),
+        Picture("Stove_BT_2.png", 300, 300, o.knob_face(300, True), "stove knob up close: on"),
+        Picture("Stove_BT_BG_1.png", 190, 64, o.knob_panel(190, 64, False),
+                "knob panel on the stove: off"),
+        Picture("Stove_BT_BG_2.png", 190, 64, o.knob_panel(190, 64, True),
+                "knob panel on the stove: on"),
+        Picture("pan1.png", 440, 220, v.KADAI.back() + v.kadai_handles(),
+                "frying pan, back layer with its handles"),
+        Picture("pan2.png", 440, 220, v.KADAI.front(), "frying pan, front layer"),
+        Picture("pan_oil2.png", 330, 92,
+                food.liquid_surface(224, 104, 160, 40, p.OIL, p.OIL_DARK),
+                "oil in the pan; stands 4 right and 6 up of the pan's centre",
+                sibling_view(440, 220, 4, 6, 330, 92)),
+        Picture("Oil.png", 110, 250, o.bottle(110, 250), "oil bottle, closed"),
+        Picture("OilMain.png", 110, 250, o.bottle(110, 250, cap=False),
+                "oil bottle, open for pouring"),
+        Picture("Tool1.png", 400, 300, v.ladle_handle() + v.LADLE.back() + v.ladle_mesh(),
+                "frying ladle, back layer; the game holds it near its top right corner"),
+        Picture("Tool2.png", 400, 300, v.LADLE.front(), "frying ladle, front rim layer"),
+        Picture("Sev_Puri.png", 120, 90,
+                food.flat_puri(120, 90, p.PURI_GOLD, p.PURI_BROWN, seed=3),
+                "flat golden puri, fried (sev puri dish)"),
+        Picture("Timer.png", 130, 60, s.timer(), "frying clock display; its digits at (65, 30)"),
+        Picture("Hotdog_bread_1.png", 560, 360,
+                svg.rect(8, 8, 544, 344, p.WHITE, r=40, stroke=p.PINK, width=8,
+                         extra='fill-opacity="0.25" stroke-dasharray="24 16"'),
+                "invisible drop zone; scaled 0.65 x 0.5 it is 364 x 180, a little wider than "
+                "the bowl's opening, so a bag brought roughly over the bowl counts"),
+        Picture("Dummy_1_1.png", 60, 60, svg.circle(30, 30, 26, p.PINK, stroke=p.WHITE, width=4,
+                                                    extra='fill-opacity="0.5"'),
+                "invisible probe under the finger; about a fingertip (60 x 60) so small, "
+                "imprecise fingers still reach the drop zone"),
+    ]
+    pics += [in_mix_bowl(f"Pan1_Mix_0{i + 1}.png", 190, 140, 300, 120, dough_mix(i),
+                         "stirred dough" if i != 1 else "the dough (also the finished dough)")
+             for i in range(3)]
+    pics += [Picture(f"Rorring_0{i + 1}.png", 380, 80, o.rolling_pin(380, 80, i),
+                     f"rolling pin, rolling frame {i + 1} of 2") for i in range(2)]
+    pics += [Picture(f"stove{i + 2}.png", 200, 90, o.flame(200, 90, i),
+                     f"burner flame, frame {i + 1} of 2") for i in range(2)]
+    pics += [Picture(f"Bubble_0{i + 1}.png", 70, 50, bubbles(i),
+                     f"oil bubbles round a frying puri, frame {i + 1} of 2") for i in range(2)]
+    pics += [Picture(f"burger_oil_ani_0{i + 1}.png", 80, 150,
+                     o.stream(80, 150, p.OIL, p.OIL_DARK, i, start_x=58),
+                     f"oil falling from the bottle mouth, frame {i + 1} of 3; child of the bottle")
+             for i in range(3)]
+    stages = [(0.0, p.PURI_PALE, p.DOUGH_DARK, 0), (0.35, "#f6d27a", p.PURI_GOLD, 2),
+              (0.7, p.PURI_GOLD, p.PURI_BROWN, 4), (1.0, "#eca432", "#c67a22", 7)]
+    pics += [Picture(f"pan_Puri{i + 1}.png", 120, 90,
+                     food.puffed_puri(120, 90, puff, top, edge, spots, seed=i),
+                     f"puri frying, stage {i + 1} of 4")
+             for i, (puff, top, edge, spots) in enumerate(stages)]
+    return pics

@@ -1,0 +1,119 @@
+"""Containers drawn as templates: each returns its layers in one shared space, so a back
+layer, whatever lies in it and its front layer line up when the game stacks them."""
+
+from __future__ import annotations
+
+from dataclasses import dataclass
+
+from . import palette as p
+from . import svg
+
+
+@dataclass(frozen=True)
+class Bowl:
+    """A bowl seen from the front and a little above, in SVG space (y down)."""
+    cx: float
+    oy: float  # centre of the opening
+    rx: float
+    ry: float
+    by: float  # bottom
+    brx: float  # half width of the bottom
+    colour: str
+    dark: str
+    inside: str
+
+    def _body(self):
+        h = self.by - self.oy
+        return (f"M {self.cx - self.rx:.1f} {self.oy:.1f} "
+                f"C {self.cx - self.rx:.1f} {self.oy + 0.75 * h:.1f} "
+                f"{self.cx - self.brx - 25:.1f} {self.by:.1f} {self.cx - self.brx:.1f} {self.by:.1f} "
+                f"L {self.cx + self.brx:.1f} {self.by:.1f} "
+                f"C {self.cx + self.brx + 25:.1f} {self.by:.1f} "
+                f"{self.cx + self.rx:.1f} {self.oy + 0.75 * h:.1f} {self.cx + self.rx:.1f} {self.oy:.1f} ")
+
+    def back(self):
+        top = f"A {self.rx:.1f} {self.ry:.1f} 0 0 0 {self.cx - self.rx:.1f} {self.oy:.1f} Z"
+        return "".join([
+            svg.path(self._body() + top, self.colour),
+            svg.ellipse(self.cx, self.oy, self.rx - 6, self.ry - 5, self.inside, width=3),
+            svg.ellipse(self.cx, self.oy + self.ry * 0.25, self.rx * 0.8, self.ry * 0.55,
+                        self.dark, stroke=None, extra='opacity="0.25"'),
+        ])
+
+    def front_path(self):
+        return self._body() + (f"A {self.rx:.1f} {self.ry:.1f} 0 0 1 "
+                               f"{self.cx - self.rx:.1f} {self.oy:.1f} Z")
+
+    def front(self, band=None):
+        h = self.by - self.oy
+        parts = [svg.path(self.front_path(), self.colour)]
+        if band:
+            parts.append(svg.path(
+                f"M {self.cx - self.rx * 0.93:.1f} {self.oy + 0.35 * h:.1f} "
+                f"Q {self.cx:.1f} {self.oy + 0.35 * h + self.ry * 1.3:.1f} "
+                f"{self.cx + self.rx * 0.93:.1f} {self.oy + 0.35 * h:.1f}",
+                stroke=band, width=max(6.0, h * 0.09)))
+        parts += [
+            svg.path(f"M {self.cx - self.rx:.1f} {self.oy:.1f} A {self.rx:.1f} {self.ry:.1f} 0 0 0 "
+                     f"{self.cx + self.rx:.1f} {self.oy:.1f}", stroke=p.WHITE, width=3,
+                     extra='opacity="0.6"'),
+            svg.path(self.front_path(), stroke=svg.INK, width=svg.STROKE),
+            svg.shine(self.cx - self.rx * 0.45, self.oy + h * 0.45, self.rx * 0.16, h * 0.18),
+            svg.ellipse(self.cx, self.by, self.brx * 0.9, 6, self.dark, width=3),
+        ]
+        return "".join(parts)
+
+    def whole(self, band=None):
+        return self.back() + self.front(band)
+
+    def clip_above_front(self, ident):
+        """A clip that keeps what shows above the front wall (for contents drawn on top)."""
+        d = (f"M 0 0 L {2 * self.cx + 400:.1f} 0 L {2 * self.cx + 400:.1f} {self.oy:.1f} "
+             f"L {self.cx + self.rx:.1f} {self.oy:.1f} "
+             f"A {self.rx:.1f} {self.ry:.1f} 0 0 1 {self.cx - self.rx:.1f} {self.oy:.1f} "
+             f"L -400 {self.oy:.1f} Z")
+        return f'<clipPath id="{ident}"><path d="{d}"/></clipPath>'
+
+
+MIX_BOWL = Bowl(190, 125, 178, 62, 270, 92, p.STEEL, p.STEEL_DARK, "#b8c4d2")
+BIG_BOWL = Bowl(190, 125, 178, 60, 264, 96, p.BLUE, p.BLUE_DARK, "#d9f0fb")
+SMALL_BOWL = Bowl(115, 80, 110, 30, 146, 56, p.CLAY, p.CLAY_DARK, "#ffd9b8")
+CHUTNEY_BOWL = Bowl(115, 60, 108, 28, 126, 56, p.WHITE, "#c9d6e6", "#eef4fb")
+WATER_BOWL = Bowl(115, 72, 108, 30, 156, 58, p.STEEL, p.STEEL_DARK, "#b8c4d2")
+SEV_BOWL = Bowl(170, 74, 160, 36, 146, 92, p.YELLOW, p.ORANGE, "#fff0b8")
+CUP = Bowl(75, 30, 58, 16, 166, 44, p.STEEL, p.STEEL_DARK, "#b8c4d2")
+KADAI = Bowl(220, 95, 172, 50, 206, 92, "#5e6472", "#3e434e", "#41464f")
+LADLE = Bowl(165, 140, 120, 56, 196, 60, p.STEEL, p.STEEL_DARK, "#8d9aab")
+
+
+def kadai_handles():
+    return "".join(
+        svg.path(f"M {x0:.1f} 110 Q {xh:.1f} 100 {x0:.1f} 150", stroke="#3e434e", width=14) +
+        svg.path(f"M {x0:.1f} 110 Q {xh:.1f} 100 {x0:.1f} 150", stroke="#6e7482", width=6)
+        for x0, xh in ((52, 6), (388, 434)))
+
+
+def ladle_handle():
+    return (svg.path("M 262 118 L 388 14", stroke=svg.INK, width=20) +
+            svg.path("M 262 118 L 388 14", stroke=p.STEEL, width=12) +
+            svg.circle(382, 20, 9, p.STEEL_DARK, width=3))
+
+
+def ladle_mesh():
+    holes = []
+    for row in range(-2, 3):
+        for col in range(-4, 5):
+            x = LADLE.cx + col * 24 + (row % 2) * 12
+            y = LADLE.oy + row * 17
+            if ((x - LADLE.cx) / (LADLE.rx - 16)) ** 2 + ((y - LADLE.oy) / (LADLE.ry - 12)) ** 2 < 1:
+                holes.append(svg.circle(x, y, 5, "#5d6878", stroke=None))
+    return "".join(holes)
+
+
+def spoon_body(cx=67, cy=45):
+    """The serving spoon: a round bowl at the left, the handle rising to the right."""
+    return (svg.path(f"M {cx + 50} {cy - 4} L 292 {cy - 16}", stroke=svg.INK, width=20) +
+            svg.path(f"M {cx + 50} {cy - 4} L 292 {cy - 16}", stroke=p.STEEL, width=12) +
+            svg.ellipse(cx, cy, 60, 30, p.STEEL) +
+            svg.ellipse(cx, cy - 2, 50, 22, "#aebbcb", width=2.5) +
+            svg.shine(cx - 25, cy + 12, 14, 5))
