@@ -1,0 +1,320 @@
+#include <utility>
+
+#include "assembly/assembly_scene.h"
+#include "assembly/dish_values.h"
+#include "assembly/masala_table.h"
+#include "assembly/pour_table.h"
+#include "engine/actions.h"
+
+using namespace assembly;
+
+namespace {
+
+// Where a bowl waits to be picked up and where it leaves to.
+constexpr eng::Vec2 kBowlWaiting{950, 225};
+constexpr eng::Vec2 kBowlAway{1400, 225};
+constexpr eng::Vec2 kSpoonWaiting{1003, 274};
+constexpr eng::Vec2 kMixPlace{562, 417};
+
+template <class... A>
+std::vector<eng::ActionPtr> actions(A&&... steps) {
+    std::vector<eng::ActionPtr> list;
+    (list.push_back(std::forward<A>(steps)), ...);
+    return list;
+}
+
+void append(std::vector<eng::ActionPtr>& to, std::vector<eng::ActionPtr> more) {
+    for (eng::ActionPtr& step : more) to.push_back(std::move(step));
+}
+
+}  // namespace
+
+// --- the four bowls ----------------------------------------------------------------------
+
+void AssemblyScene::CallAllItem() {
+    openBowl(kPours[kPotato]);
+}
+void AssemblyScene::Aaloo_Bowl_Reset() {
+    resetBowl(kPours[kPotato]);
+}
+void AssemblyScene::Chana_Tool_true() {
+    openBowl(kPours[kChickpea]);
+}
+void AssemblyScene::Chana_Bowl_Reset() {
+    resetBowl(kPours[kChickpea]);
+}
+void AssemblyScene::Onion_Tool_true() {
+    openBowl(kPours[kOnion]);
+}
+void AssemblyScene::Onion_Bowl_Reset() {
+    resetBowl(kPours[kOnion]);
+}
+void AssemblyScene::Bhaji_Tool_true() {
+    openBowl(kPours[kCoriander]);
+}
+void AssemblyScene::Bhaji_Bowl_Reset() {
+    resetBowl(kPours[kCoriander]);
+}
+
+void AssemblyScene::openBowl(const PourRow& row) {
+    stepIndex = row.step;
+    (this->*row.bowl)
+        ->runAction(eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kBowlWaiting))));
+    (this->*row.bowlFront)
+        ->runAction(eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kBowlWaiting)),
+                                  eng::call([this] { HandMoveCall(); })));
+}
+
+void AssemblyScene::pourBowl(const PourRow& row) {
+    stepIndex = 0;
+    dragMode = 0;
+    TouchEnable(true);
+    for (eng::Sprite* layer : {this->*row.bowl, this->*row.bowlFront}) {
+        layer->runAction(eng::rotateTo(0.5, -30));
+        layer->setPosition(GetPositionMin({650, 495}));
+    }
+    for (int i = 0; i < 5; ++i) {
+        eng::Sprite* piece = fallingPieces[i];
+        const FallRow& fall = kFalls[i];
+        if (row.pieceImage) piece->setImage(row.pieceImage);
+        piece->setVisible(true);
+        piece->runAction(eng::repeatForever(eng::rotateBy(fall.spinSeconds, 360)));
+        piece->runAction(eng::repeatForever(
+            eng::sequence(eng::show(), eng::moveTo(fall.fallSeconds, GetPositionMin(fall.landing)),
+                          eng::moveTo(0, GetPositionMin(kFallStart)))));
+    }
+    (this->*row.inBowl)->runAction(eng::sequence(eng::show(), eng::scaleTo(4, 0.6f)));
+    const auto reset = row.reset;
+    (this->*row.inMix)
+        ->runAction(eng::sequence(eng::show(), eng::scaleTo(4, row.mixScale),
+                                  eng::call([this, reset] { (this->*reset)(); })));
+}
+
+void AssemblyScene::Singl_Part_Reset() {
+    for (eng::Sprite* piece : fallingPieces) {
+        piece->setPosition(kFallStart);
+        piece->setVisible(false);
+        piece->stopAllActions();
+    }
+}
+
+namespace {
+// A bowl's way out after its pour: upright, back to its waiting place, then off screen.
+std::vector<eng::ActionPtr> bowlExit(const AssemblyScene& scene) {
+    return actions(eng::delay(0.3), eng::rotateTo(0.3, 0),
+                   eng::moveTo(0.5, scene.GetPositionMin(kBowlWaiting)), eng::delay(0.5),
+                   eng::moveTo(0.5, scene.GetPositionMin(kBowlAway)));
+}
+}  // namespace
+
+void AssemblyScene::resetBowl(const PourRow& row) {
+    Singl_Part_Reset();
+    (this->*row.bowl)->runAction(eng::sequence(bowlExit(*this)));
+    std::vector<eng::ActionPtr> front = bowlExit(*this);
+    append(front, celebrate({506, 260}, row.next));
+    (this->*row.bowlFront)->runAction(eng::sequence(std::move(front)));
+}
+
+std::vector<eng::ActionPtr> AssemblyScene::celebrate(eng::Vec2 burst,
+                                                     void (AssemblyScene::*next)()) {
+    return actions(
+        eng::call([this, burst] { CallPartical(GetPositionMin(burst), "explosion_0.plist"); }),
+        eng::call([this] { CallSound("all star .mp3"); }), eng::call([this] { RandomSound(); }),
+        eng::call([this, next] { (this->*next)(); }));
+}
+
+// --- tomato, two spoonfuls -----------------------------------------------------------------
+
+void AssemblyScene::Tomate_Tool_true() {
+    stepIndex = 4;
+    pourSpoon->runAction(
+        eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kSpoonWaiting))));
+    tomatoBowl->runAction(
+        eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kBowlWaiting))));
+    tomatoBowlFront->runAction(eng::sequence(eng::delay(1),
+                                             eng::moveTo(1.5, GetPositionMin(kBowlWaiting)),
+                                             eng::call([this] { HandMoveCall(); })));
+}
+
+void AssemblyScene::pourSpoonful(const SpoonfulRow& row) {
+    stepIndex = 0;
+    dragMode = 0;
+    pourSpoonLoad->runAction(eng::scaleTo(4, 0));
+    pourSpoon->setPosition(GetPositionMin({651, 500}));
+    runAction(eng::sequence(eng::delay(0), eng::call([this] {
+                                CallPartical(GetPositionMin({562, 469}), "Marchu2.plist");
+                            }),
+                            eng::call([this] { CallSound("add_powder.mp3"); }), eng::delay(0.3),
+                            eng::delay(4), eng::call([this] { SaltPartclHide(); })));
+    const auto after = row.after;
+    tomatoInMix->runAction(eng::sequence(eng::show(), eng::scaleTo(4, row.mixFactor * minScale),
+                                         eng::call([this, after] { (this->*after)(); })));
+}
+
+void AssemblyScene::Tomate_Bowl_Reset_2() {
+    stepIndex = 115;
+    pourSpoonLoad->setVisible(false);
+    pourSpoonLoad->setScale(1);
+    pourSpoon->runAction(eng::sequence(
+        eng::delay(0.3), eng::moveTo(0.5, GetPositionMin(kSpoonWaiting)), eng::delay(0.5)));
+}
+
+void AssemblyScene::Tomate_Bowl_Reset() {
+    if (dish().tomatoResetPutsPiecesAway) Singl_Part_Reset();
+    pourSpoon->runAction(
+        eng::sequence(eng::delay(0.3), eng::moveTo(0.5, GetPositionMin(kSpoonWaiting)),
+                      eng::delay(0.5), eng::moveTo(0.5, GetPositionMin({1400, 274}))));
+    tomatoBowlFront->runAction(eng::sequence(bowlExit(*this)));
+    std::vector<eng::ActionPtr> back = bowlExit(*this);
+    append(back, celebrate({506, 260}, &AssemblyScene::Salt_Tool_True));
+    tomatoBowl->runAction(eng::sequence(std::move(back)));
+}
+
+// --- salt ------------------------------------------------------------------------------------
+
+void AssemblyScene::Salt_Tool_True() {
+    stepIndex = 5;
+    saltShaker->setPosition(GetPositionMin({1400, 224}));
+    saltShaker->runAction(eng::sequence(eng::moveTo(2, GetPositionMin({950, 224})),
+                                        eng::call([this] { HandMoveCall(); })));
+}
+
+void AssemblyScene::pourSalt() {
+    stepIndex = 0;
+    dragMode = 0;
+    saltShaker->runAction(eng::rotateTo(0.5, -120));
+    saltShaker->setPosition(GetPositionMin({665, 490}));
+    saltShaker->runAction(eng::sequence(eng::delay(0.5), eng::call([this] {
+                                            CallPartical(GetPositionMin({620, 440}), "flour.plist");
+                                        }),
+                                        eng::call([this] { CallSound("add_powder.mp3"); }),
+                                        eng::delay(0.3), eng::delay(4),
+                                        eng::call([this] { SaltPartclHide(); })));
+    saltShaker->runAction(
+        eng::sequence(eng::delay(2), eng::call([this] { CallSound("add_powder.mp3"); })));
+    saltInMix->runAction(eng::sequence(eng::show(), eng::scaleTo(4, 0.45f * minScale),
+                                       eng::call([this] { SaltReset(); }),
+                                       eng::call([this] { RandomSound(); })));
+}
+
+void AssemblyScene::SaltPartclHide() {
+    if (particle) particle->setVisible(false);
+}
+
+void AssemblyScene::SaltReset() {
+    dragProbe->setPosition(2000, 2000);
+    saltShaker->runAction(eng::sequence(
+        eng::delay(0.3), eng::rotateTo(0.3, 0), eng::moveTo(0.3, GetPositionMin({950, 276})),
+        eng::delay(0.3), eng::moveTo(0.3, GetPositionMin({1400, 276})),
+        eng::call([this] { Bhaji_Tool_true(); })));
+}
+
+// --- stirring -------------------------------------------------------------------------------
+
+void AssemblyScene::Mix_Tool_True() {
+    stepIndex = 7;
+    mixTool->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({950, 224})),
+                                     eng::call([this] { HandMoveCall(); })));
+}
+
+void AssemblyScene::startMixing() {
+    stepIndex = 0;
+    dragMode = 0;
+    mixTool->setPosition(kMixPlace);
+    mixFrame->setVisible(true);
+    mixFrame->runAction(eng::repeatForever(
+        eng::animate({"Bowl_Big_1_Mix2.png", "Bowl_Big_1_Mix3.png", "Bowl_Big_1_Mix4.png"}, 0.4)));
+    mixTool->setImage("PP_Tool_2.png");
+    mixTool->runAction(eng::repeatForever(eng::sequence(
+        eng::delay(0), eng::moveTo(0.5, GetPositionMin({400, 345})), eng::delay(0),
+        eng::moveTo(0.5, GetPositionMin({512, 320})), eng::moveTo(0.5, GetPositionMin({635, 345})),
+        eng::moveTo(0.5, GetPositionMin(kMixPlace)))));
+    scheduleOnce(
+        "Mix_Anim", [this](float dt) { Mix_Anim(dt); }, 4);
+    scheduleOnce(
+        "Mix_Cmplt", [this](float dt) { Mix_Cmplt(dt); }, 8);
+    for (eng::Sprite* layer :
+         {onionInMix, tomatoInMix, alooInMix, saltInMix, chanaInMix, bhajiInMix})
+        layer->runAction(eng::fadeOut(2));
+}
+
+void AssemblyScene::Mix_Anim(float) {
+    mixFrame->stopAllActions();
+    mixFrame->setVisible(true);
+    mixFrame->runAction(
+        eng::repeatForever(eng::animate({"Bowl_Big_1_Mix5.png", "Bowl_Big_1_Mix6.png",
+                                         "Bowl_Big_1_Mix7.png", "Bowl_Big_1_Mix8.png"},
+                                        0.4)));
+}
+
+void AssemblyScene::Mix_Cmplt(float) {
+    mixTool->stopAllActions();
+    mixTool->setImage("PP_Tool_1.png");
+    mixTool->setPosition(kMixPlace);
+    mixFrame->stopAllActions();
+    mixFrame->setImage("Bowl_Big_1_Mix9.png");
+    for (eng::Sprite* layer :
+         {onionInMix, tomatoInMix, alooInMix, saltInMix, chanaInMix, bhajiInMix})
+        layer->setVisible(false);
+    mixTool->runAction(eng::sequence(
+        eng::delay(0.5), eng::rotateTo(0.3, 0), eng::moveTo(0.5, GetPositionMin({950, 224})),
+        eng::delay(0.5), eng::moveTo(0.5, GetPositionMin({1400, 224})),
+        eng::call([this] { Show_Next(); }), eng::call([this] { RandomSound(); })));
+}
+
+// --- masala onto the puris ------------------------------------------------------------------
+
+void AssemblyScene::Masala_Hand() {
+    openMasala(kMasalaSteps[0]);
+}
+void AssemblyScene::Masala_Hand_2() {
+    openMasala(kMasalaSteps[1]);
+}
+void AssemblyScene::Masala_Hand_3() {
+    openMasala(kMasalaSteps[2]);
+}
+
+void AssemblyScene::openMasala(const MasalaRow& row) {
+    stepIndex = row.step;
+    hintHand->stopAllActions();
+    hintHand->setPosition(GetPositionMin(kMasalaHintStart));
+    hintHand->runAction(eng::repeatForever(
+        eng::sequence(eng::show(), eng::moveTo(1.1, GetPositionMin(row.hintTarget)),
+                      eng::moveTo(1.1, GetPositionMin(kMasalaHintStart)))));
+}
+
+void AssemblyScene::dropMasala(const MasalaRow& row) {
+    stepIndex = 0;
+    dragMode = 0;
+    std::vector<eng::ActionPtr> after;
+    if (row.next) {
+        const auto next = row.next;
+        after.push_back(eng::call([this, next] { (this->*next)(); }));
+    } else {
+        after = actions(eng::delay(1), eng::call([this] { RandomSound(); }),
+                        eng::call([this] { Main_Bowl_Hide(); }));
+    }
+    putOnPuri(masalaPortion, dish().masalaSetDown[row.drop], dish().masalaHome[row.drop],
+              std::move(after));
+    markMasalaOn(row.puri);
+}
+
+void AssemblyScene::markMasalaOn(int puri) {
+    puriNumber(puri)->setImage(kMasalaPuriImage);
+}
+
+void AssemblyScene::putOnPuri(eng::Sprite* piece, eng::Vec2 puriPoint, eng::Vec2 home,
+                              std::vector<eng::ActionPtr> after) {
+    piece->setPosition(GetPositionMin(puriPoint));
+    std::vector<eng::ActionPtr> steps =
+        actions(eng::scaleTo(0.5, 0), eng::hide(), eng::moveTo(0.5, GetPositionMin(home)),
+                eng::scaleTo(0.5, 1));
+    append(steps, std::move(after));
+    piece->runAction(eng::sequence(std::move(steps)));
+}
+
+void AssemblyScene::Main_Bowl_Hide() {
+    mixBowl->runAction(eng::moveTo(1.5, GetPositionMin({-600, 260})));
+    mixBowlFront->runAction(eng::sequence(eng::moveTo(1.5, GetPositionMin({-600, 260})),
+                                          eng::delay(1), eng::call([this] { Show_Pani_Bowl(); })));
+}
