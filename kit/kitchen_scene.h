@@ -10,7 +10,7 @@ namespace kit {
 // hint hand and next button, and the praise cycle. What differs between the scenes is given
 // by the hooks and settings below, not by copies.
 class KitchenScene : public SceneLayer {
-public:
+  public:
     // Step machine: which object a touch-began may start, which drag a touch-moved drives.
     int stepIndex = 0;
     int dragMode = 0;
@@ -47,7 +47,7 @@ public:
     // What follows the "Tap to Eat..." pop-up (assembly scenes at 39).
     virtual void Eat_Puri() {}
 
-protected:
+  protected:
     // The common beginning of a kitchen scene's build: the kit, then praiseIndex.
     bool initKitchen();
 
@@ -73,7 +73,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     void toggleMusic();
     void pressPulse(eng::Sprite* button);
     eng::Vec2 menuSlot(int k) const;

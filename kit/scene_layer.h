@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
-#include "engine/label.h"
 #include "engine/touch.h"
 
 namespace kit {
@@ -17,7 +17,7 @@ namespace kit {
 // sound, particle and placement helpers. Scene members are plain pointers into the layer's
 // own child list.
 class SceneLayer : public eng::Layer {
-public:
+  public:
     // The scene's class name, as the trace reports it.
     virtual const char* className() const = 0;
 
@@ -46,16 +46,29 @@ public:
 
     // The factory of every scene class: builds the whole layer, or returns null when the
     // build step fails.
+    // Members start at zero, false or null through their own declarations.
     template <class T>
     static std::shared_ptr<T> create() {
         std::shared_ptr<T> layer(new (std::nothrow) T());
         if (!layer) return nullptr;
-        layer->copyWindowSize();
-        if (!layer->init()) return nullptr;
+        // Through the base, so a scene may keep its build step protected.
+        SceneLayer& base = *layer;
+        base.copyWindowSize();
+        if (!base.init()) return nullptr;
         return layer;
     }
 
-protected:
+    // The scene wrapper: a new engine scene holding a freshly built layer of type T (an
+    // empty scene when the build fails).
+    template <class T>
+    static std::shared_ptr<eng::Scene> createScene() {
+        std::shared_ptr<T> layer = create<T>();
+        auto scene = eng::Scene::create(layer ? layer->className() : "");
+        if (layer) scene->addChild(layer);
+        return scene;
+    }
+
+  protected:
     // The build step; scenes call initKit() first, then build their content.
     virtual bool init() = 0;
     // The common beginning of the build step: listener, scale factors.
@@ -74,7 +87,7 @@ protected:
     // A full-window picture: window centre, scaled by scaleX and scaleY.
     eng::Sprite* makeBackground(const std::string& name, const std::string& file, int z);
 
-private:
+  private:
     void copyWindowSize();
 };
 

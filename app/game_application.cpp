@@ -1,0 +1,49 @@
+#include "app/game_application.h"
+
+#include "app/level_index.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "screens/loading_screen.h"
+
+namespace {
+constexpr const char* kWindowTitle = "My Game";
+constexpr const char* kSoundOnKey = "SoundOn";
+constexpr const char* kMusicFile = "MainSound.mp3";
+
+std::unique_ptr<GameApplication>& applicationSlot() {
+    static std::unique_ptr<GameApplication> slot;
+    return slot;
+}
+}  // namespace
+
+void GameEntryPoint() {
+    eng::logDebug("main", "GameEntryPoint");
+    applicationSlot() = std::make_unique<GameApplication>();
+}
+
+GameApplication* gameApplication() {
+    return applicationSlot().get();
+}
+
+bool GameApplication::onLaunchFinished() {
+    eng::Director& director = eng::director();
+    if (!director.view()) director.setView(eng::Engine::current().createView(kWindowTitle));
+    Level_Index = 1;
+    director.setShowStats(false);
+    director.setFrameInterval(1.0 / 60.0);
+    director.runWithScene(kit::SceneLayer::createScene<LoadingScreen>());
+    // Every launch starts with the music on, whatever the last run chose.
+    eng::settings().setBool(kSoundOnKey, true);
+    eng::settings().flush();
+    eng::audio().playBackgroundMusic(kMusicFile, true);
+    return true;
+}
+
+// Only the frame loop stops: the music goes on as it was.
+void GameApplication::onEnterBackground() {
+    eng::director().stopAnimation();
+}
+
+void GameApplication::onEnterForeground() {
+    eng::director().startAnimation();
+}

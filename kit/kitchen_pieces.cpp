@@ -1,0 +1,73 @@
+#include "engine/actions.h"
+#include "kit/kitchen_scene.h"
+
+namespace kit {
+
+namespace {
+constexpr int kTaskDimZ = 20;
+constexpr int kTaskBoardZ = 21;
+constexpr int kTaskLabelZ = 22;
+constexpr std::uint8_t kTaskDimOpacity = 190;
+constexpr int kHintHandZ = 50000000;
+constexpr int kSettingButtonZ = 10;
+constexpr int kOverlayZ = 9999999;
+}  // namespace
+
+void KitchenScene::buildNextButtons() {
+    const eng::Vec2 place = GetPositionMin({1095, 180});
+    nextButtonStill = makeSprite("nextButtonStill", "BT_Next_Screen.png", place, minScale, 0);
+    nextButtonStill->setVisible(false);
+    nextButton = makeSprite("nextButton", "BT_Next_Screen.png", place, minScale, 0);
+    nextButton->setVisible(false);
+    nextButton->runAction(eng::repeatForever(
+        eng::sequence(eng::scaleTo(0.5, 0.9f * minScale), eng::scaleTo(0.5, minScale))));
+}
+
+void KitchenScene::buildTaskPopup() {
+    taskDim = makeBackground("taskDim", "BG_CompleteQuestion.png", kTaskDimZ);
+    taskDim->setOpacity(kTaskDimOpacity);
+    taskDim->setVisible(false);
+    taskBoard =
+        makeSprite("taskBoard", "Alert_Task.png", GetPositionMin({568, 320}), 0.0f, kTaskBoardZ);
+    // In the board's own, unscaled coordinates: the middle of the board picture.
+    taskLabel = makeLabel("taskLabel", "Add ingredient into Pam and Mix it..", 35, {229, 146},
+                          kTaskLabelZ, taskBoard);
+}
+
+void KitchenScene::buildHintHand() {
+    hintHand = makeSprite("hintHand", "Hand.png", GetPositionMin({800, 235}), minScale, kHintHandZ);
+    hintHand->setVisible(false);
+}
+
+void KitchenScene::buildMenuBarAndOverlay() {
+    menuLayout[0] = 70;
+    menuLayout[1] = 570;
+    menuLayout[2] = 90;
+    menuLayout[3] = 0;
+    const eng::Vec2 home = menuSlot(0);
+    settingButton = makeSprite("settingButton", "BT_setting.png", home, minScale, kSettingButtonZ);
+    // The item buttons wait behind the setting button until the bar opens.
+    backButton = makeSprite("backButton", "BT_Back.png", home, minScale, 0);
+    backButton->setFlipX(true);
+    musicButton = makeSprite("musicButton", "BT_On_Music.png", home, minScale, 0);
+    likeButton = makeSprite("likeButton", "BT_like.png", home, minScale, 0);
+    shareButton = makeSprite("shareButton", "BT_Share.png", home, minScale, 0);
+    for (eng::Sprite* item : {backButton, musicButton, likeButton, shareButton})
+        item->setPosition(settingButton->position());
+    menuOpen = 0;
+
+    loadingBackdrop = makeBackground("loadingBackdrop", "Loddig_bg.png", kOverlayZ);
+    loadingBackdrop->setVisible(false);
+    loadingTitle =
+        makeSprite("loadingTitle", "Title.png", GetPositionMin({568, 320}), minScale, kOverlayZ);
+    loadingTitle->setVisible(false);
+    adsShown = 0;
+    Ads_LoadingCall();
+}
+
+eng::Vec2 KitchenScene::menuSlot(int k) const {
+    return GetPositionMin({static_cast<float>(menuLayout[0] + menuLayout[2] * k),
+                           static_cast<float>(menuLayout[1] + menuLayout[3] * k)});
+}
+
+}  // namespace kit

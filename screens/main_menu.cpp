@@ -1,0 +1,120 @@
+#include "screens/main_menu.h"
+
+#include "app/scene_manager.h"
+#include "bridge/interface_jni.h"
+#include "engine/actions.h"
+#include "engine/engine.h"
+
+namespace {
+constexpr const char* kClickSound = "PlayButton.mp3";
+constexpr int kButtonZ = 5;
+constexpr int kBubblesZ = 100;
+// A burst on the menu clears itself away; the menu may stay up for a long time.
+constexpr double kBurstLife = 3.0;
+}  // namespace
+
+bool MainMenu::init() {
+    if (!initKit()) return false;
+    TouchEnable(false);
+    background = makeBackground("background", "BG_Level.png", 0);
+
+    character =
+        makeSprite("character", "Char_Anim_01.png", GetPositionMin({1600, 439}), minScale, 2);
+    character->runAction(eng::repeatForever(
+        eng::animate({"Char_Anim_01.png", "Char_Anim_02.png", "Char_Anim_03.png"}, 0.3, 2)));
+
+    table = makeSprite("table", "Table_1.png", GetPositionMin({568, 206}), minScale, 3);
+    leftPlate = makeSprite("leftPlate", "Panipuri.png", GetPositionMin({-500, 218}), minScale, 4);
+    leftPlate->runAction(eng::moveTo(1, GetPositionMin({222, 218})));
+    rightPlate = makeSprite("rightPlate", "Savepuri.png", GetPositionMin({1600, 218}), minScale, 4);
+    rightPlate->runAction(eng::moveTo(1, GetPositionMin({917, 218})));
+
+    playButton =
+        makeSprite("playButton", "PLay_BT.png", GetPositionMin({567, -400}), minScale, kButtonZ);
+    playButton->runAction(eng::repeatForever(
+        eng::sequence(eng::scaleTo(0.5, 0.95f * minScale), eng::scaleTo(0.5, minScale))));
+    moreButton =
+        makeSprite("moreButton", "BT_More.png", GetPositionMin({1037, 603}), minScale, kButtonZ);
+    likeButton =
+        makeSprite("likeButton", "Splash_Like.png", GetPositionMin({80, 585}), minScale, kButtonZ);
+
+    buildTitle();
+    buildBubbles();
+
+    scheduleOnce(
+        "LoadBtn_1", [this](float dt) { LoadBtn_1(dt); }, 1.0);
+    scheduleOnce(
+        "LoadBtn_2", [this](float dt) { LoadBtn_2(dt); }, 2.5);
+    CallSound("TitleOFgame.mp3");
+    InterfaceJNI::BannerHide();
+    return true;
+}
+
+void MainMenu::buildTitle() {
+    auto waves = eng::GridContainer::create();
+    waves->setName("titleWaves");
+    titleWaves = add(std::move(waves), kButtonZ);
+    title = makeSprite("title", "Title.png", GetPositionMin({569, 455}), minScale, kButtonZ,
+                       titleWaves);
+    titleWaves->runAction(eng::repeatForever(eng::waves(40, 15, 10, 8, 7)));
+}
+
+void MainMenu::buildBubbles() {
+    auto makeBubbles = [this](const char* name, eng::Vec2 design) {
+        auto system = eng::ParticleSystem::create("Bg_Particle.plist");
+        system->setName(name);
+        system->setPosition(GetPositionMin(design));
+        system->setScale(minScale);
+        return add(std::move(system), kBubblesZ);
+    };
+    bubblesRight = makeBubbles("bubblesRight", {852, 320});
+    bubblesLeft = makeBubbles("bubblesLeft", {284, 320});
+}
+
+void MainMenu::LoadBtn_1(float) {
+    character->runAction(eng::easeBackInOut(eng::moveTo(1.5, GetPositionMin({837, 439}))));
+}
+
+void MainMenu::LoadBtn_2(float) {
+    playButton->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({569, 198})), eng::delay(1),
+                                        eng::call([this] { TouchEnable(true); })));
+}
+
+void MainMenu::BubbleAdd() {
+    SceneManager::OnLevelScreen();
+}
+
+void MainMenu::TouchOnSprite() {
+    auto hit = [this](const eng::Sprite* s) { return s->boundingBox().contains(touchPoint); };
+    if (hit(moreButton)) {
+        eng::audio().stopAllEffects();
+        CallSound(kClickSound);
+        pulse(moreButton);
+        InterfaceJNI::MoreGame();
+    } else if (hit(likeButton)) {
+        eng::audio().stopAllEffects();
+        CallSound(kClickSound);
+        pulse(likeButton);
+        InterfaceJNI::RateGame();
+    } else if (hit(playButton)) {
+        eng::audio().stopAllEffects();
+        CallSound(kClickSound);
+        playPressed();
+    }
+}
+
+void MainMenu::pulse(eng::Sprite* button) {
+    button->runAction(
+        eng::sequence(eng::scaleTo(0.2, 0.9f * minScale), eng::scaleTo(0.2, minScale)));
+}
+
+void MainMenu::playPressed() {
+    // The burst goes where the button was when touched: it is still rising or pulsing.
+    const eng::Vec2 at = playButton->position();
+    playButton->runAction(eng::sequence(
+        eng::scaleTo(0.2, 0.9f * minScale), eng::scaleTo(0.2, minScale), eng::call([this, at] {
+            CallPartical(at, "explosion_0.plist");
+            particle->runAction(eng::sequence(eng::delay(kBurstLife), eng::removeSelf()));
+        }),
+        eng::delay(0.5), eng::call([this] { BubbleAdd(); })));
+}
