@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/touch.h"
+
+namespace eng {
+
+// What the platform's event queue says, in the engine's terms.
+struct PlatformEvent {
+    enum class Kind { Touch, Background, Foreground, Quit };
+    Kind kind = Kind::Quit;
+    TouchPhase phase = TouchPhase::Began;  // for Touch
+    Touch touch;                           // for Touch: window pixels, origin bottom-left
+};
+
+// Turns SDL's events into platform events. The mouse is touch 0 while a button is held
+// (motion without a button is not a touch); each finger on a touch screen gets the lowest
+// free touch id. A held touch is cancelled when the game goes to the background. Minimising
+// the window and the mobile "will enter background" event send the game to the background;
+// restoring it, or "did enter foreground", brings it back (each once per change).
+//
+// Usage, once per frame:
+//     for (const PlatformEvent& e : pump.poll(windowSize)) { ... }
+class SdlEventPump {
+  public:
+    // Takes every pending SDL event. `windowPixels` is the window's size (y is flipped with
+    // its height; finger positions are fractions of it).
+    std::vector<PlatformEvent> poll(Size windowPixels);
+
+  private:
+    struct Held {
+        int id = 0;
+        Vec2 location;
+    };
+    void touch(std::vector<PlatformEvent>& out, TouchPhase phase, int id, Vec2 location);
+    void goBackground(std::vector<PlatformEvent>& out);
+    void goForeground(std::vector<PlatformEvent>& out);
+    int fingerSlot(std::int64_t finger);
+
+    std::optional<std::uint8_t> mouseButton_;
+    Vec2 mouseLocation_;
+    std::map<std::int64_t, Held> fingers_;
+    bool background_ = false;
+};
+
+// Keeps the main loop at a fixed rate: each call returns when the next frame is due. After a
+// long stall (more than a few frames late) it starts counting afresh instead of hurrying.
+//
+//     FramePacer pacer;  // 60 Hz
+//     while (running) { poll(); director.frame(); pacer.waitForNextFrame(); }
+class FramePacer {
+  public:
+    explicit FramePacer(double framesPerSecond = 60.0);
+    void waitForNextFrame();
+
+  private:
+    std::uint64_t period_;    // performance-counter units per frame
+    std::uint64_t deadline_;  // when the next frame is due
+};
+
+}  // namespace eng

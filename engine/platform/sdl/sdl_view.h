@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/renderer.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+class SdlRenderer;
+
+// A view on an SDL window with its renderer. The window's drawable size in pixels is the
+// view's size.
+class SdlView : public View {
+  public:
+    // Takes ownership of the window and the renderer drawing into it.
+    SdlView(std::string title, SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
+    ~SdlView() override;
+    SdlView(const SdlView&) = delete;
+    SdlView& operator=(const SdlView&) = delete;
+
+    const std::string& title() const override { return title_; }
+    int widthPixels() const override;
+    int heightPixels() const override;
+    Renderer* renderer() override;
+
+    SDL_Window* window() const { return window_; }
+    // The window's id in SDL events (0 for none).
+    unsigned windowId() const;
+
+  private:
+    std::string title_;
+    SDL_Window* window_;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+struct WindowOptions {
+    Size size{1136, 640};
+    bool fullScreen = false;  // the desktop's size; `size` is ignored
+};
+
+// Opens a window: hardware-accelerated drawing when there is a GPU, software otherwise.
+// Returns null when there is no display or no renderer; `error` (when given) then holds one
+// line saying why.
+std::unique_ptr<SdlView> createWindowView(const std::string& title, const WindowOptions& options,
+                                          std::string* error = nullptr);
+
+// A hidden window that draws for real but never shows: for tests and headless pictures.
+// With no display it falls back to SDL's "offscreen" video driver. Null and an error line
+// when it cannot be made.
+std::unique_ptr<SdlView> createOffscreenView(const std::string& title, Size size,
+                                             std::string* error = nullptr);
+
+}  // namespace eng
