@@ -1,0 +1,130 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/asset_probe.h"
+#include "engine/particle_system.h"
+#include "engine/platform/sdl/sdl_image_bytes.h"
+
+namespace eng {
+
+namespace {
+
+std::string lowerExtension(const std::string& path) {
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos) return {};
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+bool fail(std::string* why, std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+}
+
+bool probePicture(const std::string& path, std::string* why, Size* size) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+    const Image image = decodeImageBytes(bytes);
+    if (image.empty()) return fail(why, "not a decodable picture");
+    if (size) *size = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    return true;
+}
+
+bool probeParticles(const std::string& path, std::string* why) {
+    const ParticleConfig config = loadParticleConfig(path);
+    if (!config.valid()) return fail(why, "not a particle file (no particles)");
+    if (config.textureImage.empty() && config.textureFileName.empty()) {
+        return fail(why, "particle file without a usable picture");
+    }
+    return true;
+}
+
+// Opens the mixer for the length of one decode, on the dummy driver when the machine has no
+// sound device, and leaves audio exactly as it found it.
+class MixerSession {
+  public:
+    MixerSession() {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+            ready_ = true;
+            return;
+        }
+        ownsSubsystem_ = SDL_WasInit(SDL_INIT_AUDIO) == 0;
+        if (open()) return;
+        if (!ownsSubsystem_) return;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        open();
+    }
+    ~MixerSession() {
+        if (ownsMixer_) Mix_CloseAudio();
+        if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    MixerSession(const MixerSession&) = delete;
+    MixerSession& operator=(const MixerSession&) = delete;
+
+    bool ready() const { return ready_; }
+
+  private:
+    bool open() {
+        if (ownsSubsystem_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        Mix_Init(MIX_INIT_MP3);
+        if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 1024) != 0) return false;
+        ownsMixer_ = ready_ = true;
+        return true;
+    }
+
+    bool ready_ = false;
+    bool ownsMixer_ = false;
+    bool ownsSubsystem_ = false;
+};
+
+bool probeSound(const std::string& path, std::string* why) {
+    MixerSession mixer;
+    if (!mixer.ready()) return fail(why, std::string("no audio to decode with: ") + Mix_GetError());
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) return fail(why, std::string("not a decodable sound: ") + Mix_GetError());
+    const bool empty = chunk->alen == 0;
+    Mix_FreeChunk(chunk);
+    if (empty) return fail(why, "sound without any samples");
+    return true;
+}
+
+bool probeFont(const std::string& path, std::string* why) {
+    const bool ownsTtf = TTF_WasInit() == 0;
+    if (ownsTtf && TTF_Init() != 0)
+        return fail(why, std::string("no font engine: ") + TTF_GetError());
+    TTF_Font* font = TTF_OpenFont(path.c_str(), 35);
+    int width = 0, height = 0;
+    const bool measured = font && TTF_SizeUTF8(font, "Tap to Eat...", &width, &height) == 0 &&
+                          width > 0 && height > 0;
+    std::string error = font ? "font draws no text" : std::string("not a font: ") + TTF_GetError();
+    if (font) TTF_CloseFont(font);
+    if (ownsTtf) TTF_Quit();
+    return measured ? true : fail(why, error);
+}
+
+}  // namespace
+
+bool probeAsset(const std::string& path, std::string* why, Size* pictureSize) {
+    if (!std::ifstream(path, std::ios::binary)) return fail(why, "missing");
+    const std::string ext = lowerExtension(path);
+    if (ext == "png") return probePicture(path, why, pictureSize);
+    if (ext == "plist") return probeParticles(path, why);
+    if (ext == "mp3") return probeSound(path, why);
+    if (ext == "ttf") return probeFont(path, why);
+    return fail(why, "unknown kind of asset");
+}
+
+}  // namespace eng
