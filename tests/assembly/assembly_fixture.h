@@ -1,0 +1,187 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/level_index.h"
+#include "assembly/assembly_scene.h"
+#include "assembly/dahi_puri.h"
+#include "assembly/pani_puri.h"
+#include "assembly/sev_puri.h"
+#include "engine/engine.h"
+#include "engine/headless_runner.h"
+#include "kit/scene_layer.h"
+
+// One assembly scene and how to make it.
+struct Dish {
+    const char* name;
+    int level;
+    std::function<std::shared_ptr<AssemblyScene>()> make;
+    eng::Vec2 masalaHomes[3];  // where the masala portion rests after each drop (design)
+};
+
+inline const Dish kDishes[] = {
+    {"PaniPuri",
+     1,
+     [] { return kit::SceneLayer::create<PaniPuri>(); },
+     {{304, 282}, {304, 282}, {304, 282}}},
+    {"DahiPuri",
+     2,
+     [] { return kit::SceneLayer::create<DahiPuri>(); },
+     {{304, 282}, {304, 282}, {304, 282}}},
+    {"SevPuri",
+     3,
+     [] { return kit::SceneLayer::create<SevPuri>(); },
+     {{175, 282}, {175, 282}, {304, 282}}},
+};
+
+// The child's part of the shared course: what to take at each step and where to put it
+// (nothing: a tap).
+struct CourseStep {
+    int step;
+    eng::Sprite* AssemblyScene::*take;
+    eng::Sprite* AssemblyScene::*onto;
+};
+
+inline constexpr CourseStep kCourse[] = {
+    {1, &AssemblyScene::alooBowl, &AssemblyScene::dropZone},
+    {2, &AssemblyScene::chanaBowl, &AssemblyScene::dropZone},
+    {3, &AssemblyScene::onionBowl, &AssemblyScene::dropZone},
+    {4, &AssemblyScene::pourSpoon, &AssemblyScene::dropZone},
+    {115, &AssemblyScene::pourSpoon, &AssemblyScene::dropZone},
+    {5, &AssemblyScene::saltShaker, &AssemblyScene::dropZone},
+    {6, &AssemblyScene::bhajiBowl, &AssemblyScene::dropZone},
+    {7, &AssemblyScene::mixTool, &AssemblyScene::dropZone},
+    {8, &AssemblyScene::nextButton, nullptr},
+    {9, &AssemblyScene::mixBowl, &AssemblyScene::puri1},
+    {10, &AssemblyScene::mixBowl, &AssemblyScene::puri3},
+    {11, &AssemblyScene::mixBowl, &AssemblyScene::puri2},
+};
+
+inline std::string dishName(const ::testing::TestParamInfo<Dish>& info) {
+    return info.param.name;
+}
+
+// A headless engine over the game's asset folder running one assembly scene, every trace line,
+// and every value stepIndex took, in order.
+class AssemblyTest : public ::testing::TestWithParam<Dish> {
+  protected:
+    void SetUp() override {
+        eng::Engine::Options options;
+        options.assetDir = CHAAT_SOURCE_DIR "/assets";
+        options.settingsPath = settingsPath();
+        engine = std::make_unique<eng::Engine>(options, nullptr,
+                                               std::make_unique<eng::RecordingAudioBackend>());
+        engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
+        Level_Index = GetParam().level;
+        scene = GetParam().make();
+        ASSERT_NE(scene, nullptr);
+        auto root = eng::Scene::create(GetParam().name);
+        root->addChild(scene);
+        engine->director().runWithScene(root);
+        engine->director().addObserver([this] {
+            if (steps.empty() || steps.back().step != scene->stepIndex)
+                steps.push_back({now(), scene->stepIndex});
+        });
+        runner = std::make_unique<eng::HeadlessRunner>(engine->director());
+    }
+
+    void TearDown() override {
+        if (engine) engine->director().reset();
+        scene.reset();
+        engine.reset();
+        ::unlink(settingsPath().c_str());
+    }
+
+    double now() const { return eng::ticksToSeconds(engine->director().now()); }
+    void wait(double seconds) { runner->advance(seconds); }
+
+    // Frames until `done` holds; false when it does not within `seconds`.
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        const double end = now() + seconds;
+        while (!done()) {
+            if (now() > end) return false;
+            runner->frame();
+        }
+        return true;
+    }
+    bool untilStep(int step, double seconds = 15) {
+        return runUntil([&] { return scene->stepIndex == step; }, seconds);
+    }
+    // The step is open and its object has come to rest.
+    void untilOffered(int step) {
+        ASSERT_TRUE(untilStep(step)) << "step " << step;
+        wait(3);
+    }
+
+    // Window point of a node's box centre (the layer covers the window from its origin).
+    static eng::Vec2 centreOf(const eng::Node* node) {
+        const eng::Vec2 local = node->boundingBox().center();
+        return node->parent() ? node->parent()->toWorldSpace(local) : local;
+    }
+    void tap(eng::Vec2 at) {
+        runner->tap(at);
+        runner->frame();
+    }
+    void tapNode(const eng::Node* node) { tap(centreOf(node)); }
+    // Takes `what` and drags it in a few moves onto `onto`'s centre.
+    void drag(const eng::Node* what, const eng::Node* onto) {
+        const eng::Vec2 from = centreOf(what);
+        runner->press(from);
+        runner->frame();
+        const eng::Vec2 to = centreOf(onto);
+        for (int i = 1; i <= 4; ++i) {
+            runner->move(from + (to - from) * (i / 4.0f));
+            runner->frame();
+        }
+        runner->release(to);
+        runner->frame();
+    }
+
+    // Plays the shared course, each step once its object has come, up to (not including)
+    // the step `stop`; the whole course when `stop` is 0.
+    void playCourse(int stop = 0) {
+        for (const CourseStep& row : kCourse) {
+            if (row.step == stop) {
+                untilOffered(stop);
+                return;
+            }
+            play(row);
+        }
+    }
+    void play(const CourseStep& row) {
+        untilOffered(row.step);
+        if (row.onto)
+            drag(scene.get()->*row.take, scene.get()->*row.onto);
+        else
+            tapNode(scene.get()->*row.take);
+    }
+
+    std::size_t count(const std::string& fragment) const {
+        std::size_t n = 0;
+        for (const std::string& line : lines) n += line.find(fragment) != std::string::npos;
+        return n;
+    }
+    std::size_t pickUps() const { return count("\"file\":\"10 - tools selcet.mp3\""); }
+
+    eng::Vec2 design(eng::Vec2 p) const { return scene->GetPositionMin(p); }
+
+    static std::string settingsPath() {
+        return "/tmp/chaat-assembly-test-" + std::to_string(::getpid()) + ".settings";
+    }
+
+    std::unique_ptr<eng::Engine> engine;
+    std::shared_ptr<AssemblyScene> scene;
+    std::unique_ptr<eng::HeadlessRunner> runner;
+    std::vector<std::string> lines;
+    struct StepChange {
+        double t;
+        int step;
+    };
+    std::vector<StepChange> steps;
+};

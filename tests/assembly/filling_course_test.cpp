@@ -1,0 +1,91 @@
+#include <string>
+
+#include "tests/assembly/assembly_fixture.h"
+
+namespace {
+
+// One frame, in seconds: the tolerance of every timing check.
+constexpr double kFrame = 1.0 / 60.0;
+
+bool oneOf(const std::string& image, std::initializer_list<const char*> frames) {
+    for (const char* frame : frames)
+        if (image == frame) return true;
+    return false;
+}
+
+}  // namespace
+
+using FillingCourse = AssemblyTest;
+
+TEST_P(FillingCourse, StepsOpenInOrderWithNothingOpenBetweenADropAndTheNextStep) {
+    playCourse();
+    wait(3);
+    std::vector<int> seen;
+    for (const StepChange& change : steps) seen.push_back(change.step);
+    const std::vector<int> expected = {0, 1, 0, 2, 0, 3, 0, 4, 0,  115, 0,  5, 0,
+                                       6, 0, 7, 0, 8, 0, 9, 0, 10, 0,   11, 0};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_P(FillingCourse, StirringEndsEightSecondsAfterTheToolDropWhateverTheChildDoes) {
+    playCourse(7);
+    drag(scene->mixTool, scene->dropZone);
+    ASSERT_EQ(scene->stepIndex, 0);
+    const double dropped = steps.back().t;
+
+    // Taps on everything in reach change nothing.
+    for (eng::Sprite* sprite : {scene->mixTool, scene->mixBowl, scene->alooBowl}) tapNode(sprite);
+    wait(3.9 - (now() - dropped));
+    EXPECT_TRUE(oneOf(scene->mixFrame->imageName(),
+                      {"Bowl_Big_1_Mix2.png", "Bowl_Big_1_Mix3.png", "Bowl_Big_1_Mix4.png"}))
+        << scene->mixFrame->imageName();
+    wait(0.2);
+    EXPECT_TRUE(oneOf(scene->mixFrame->imageName(), {"Bowl_Big_1_Mix5.png", "Bowl_Big_1_Mix6.png",
+                                                     "Bowl_Big_1_Mix7.png", "Bowl_Big_1_Mix8.png"}))
+        << scene->mixFrame->imageName();
+
+    ASSERT_TRUE(
+        runUntil([&] { return scene->mixFrame->imageName() == "Bowl_Big_1_Mix9.png"; }, 10));
+    EXPECT_NEAR(now() - dropped, 8.0, 2 * kFrame);
+    EXPECT_EQ(scene->mixTool->imageName(), "PP_Tool_1.png");
+    EXPECT_FALSE(scene->alooInMix->visible());
+    // The tool goes and the next button comes.
+    ASSERT_TRUE(untilStep(8, 5));
+    EXPECT_NEAR(now() - dropped, 8.0 + 2.3, 2 * kFrame);
+    EXPECT_TRUE(scene->nextButton->visible());
+}
+
+TEST_P(FillingCourse, MasalaGoesOnlyOnTheAskedPuriAndThePortionGoesHome) {
+    playCourse(9);
+    eng::Sprite* const targets[] = {scene->puri1, scene->puri3, scene->puri2};
+    eng::Sprite* const wrong[] = {scene->puri2, scene->puri1, scene->puri3};
+    for (int drop = 0; drop < 3; ++drop) {
+        const int step = 9 + drop;
+        untilOffered(step);
+        drag(scene->mixBowl, wrong[drop]);
+        EXPECT_EQ(scene->stepIndex, step) << "a drop on the wrong puri counts";
+        EXPECT_EQ(scene->dragMode, step);
+
+        drag(scene->mixBowl, targets[drop]);
+        EXPECT_EQ(scene->stepIndex, 0);
+        wait(1.6);
+        const eng::Vec2 home = design(GetParam().masalaHomes[drop]);
+        EXPECT_NEAR(scene->masalaPortion->position().x, home.x, 0.5f) << "drop " << drop;
+        EXPECT_NEAR(scene->masalaPortion->position().y, home.y, 0.5f) << "drop " << drop;
+    }
+}
+
+TEST_P(FillingCourse, EachPuriShowsItsMasala) {
+    playCourse();
+    wait(3);
+    if (auto* sev = dynamic_cast<SevPuri*>(scene.get())) {
+        for (eng::Sprite* heap : {sev->puriMasala1, sev->puriMasala2, sev->puriMasala3})
+            EXPECT_TRUE(heap->visible()) << heap->name();
+        EXPECT_EQ(sev->puri1->imageName(), "Sev_Puri_Main.png");
+        return;
+    }
+    for (eng::Sprite* puri : {scene->puri1, scene->puri2, scene->puri3})
+        EXPECT_EQ(puri->imageName(), "Puri_dish_Masala_puri.png") << puri->name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, FillingCourse, ::testing::ValuesIn(kDishes), dishName);
