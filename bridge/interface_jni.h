@@ -6,7 +6,7 @@ struct JavaVM_;
 // activity class by name and returns at once. Without a Java VM (the desktop) a call only
 // leaves its trace line.
 class InterfaceJNI {
-public:
+  public:
     static void IntertialCall();
     static void BannerHide();
     static void RateGame();
