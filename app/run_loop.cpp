@@ -1,0 +1,55 @@
+#include "app/run_loop.h"
+
+#include "app/recorder.h"
+#include "engine/engine.h"
+
+namespace {
+
+bool isMove(const eng::PlatformEvent& event) {
+    return event.kind == eng::PlatformEvent::Kind::Touch && event.phase == eng::TouchPhase::Moved;
+}
+
+// A mouse reports many moves a frame; the game wants where the finger is once a frame.
+std::vector<eng::PlatformEvent> latestMoves(const std::vector<eng::PlatformEvent>& events) {
+    std::vector<eng::PlatformEvent> kept;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const bool overtaken = i + 1 < events.size() && isMove(events[i]) &&
+                               isMove(events[i + 1]) &&
+                               events[i].touch.id == events[i + 1].touch.id;
+        if (!overtaken) kept.push_back(events[i]);
+    }
+    return kept;
+}
+
+}  // namespace
+
+void deliverEvent(const eng::PlatformEvent& event, eng::Director& director, eng::Application& app) {
+    switch (event.kind) {
+        case eng::PlatformEvent::Kind::Touch:
+            director.dispatchTouch(event.phase, {event.touch});
+            break;
+        case eng::PlatformEvent::Kind::Background:
+            eng::trace().emit(eng::TraceEvent("lifecycle").str("op", "background"));
+            app.onEnterBackground();
+            break;
+        case eng::PlatformEvent::Kind::Foreground:
+            eng::trace().emit(eng::TraceEvent("lifecycle").str("op", "foreground"));
+            app.onEnterForeground();
+            break;
+        case eng::PlatformEvent::Kind::Quit:
+            break;
+    }
+}
+
+void runLiveLoop(Platform& platform, eng::Director& director, eng::Application& app,
+                 Recorder* recorder) {
+    for (;;) {
+        for (const eng::PlatformEvent& event : latestMoves(platform.poll())) {
+            if (recorder) recorder->record(director.now(), event);
+            if (event.kind == eng::PlatformEvent::Kind::Quit) return;
+            deliverEvent(event, director, app);
+        }
+        director.frame();
+        platform.pace();
+    }
+}

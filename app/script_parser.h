@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/script_condition.h"
+#include "app/script_target.h"
+#include "engine/ticks.h"
+#include "engine/touch.h"
+
+namespace script {
+
+// One line of a script, understood.
+struct Command {
+    enum class Kind {
+        Wait,   // ticks: whole frames to run
+        At,     // ticks: the time since launch to run up to
+        Until,  // condition, ticks: whole frames allowed
+        Touch,  // phase at target, in a frame of its own
+        Tap,    // began and ended at target in one frame
+        Drag,   // target to target2 with `moves` moved events
+        Shot,   // file: a plain .png file name
+        Dump,   // file: the node name, empty for every named node
+        Background,
+        Foreground,
+        Quit,
+    };
+    Kind kind = Kind::Quit;
+    int line = 0;
+    eng::Ticks ticks = 0;
+    Condition condition;
+    eng::TouchPhase phase = eng::TouchPhase::Began;
+    Target target, target2;
+    int moves = 0;
+    std::string file;
+};
+
+struct Script {
+    std::vector<Command> commands;
+    int errorLine = 0;  // the first wrong line, 0 when every line was understood
+    std::string error;
+    bool ok() const { return errorLine == 0; }
+};
+
+Script parseScript(std::string_view text);
+
+}  // namespace script

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/director.h"
+#include "engine/geometry.h"
+
+namespace script {
+
+// Where a scripted touch lands.
+struct Target {
+    enum class Kind {
+        Node,    // a named node's bounding-box centre, moved by `point` in design units
+        Design,  // `point` in design coordinates, stretched to the window
+        Pixels,  // `point` in window pixels, origin bottom-left
+    };
+    Kind kind = Kind::Design;
+    std::string node;
+    eng::Vec2 point;
+};
+
+// "NAME", "NAME+DX,DY", "NAME-DX,-DY", "X,Y" or "px:X,Y"; false with `error` set otherwise.
+bool parseTarget(std::string_view text, Target& out, std::string& error);
+
+// The window point of `target` in the director's running scene; false with `error` set when
+// there is no such node (or no scene).
+bool resolveTarget(const Target& target, const eng::Director& director, eng::Vec2& out,
+                   std::string& error);
+
+}  // namespace script

@@ -1,0 +1,52 @@
+#include "app/trace_watcher.h"
+
+#include <memory>
+
+#include "app/level_index.h"
+#include "engine/engine.h"
+#include "kit/kitchen_scene.h"
+
+namespace {
+
+class StepAndLevelWatcher {
+  public:
+    explicit StepAndLevelWatcher(eng::Director& director)
+        : director_(director), level_(Level_Index) {}
+
+    void check() {
+        checkStep();
+        if (Level_Index != level_) {
+            level_ = Level_Index;
+            eng::trace().emit(eng::TraceEvent("level").integer("value", level_));
+        }
+    }
+
+  private:
+    void checkStep() {
+        const eng::Scene* scene = director_.runningScene();
+        if (!scene || scene->children().empty()) return;
+        const auto* kitchen =
+            dynamic_cast<const kit::KitchenScene*>(scene->children().front().get());
+        if (!kitchen) return;
+        if (written_ && kitchen->stepIndex == stepIndex_ && kitchen->dragMode == dragMode_) return;
+        written_ = true;
+        stepIndex_ = kitchen->stepIndex;
+        dragMode_ = kitchen->dragMode;
+        eng::trace().emit(eng::TraceEvent("step")
+                              .integer("stepIndex", stepIndex_)
+                              .integer("dragMode", dragMode_));
+    }
+
+    eng::Director& director_;
+    bool written_ = false;
+    int stepIndex_ = 0;
+    int dragMode_ = 0;
+    int level_;
+};
+
+}  // namespace
+
+void watchStepAndLevel(eng::Director& director) {
+    auto watcher = std::make_shared<StepAndLevelWatcher>(director);
+    director.addObserver([watcher] { watcher->check(); });
+}
