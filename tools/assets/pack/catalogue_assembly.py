@@ -59,13 +59,13 @@ def spoon_load(name, colour, dark, what, bits=None):
 
 
 def chutney_in_bowl(name, colour, dark, what):
-    return Picture(name, 200, 100, food.liquid_surface(115, 64, 96, 22, colour, dark, below=60),
+    return Picture(name, 200, 100, food.liquid_surface(115, 64, 96, 22, colour, dark, below=56, bottom=0.5),
                    f"{what}; child of the chutney bowl, bottom centre at (115, 5)",
                    child_view(130, 115, 5, (0.5, 0), 200, 100))
 
 
 def liquid_in_water_bowl(name, colour, dark, what):
-    return Picture(name, 204, 110, food.liquid_surface(115, 78, 98, 24, colour, dark, below=80),
+    return Picture(name, 204, 110, food.liquid_surface(115, 78, 98, 24, colour, dark, below=72, bottom=0.5),
                    f"{what}; child of the water bowl, bottom centre at (115, 0)",
                    child_view(160, 115, 0, (0.5, 0), 204, 110))
 
@@ -116,7 +116,7 @@ def pictures():
         in_small_bowl("Bowl_Onion.png", 5, 55, 220, 90,
                       small_bowl_heap("onion", 33, p.ONION_LIGHT, p.ONION), "chopped onion"),
         in_small_bowl("Bowl_Tomatoe.png", 0, 60, 230, 90,
-                      food.liquid_surface(115, 82, 96, 22, p.TOMATO, p.TOMATO_DARK, below=30) +
+                      food.liquid_surface(115, 82, 96, 22, p.TOMATO, p.TOMATO_DARK, below=30, bottom=0.6) +
                       food.heap_of("tomato", 34, 115, 80, 70, 10, 10, 12), "tomato pulp"),
         in_small_bowl("Bowl_Tomatoe111.png", 0, 60, 230, 90,
                       small_bowl_heap("tomato", 35, p.TOMATO, p.TOMATO_DARK), "chopped tomato"),
@@ -194,7 +194,7 @@ def pictures():
                                         "finished masala" if i == 9 else f"stirring frame {i}"))
              for i in range(1, 10)]
     pics += [Picture(f"{kind}_Part.png", 56, 56,
-                     food.heap_of(piece, 60 + i, 28, 28, 12, 10, 3, 12),
+                     food.heap_of(piece, 60 + i, 28, 28, 10, 8, 3, 16),
                      f"pieces of {what} falling into the big bowl")
              for i, (kind, piece, what) in enumerate(
                  (("Aloo", "potato", "potato"), ("Chana", "chana", "chickpea"),

@@ -8,12 +8,15 @@ from . import svg
 
 
 def title(w=640, h=260):
-    puris = "".join(food.hollow_puri(70, 62).join(
-        [f'<g transform="translate({x},{y})">', "</g>"]) for x, y in ((14, 10), (556, 10)))
+    puris = "".join(food.hollow_puri(120, 104, p.PANI[1 + i], None).join(
+        [f'<g transform="translate({x},{y}) rotate({turn} 60 52)">', "</g>"])
+        for i, (x, y, turn) in enumerate(((6, 146, -14), (514, 146, 14))))
+    stars = "".join(svg.poly(svg.star_points(x, y, r, r * 0.45), p.YELLOW, width=3)
+                    for x, y, r in ((92, 40, 22), (560, 52, 18), (320, 14, 12)))
     return (svg.rect(60, 40, w - 120, h - 70, p.PINK_DARK, r=40) +
             svg.rect(60, 30, w - 120, h - 70, p.PINK, r=40) +
             svg.text(w / 2, 118, "Chaat", 96, fill=p.YELLOW, width=14) +
-            svg.text(w / 2, 205, "Corner", 80, fill=p.WHITE, width=12) + puris)
+            svg.text(w / 2, 205, "Corner", 80, fill=p.WHITE, width=12) + puris + stars)
 
 
 def cook(frame, w=280, h=380):

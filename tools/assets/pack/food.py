@@ -119,12 +119,13 @@ def drizzle(w, h, colour, seed):
             svg.path(d, stroke=p.WHITE, width=2.5, extra='opacity="0.35"'))
 
 
-def liquid_surface(cx, cy, rx, ry, colour, dark, below=0.0, wobble=True):
-    """A liquid: its top surface, optionally with body below it (hidden by a bowl front)."""
+def liquid_surface(cx, cy, rx, ry, colour, dark, below=0.0, bottom=0.5, wobble=True):
+    """A liquid: its top surface, optionally with body below it (hidden by a bowl front);
+    `bottom` is the body's lower width as a share of the surface's, to stay inside the bowl."""
     parts = []
     if below:
-        parts.append(svg.path(f"M {cx - rx:.1f} {cy:.1f} L {cx - rx * 0.8:.1f} {cy + below:.1f} "
-                              f"L {cx + rx * 0.8:.1f} {cy + below:.1f} L {cx + rx:.1f} {cy:.1f} Z",
+        parts.append(svg.path(f"M {cx - rx:.1f} {cy:.1f} L {cx - rx * bottom:.1f} {cy + below:.1f} "
+                              f"L {cx + rx * bottom:.1f} {cy + below:.1f} L {cx + rx:.1f} {cy:.1f} Z",
                               dark, stroke=None))
     parts.append(svg.ellipse(cx, cy, rx, ry, colour, width=3))
     if wobble:

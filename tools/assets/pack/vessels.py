@@ -82,7 +82,7 @@ CHUTNEY_BOWL = Bowl(115, 60, 108, 28, 126, 56, p.WHITE, "#c9d6e6", "#eef4fb")
 WATER_BOWL = Bowl(115, 72, 108, 30, 156, 58, p.STEEL, p.STEEL_DARK, "#b8c4d2")
 SEV_BOWL = Bowl(170, 74, 160, 36, 146, 92, p.YELLOW, p.ORANGE, "#fff0b8")
 CUP = Bowl(75, 30, 58, 16, 166, 44, p.STEEL, p.STEEL_DARK, "#b8c4d2")
-KADAI = Bowl(220, 95, 172, 50, 206, 92, "#5e6472", "#3e434e", "#41464f")
+KADAI = Bowl(220, 92, 172, 66, 208, 92, "#5e6472", "#3e434e", "#41464f")
 LADLE = Bowl(165, 140, 120, 56, 196, 60, p.STEEL, p.STEEL_DARK, "#8d9aab")
 
 
