@@ -11,7 +11,7 @@ class Node;
 // A timed change of a node. step() consumes time and hands back what it did not use, so that
 // a sequence loses nothing at a boundary and zero-length steps cost no frame.
 class Action {
-public:
+  public:
     virtual ~Action() = default;
 
     // Advances by up to `dt` ticks. The first step starts the action from the target's state
@@ -19,6 +19,8 @@ public:
     // has finished.
     Ticks step(Node& target, Ticks dt);
     bool done() const { return done_; }
+    // Ends the action where it stands; a running sequence or repeat stops stepping it.
+    void cancel() { done_ = true; }
     // Puts the action back to its unstarted state (used by the repeats).
     virtual void rewind();
     // The action's own length; 0 for instant ones, kForever for endless ones.
@@ -26,13 +28,13 @@ public:
 
     static constexpr Ticks kForever = -1;
 
-protected:
+  protected:
     virtual void start(Node& target) { (void)target; }
     // Advances a started action; sets finished() when done. Returns the unused ticks.
     virtual Ticks advance(Node& target, Ticks dt) = 0;
     void finish() { done_ = true; }
 
-private:
+  private:
     bool started_ = false;
     bool done_ = false;
 };

@@ -19,7 +19,7 @@ namespace eng {
 // Everything the platform provides, in one place. Exactly one is current at a time; the
 // game reaches it through the short-hands below.
 class Engine {
-public:
+  public:
     struct Options {
         std::string assetDir = "assets";
         std::string settingsPath;  // empty: Settings::defaultPath()
@@ -53,7 +53,7 @@ public:
     void setViewFactory(ViewFactory f) { viewFactory_ = std::move(f); }
     std::unique_ptr<View> createView(const std::string& title);
 
-private:
+  private:
     Options options_;
     std::unique_ptr<Media> media_;
     Trace trace_;
@@ -63,13 +63,26 @@ private:
     Settings settings_;
     Random random_;
     ViewFactory viewFactory_;
+    Engine* previous_ = nullptr;  // current again once this one goes
 };
 
-inline Director& director() { return Engine::current().director(); }
-inline TextureCache& textures() { return Engine::current().textures(); }
-inline Audio& audio() { return Engine::current().audio(); }
-inline Settings& settings() { return Engine::current().settings(); }
-inline Random& randomSource() { return Engine::current().random(); }
-inline Trace& trace() { return Engine::current().trace(); }
+inline Director& director() {
+    return Engine::current().director();
+}
+inline TextureCache& textures() {
+    return Engine::current().textures();
+}
+inline Audio& audio() {
+    return Engine::current().audio();
+}
+inline Settings& settings() {
+    return Engine::current().settings();
+}
+inline Random& randomSource() {
+    return Engine::current().random();
+}
+inline Trace& trace() {
+    return Engine::current().trace();
+}
 
 }  // namespace eng

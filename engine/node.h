@@ -27,7 +27,7 @@ using TimerFn = std::function<void(float)>;
 // is where its anchor point (fractions of the content size, default the centre) lands in the
 // parent's content space. Positive rotation turns clockwise.
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     Node();
     virtual ~Node();
     Node(const Node&) = delete;
@@ -100,7 +100,7 @@ public:
     Action* runAction(ActionPtr action);
     void stopAllActions();
     void stopAction(Action* action);
-    std::size_t runningActionCount() const { return actions_.size(); }
+    std::size_t runningActionCount() const;
 
     // --- timers ----------------------------------------------------------------------------
     // One call after `delaySeconds`. While a call under `key` is pending, scheduling the same
@@ -130,11 +130,11 @@ public:
     // Per-frame work of a node kind (particles, effects); runs after its actions.
     virtual void update(Ticks dt) { (void)dt; }
 
-protected:
+  protected:
     // Called when the node joins or leaves a tree.
     virtual void onParentChanged() {}
 
-private:
+  private:
     struct Timer {
         TimerFn fn;
         Ticks interval = 0;
@@ -162,6 +162,9 @@ private:
     int z_ = 0;
     Size contentSize_;
     std::vector<ActionPtr> actions_;
+    // Actions stopped or finished while this node's actions step; freed once the step is over.
+    std::vector<ActionPtr> retiredActions_;
+    bool steppingActions_ = false;
     std::map<std::string, Timer> timers_;
     std::shared_ptr<TouchListener> touchListener_;
 };

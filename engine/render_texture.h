@@ -4,6 +4,7 @@
 
 #include "engine/color.h"
 #include "engine/node.h"
+#include "engine/texture.h"
 
 namespace eng {
 

@@ -1,0 +1,124 @@
+#include "engine/director.h"
+
+#include "engine/engine.h"
+
+namespace eng {
+namespace {
+
+void collectPreOrder(const NodePtr& node, std::vector<NodePtr>& out) {
+    out.push_back(node);
+    for (const NodePtr& c : node->children()) collectPreOrder(c, out);
+}
+
+// The order nodes are drawn in: children below zero, the node, then the rest.
+void collectDrawOrder(Node& node, std::vector<NodePtr>& out) {
+    const std::vector<Node*> kids = node.childrenInDrawOrder();
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->z() < 0; ++i) collectDrawOrder(*kids[i], out);
+    out.push_back(node.shared_from_this());
+    for (; i < kids.size(); ++i) collectDrawOrder(*kids[i], out);
+}
+
+void traceScene(const Scene& scene) {
+    if (Engine::exists()) trace().emit(TraceEvent("scene").str("name", scene.name()));
+}
+
+}  // namespace
+
+void Director::setView(std::unique_ptr<View> view) {
+    view_ = std::move(view);
+    if (view_) {
+        windowSize_ = {static_cast<float>(view_->widthPixels()),
+                       static_cast<float>(view_->heightPixels())};
+    }
+}
+
+void Director::runWithScene(std::shared_ptr<Scene> scene) {
+    if (!scene) return;
+    if (running_) retired_.push_back(std::move(running_));
+    running_ = std::move(scene);
+    pending_.reset();
+    traceScene(*running_);
+}
+
+void Director::replaceScene(std::shared_ptr<Scene> scene) {
+    if (!scene) return;
+    pending_ = std::move(scene);
+}
+
+void Director::applyPendingScene() {
+    if (!pending_) return;
+    if (running_) retired_.push_back(std::move(running_));
+    running_ = std::move(pending_);
+    traceScene(*running_);
+}
+
+void Director::frame(Ticks dt) {
+    clock_ += dt;
+    if (!animating_) return;
+    applyPendingScene();
+    if (running_) {
+        // Every node stepped this frame stays alive until the frame is over, whatever the
+        // actions and timers remove or replace.
+        const std::shared_ptr<Scene> scene = running_;
+        std::vector<NodePtr> nodes;
+        collectPreOrder(scene, nodes);
+        for (const NodePtr& n : nodes) {
+            if (n->isRunning()) n->stepTimers(dt);
+        }
+        for (const NodePtr& n : nodes) {
+            if (!n->isRunning()) continue;
+            n->stepActions(dt);
+            n->update(dt);
+        }
+        if (view_ && view_->renderer()) {
+            view_->renderer()->drawFrame(*scene);
+            view_->renderer()->present();
+        }
+    }
+    ++frames_;
+    retired_.clear();
+    notify();
+}
+
+void Director::dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches) {
+    if (Engine::exists()) {
+        for (const Touch& t : touches) {
+            trace().emit(TraceEvent("input")
+                             .str("phase", touchPhaseName(phase))
+                             .num("x", t.location.x)
+                             .num("y", t.location.y));
+        }
+    }
+    if (running_) {
+        const std::shared_ptr<Scene> scene = running_;
+        std::vector<NodePtr> nodes;
+        collectDrawOrder(*scene, nodes);
+        // Topmost first.
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+            Node& n = **it;
+            TouchListener* listener = n.touchListener();
+            if (!listener || !listener->enabled() || !n.isRunning()) continue;
+            listener->deliver(phase, touches);
+        }
+    }
+    notify();
+}
+
+void Director::notify() {
+    // An observer may add another; that one is first called next time.
+    const std::size_t count = observers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Observer fn = observers_[i];
+        fn();
+    }
+}
+
+void Director::reset() {
+    pending_.reset();
+    running_.reset();
+    retired_.clear();
+    observers_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#include "engine/headless_view.h"
+
+namespace eng {
+
+HeadlessView::HeadlessView(std::string title, int width, int height,
+                           std::unique_ptr<Renderer> renderer)
+    : title_(std::move(title)),
+      width_(width > 0 ? width : 0),
+      height_(height > 0 ? height : 0),
+      renderer_(std::move(renderer)) {}
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/media.h"
+
+namespace eng {
+
+// Pictures through SDL_image and text through SDL_ttf; needs no window.
+std::unique_ptr<Media> createSdlMedia();
+
+}  // namespace eng
