@@ -41,8 +41,8 @@ EFFECTS = [
      "norm -3"),
     ("add_powder.mp3", "powder shaken: soft rhythmic rustle, 1.4 s",
      "synth 1.4 pinknoise synth 1.4 square amod 6 80 highpass 2500 fade h 0.1 1.4 0.3 norm -6"),
-    ("ClockSound.mp3", "clock tick",
-     "synth 0.05 square 1800 highpass 1200 fade q 0.002 0.05 0.04 norm -6"),
+    ("ClockSound.mp3", "clock tick: a short wooden tock",
+     "synth 0.12 pluck 1400 synth 0.12 sine amod 2800 40 fade q 0.001 0.12 0.1 norm -2"),
     ("eat 2.mp3", "crunch: crisp noise bursts",
      "synth 0.32 whitenoise synth 0.32 square amod 22 100 lowpass 3500 fade q 0.005 0.32 0.15 "
      "norm -3"),
