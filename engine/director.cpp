@@ -54,9 +54,13 @@ void Director::applyPendingScene() {
 }
 
 void Director::frame(Ticks dt) {
-    clock_ += dt;
-    if (!animating_) return;
+    if (!animating_) {
+        clock_ += dt;
+        return;
+    }
+    // The switch belongs to the moment this frame starts, so its trace line carries that time.
     applyPendingScene();
+    clock_ += dt;
     if (running_) {
         // Every node stepped this frame stays alive until the frame is over, whatever the
         // actions and timers remove or replace.
