@@ -157,6 +157,9 @@ class AssemblyScene : public kit::KitchenScene {
     // back, then runs `after`. Both points are design coordinates.
     void putOnPuri(eng::Sprite* piece, eng::Vec2 puriPoint, eng::Vec2 home,
                    std::vector<eng::ActionPtr> after);
+    // Starts the hint hand looping for ever from `from` to `to` (design points) and back,
+    // taking `out` and `back` seconds.
+    void loopHint(eng::Vec2 from, eng::Vec2 to, double out, double back);
     // The end of a course: star burst at `burst` (design), sparkle and praise, then `next`.
     std::vector<eng::ActionPtr> celebrate(eng::Vec2 burst, void (AssemblyScene::*next)());
     eng::Sprite* puriNumber(int puri) const;

@@ -276,11 +276,15 @@ void AssemblyScene::Masala_Hand_3() {
 
 void AssemblyScene::openMasala(const MasalaRow& row) {
     stepIndex = row.step;
+    loopHint(kMasalaHintStart, row.hintTarget, 1.1, 1.1);
+}
+
+void AssemblyScene::loopHint(eng::Vec2 from, eng::Vec2 to, double out, double back) {
     hintHand->stopAllActions();
-    hintHand->setPosition(GetPositionMin(kMasalaHintStart));
-    hintHand->runAction(eng::repeatForever(
-        eng::sequence(eng::show(), eng::moveTo(1.1, GetPositionMin(row.hintTarget)),
-                      eng::moveTo(1.1, GetPositionMin(kMasalaHintStart)))));
+    hintHand->setPosition(GetPositionMin(from));
+    hintHand->runAction(
+        eng::repeatForever(eng::sequence(eng::show(), eng::moveTo(out, GetPositionMin(to)),
+                                         eng::moveTo(back, GetPositionMin(from)))));
 }
 
 void AssemblyScene::dropMasala(const MasalaRow& row) {

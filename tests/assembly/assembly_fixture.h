@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ inline constexpr CourseStep kCourse[] = {
     {10, &AssemblyScene::mixBowl, &AssemblyScene::puri3},
     {11, &AssemblyScene::mixBowl, &AssemblyScene::puri2},
 };
+
+inline void PrintTo(const Dish& dish, std::ostream* out) {
+    *out << dish.name;
+}
 
 inline std::string dishName(const ::testing::TestParamInfo<Dish>& info) {
     return info.param.name;
@@ -129,14 +134,14 @@ class AssemblyTest : public ::testing::TestWithParam<Dish> {
         runner->frame();
     }
     void tapNode(const eng::Node* node) { tap(centreOf(node)); }
-    // Takes `what` and drags it in a few moves onto `onto`'s centre.
-    void drag(const eng::Node* what, const eng::Node* onto) {
+    // Takes `what` and drags it in `moves` even moves onto `onto`'s centre.
+    void drag(const eng::Node* what, const eng::Node* onto, int moves = 4) {
         const eng::Vec2 from = centreOf(what);
         runner->press(from);
         runner->frame();
         const eng::Vec2 to = centreOf(onto);
-        for (int i = 1; i <= 4; ++i) {
-            runner->move(from + (to - from) * (i / 4.0f));
+        for (int i = 1; i <= moves; ++i) {
+            runner->move(from + (to - from) * (static_cast<float>(i) / moves));
             runner->frame();
         }
         runner->release(to);

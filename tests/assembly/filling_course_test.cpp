@@ -58,11 +58,12 @@ TEST_P(FillingCourse, StirringEndsEightSecondsAfterTheToolDropWhateverTheChildDo
 TEST_P(FillingCourse, MasalaGoesOnlyOnTheAskedPuriAndThePortionGoesHome) {
     playCourse(9);
     eng::Sprite* const targets[] = {scene->puri1, scene->puri3, scene->puri2};
-    eng::Sprite* const wrong[] = {scene->puri2, scene->puri1, scene->puri3};
+    eng::Sprite* const wrong[] = {scene->puri2, scene->puri1, scene->puri1};
     for (int drop = 0; drop < 3; ++drop) {
         const int step = 9 + drop;
         untilOffered(step);
-        drag(scene->mixBowl, wrong[drop]);
+        // Straight onto the wrong puri, passing over nothing else.
+        drag(scene->mixBowl, wrong[drop], 1);
         EXPECT_EQ(scene->stepIndex, step) << "a drop on the wrong puri counts";
         EXPECT_EQ(scene->dragMode, step);
 
