@@ -23,6 +23,10 @@ void SceneLayer::CallPartical(eng::Vec2 position, const std::string& file) {
     add(std::move(system), kParticleZ);
     particle->setPosition(position);
     particle->setScale(minScale);
+    traceParticle(file, position);
+}
+
+void SceneLayer::traceParticle(const std::string& file, eng::Vec2 position) {
     eng::trace().emit(
         eng::TraceEvent("particle").str("file", file).num("x", position.x).num("y", position.y));
 }

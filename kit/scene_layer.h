@@ -84,6 +84,8 @@ class SceneLayer : public eng::Layer {
                             float scaleX, float scaleY, int z, eng::Node* parent = nullptr);
     eng::Label* makeLabel(const std::string& name, const std::string& text, float fontSize,
                           eng::Vec2 position, int z, eng::Node* parent = nullptr);
+    // The trace line of a particle system just made at `position` (layer coordinates).
+    static void traceParticle(const std::string& file, eng::Vec2 position);
     // A full-window picture: window centre, scaled by scaleX and scaleY.
     eng::Sprite* makeBackground(const std::string& name, const std::string& file, int z);
 

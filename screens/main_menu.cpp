@@ -65,6 +65,7 @@ void MainMenu::buildBubbles() {
         system->setName(name);
         system->setPosition(GetPositionMin(design));
         system->setScale(minScale);
+        traceParticle(system->file(), system->position());
         return add(std::move(system), kBubblesZ);
     };
     bubblesRight = makeBubbles("bubblesRight", {852, 320});

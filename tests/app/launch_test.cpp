@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/game_application.h"
+#include "app/launch_fixture.h"
+#include "app/level_index.h"
+#include "app/scene_switch.h"
+#include "engine/settings.h"
+
+namespace {
+
+class LaunchTest : public FrontTest {
+  protected:
+    // Plays the platform's part: the entry point, then launch finished.
+    void launch(eng::Size window = {1136, 640}) {
+        makeEngine(window);
+        GameEntryPoint();
+        ASSERT_NE(gameApplication(), nullptr);
+        ASSERT_TRUE(gameApplication()->onLaunchFinished());
+    }
+    static void storeSoundOn(std::optional<bool> value) {
+        if (!value) return;
+        eng::Settings before(settingsPath());
+        before.setBool("SoundOn", *value);
+        ASSERT_TRUE(before.flush());
+    }
+};
+
+TEST_F(LaunchTest, EveryLaunchStoresSoundOnAndLoopsTheMusic) {
+    for (std::optional<bool> stored :
+         {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
+        SCOPED_TRACE(stored ? (*stored ? "stored on" : "stored off") : "nothing stored");
+        storeSoundOn(stored);
+        Level_Index = 3;
+        launch();
+        EXPECT_TRUE(eng::Settings(settingsPath()).getBool("SoundOn", false));
+        ASSERT_FALSE(recorder->calls().empty());
+        const auto& music = recorder->calls().back();
+        EXPECT_EQ(music.op, "music-play");
+        EXPECT_NE(music.path.find("MainSound.mp3"), std::string::npos);
+        EXPECT_TRUE(music.loop);
+        EXPECT_TRUE(engine->audio().isBackgroundMusicPlaying());
+        EXPECT_EQ(Level_Index, 1);
+        ASSERT_NE(engine->director().view(), nullptr);
+        EXPECT_EQ(engine->director().view()->title(), "My Game");
+        EXPECT_FALSE(engine->director().showStats());
+        EXPECT_DOUBLE_EQ(engine->director().frameInterval(), 1.0 / 60.0);
+        EXPECT_EQ(sceneName(), "LoadingScreen");
+        TearDown();
+        lines.clear();
+    }
+}
+
+TEST_F(LaunchTest, MainMenuFollowsTheLoadingScreenAfterTwoAndAHalfSeconds) {
+    for (eng::Size window : {eng::Size{1136, 640}, eng::Size{2272, 640}, eng::Size{1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        launch(window);
+        eng::Node* title = node("title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_FLOAT_EQ(title->position().x, 568 * window.width / 1136);
+        EXPECT_FLOAT_EQ(title->position().y, 320 * window.height / 640);
+        // A touch does not hurry the title along.
+        wait(1);
+        tap({window.width / 2, window.height / 2});
+        wait(1.45);
+        EXPECT_EQ(sceneName(), "LoadingScreen");
+        wait(0.1);
+        EXPECT_EQ(sceneName(), "MainMenu");
+        EXPECT_NEAR(firstTimeOf(sceneLine("MainMenu")), 2.5, kNear);
+        EXPECT_EQ(timesOf(sceneLine("MainMenu")).size(), 1u);
+        EXPECT_EQ(timesOf(bridgeLine("BannerHide")).size(), 2u);
+        TearDown();
+        lines.clear();
+    }
+}
+
+TEST_F(LaunchTest, BackgroundFreezesTimersAndForegroundResumesThem) {
+    launch();
+    wait(1);
+    gameApplication()->onEnterBackground();
+    EXPECT_FALSE(engine->director().animating());
+    wait(10);
+    EXPECT_EQ(sceneName(), "LoadingScreen");
+    gameApplication()->onEnterForeground();
+    EXPECT_TRUE(engine->director().animating());
+    wait(1.45);
+    EXPECT_EQ(sceneName(), "LoadingScreen");
+    wait(0.1);
+    EXPECT_EQ(sceneName(), "MainMenu");
+    EXPECT_NEAR(firstTimeOf(sceneLine("MainMenu")), 12.5, 2 * kFrame);
+    // The music is left alone both ways.
+    for (const auto& call : recorder->calls()) EXPECT_NE(call.op, "music-pause");
+    EXPECT_TRUE(engine->audio().isBackgroundMusicPlaying());
+}
+
+TEST_F(LaunchTest, SecondEntryPointReplacesTheApplication) {
+    makeEngine();
+    GameEntryPoint();
+    GameEntryPoint();
+    ASSERT_NE(gameApplication(), nullptr);
+    EXPECT_TRUE(gameApplication()->onLaunchFinished());
+    EXPECT_EQ(sceneName(), "LoadingScreen");
+}
+
+// A scene whose build step fails.
+class BrokenLayer : public kit::SceneLayer {
+  public:
+    const char* className() const override { return "BrokenLayer"; }
+
+  protected:
+    bool init() override { return false; }
+};
+
+// A scene that counts its builds.
+class CountedLayer : public kit::SceneLayer {
+  public:
+    const char* className() const override { return "CountedLayer"; }
+    static inline int builds = 0;
+    int build = 0;
+
+  protected:
+    bool init() override {
+        build = ++builds;
+        return initKit();
+    }
+};
+
+TEST_F(LaunchTest, SwitchingKeepsTheRunningSceneWhenTheNextCannotBeBuilt) {
+    makeEngine();
+    ASSERT_TRUE(app::switchScene<CountedLayer>());
+    wait(kFrame);
+    eng::Scene* running = engine->director().runningScene();
+    EXPECT_FALSE(app::switchScene<BrokenLayer>());
+    wait(kFrame);
+    EXPECT_EQ(engine->director().runningScene(), running);
+    EXPECT_EQ(sceneName(), "CountedLayer");
+}
+
+TEST_F(LaunchTest, SwitchingToTheRunningSceneBuildsItAfresh) {
+    makeEngine();
+    app::switchScene<CountedLayer>();
+    wait(kFrame);
+    app::switchScene<CountedLayer>();
+    wait(kFrame);
+    auto* layer =
+        dynamic_cast<CountedLayer*>(engine->director().runningScene()->children()[0].get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->build, CountedLayer::builds);
+    EXPECT_EQ(timesOf(sceneLine("CountedLayer")).size(), 2u);
+    EXPECT_EQ(timesOf(R"("ev":"textures-purged")").size(), 2u);
+}
+
+}  // namespace
