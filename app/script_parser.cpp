@@ -157,6 +157,9 @@ Script parseScript(std::string_view text) {
         const auto parser = lineParsers().find(words[0]);
         Command command;
         command.line = line;
+        for (const std::string& word : words) {
+            command.source += (command.source.empty() ? "" : " ") + word;
+        }
         std::string error;
         const Words args(words.begin() + 1, words.end());
         if (parser == lineParsers().end()) {

@@ -28,6 +28,7 @@ struct Command {
     };
     Kind kind = Kind::Quit;
     int line = 0;
+    std::string source;  // the line's words, for messages
     eng::Ticks ticks = 0;
     Condition condition;
     eng::TouchPhase phase = eng::TouchPhase::Began;

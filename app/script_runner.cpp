@@ -104,7 +104,7 @@ Runner::Outcome Runner::until(const Command& command, std::string& error) {
         if (waited >= command.ticks) break;
         if (!frame()) return Outcome::Stop;
     }
-    error = "condition not met within " + secondsText(command.ticks) + " s";
+    error = "'" + command.source + "' did not hold within " + secondsText(command.ticks) + " s";
     return Outcome::Fail;
 }
 
