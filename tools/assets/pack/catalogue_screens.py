@@ -27,7 +27,7 @@ def pictures():
                 "full-screen yellow sunburst of the main menu and the dish choice"),
         Picture("BG_CompleteQuestion.png", 1136, 640, s.dim(),
                 "full-screen dark layer; the game shows it at part opacity behind pop-ups"),
-        Picture("Title.png", 640, 260, c.title(), "the words Chaat Corner on a pink badge"),
+        Picture("Title.png", 480, 230, c.title(), "the words Chaat Corner on a pink badge"),
         Picture("Alert_Task.png", 458, 292, s.task_board(),
                 "purple task board; its white text sits at its centre (229, 146)"),
         Picture("Hand.png", 110, 130, s.hint_hand(), "pointing hint hand"),

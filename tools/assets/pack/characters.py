@@ -7,16 +7,17 @@ from . import palette as p
 from . import svg
 
 
-def title(w=640, h=260):
-    puris = "".join(food.hollow_puri(120, 104, p.PANI[1 + i], None).join(
-        [f'<g transform="translate({x},{y}) rotate({turn} 60 52)">', "</g>"])
-        for i, (x, y, turn) in enumerate(((6, 146, -14), (514, 146, 14))))
+def title(w=480, h=230):
+    """The game's name on a badge, small enough to leave the menu's cook in view."""
+    puris = "".join(food.hollow_puri(100, 88, p.PANI[1 + i], None).join(
+        [f'<g transform="translate({x},{y}) rotate({turn} 50 44)">', "</g>"])
+        for i, (x, y, turn) in enumerate(((4, 136, -14), (376, 136, 14))))
     stars = "".join(svg.poly(svg.star_points(x, y, r, r * 0.45), p.YELLOW, width=3)
-                    for x, y, r in ((92, 40, 22), (560, 52, 18), (320, 14, 12)))
-    return (svg.rect(60, 40, w - 120, h - 70, p.PINK_DARK, r=40) +
-            svg.rect(60, 30, w - 120, h - 70, p.PINK, r=40) +
-            svg.text(w / 2, 118, "Chaat", 96, fill=p.YELLOW, width=14) +
-            svg.text(w / 2, 205, "Corner", 80, fill=p.WHITE, width=12) + puris + stars)
+                    for x, y, r in ((70, 30, 20), (414, 40, 16), (240, 12, 10)))
+    return (svg.rect(50, 34, w - 100, h - 60, p.PINK_DARK, r=36) +
+            svg.rect(50, 26, w - 100, h - 60, p.PINK, r=36) +
+            svg.text(w / 2, 104, "Chaat", 80, fill=p.YELLOW, width=12) +
+            svg.text(w / 2, 178, "Corner", 66, fill=p.WHITE, width=10) + puris + stars)
 
 
 def cook(frame, w=280, h=380):
