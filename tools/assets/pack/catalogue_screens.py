@@ -22,7 +22,7 @@ def pictures():
     ]
     pics = [
         Picture("Loddig_bg.png", 1136, 640, s.loading_backdrop(),
-                "full-screen pink sunburst behind the title while a scene opens"),
+                "full-screen mint sunburst behind the title while a scene opens"),
         Picture("BG_Level.png", 1136, 640, s.menu_backdrop(),
                 "full-screen yellow sunburst of the main menu and the dish choice"),
         Picture("BG_CompleteQuestion.png", 1136, 640, s.dim(),

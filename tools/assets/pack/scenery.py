@@ -52,7 +52,7 @@ def menu_backdrop():
 
 
 def loading_backdrop():
-    return sunburst("#ff9fbd", "#ff8aae", cy=H / 2) + "".join(
+    return sunburst("#8fe0d2", "#74d3c3", cy=H / 2) + "".join(
         svg.circle(x, y, 10, p.WHITE, stroke=None, extra='opacity="0.5"')
         for x in range(40, W, 120) for y in (40, 600))
 
