@@ -1,0 +1,156 @@
+// Runs the built program as a person or CI would, and checks its exit code, its one line of
+// complaint, and its trace file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::vector<std::string> errorLines;  // standard error, without the launch's debug line
+};
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("chaat-program-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::string writeScript(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name)) << text;
+        return path(name);
+    }
+
+    // Runs the program with `args` (and a settings file of the test's own); `env` goes first.
+    Outcome run(const std::vector<std::string>& args, const std::string& env = "") const {
+        std::string command = env + " '" CHAAT_BINARY "' --settings '" + path("settings.txt") + "'";
+        for (const std::string& a : args) command += " '" + a + "'";
+        command += " >'" + path("out.txt") + "' 2>'" + path("err.txt") + "'";
+        Outcome outcome;
+        const int status = std::system(command.c_str());
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::istringstream err(readAll(path("err.txt")));
+        for (std::string line; std::getline(err, line);) {
+            if (line.rfind("D/", 0) != 0) outcome.errorLines.push_back(line);
+        }
+        return outcome;
+    }
+
+    std::filesystem::path dir_;
+};
+
+struct UsageCase {
+    std::vector<std::string> args;
+    const char* complaint;
+};
+
+TEST_F(ProgramTest, UsageMistakesExitTwoWithOneLine) {
+    const std::string script = writeScript("ok.script", "wait 0.1\n");
+    const UsageCase cases[] = {
+        {{"--bogus"}, "unknown flag '--bogus'"},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "0x640"}, "bad value for --size: '0x640'"},
+        {{"--size", "1136 x 640"}, "bad value for --size"},
+        {{"--seed", "-4"}, "bad value for --seed"},
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--headless", "--script", script, "--record", "r.script"}, "--record needs a window"},
+        {{"--script", script, "--record", "r.script"}, "cannot be used together"},
+        {{"--headless", "--script", "/nonexistent/play.script"}, "cannot read the script file"},
+        {{"--headless", "--script", script, "--trace", "/nonexistent/t.jsonl"},
+         "cannot write the trace file '/nonexistent/t.jsonl'"},
+        {{"--headless", "--script", script, "--assets", "/nonexistent"}, "no asset folder"},
+    };
+    for (const UsageCase& c : cases) {
+        const Outcome o = run(c.args);
+        EXPECT_EQ(o.exitCode, 2) << c.complaint;
+        ASSERT_EQ(o.errorLines.size(), 1u) << c.complaint;
+        EXPECT_EQ(o.errorLines[0].rfind("chaat-corner: ", 0), 0u) << o.errorLines[0];
+        EXPECT_NE(o.errorLines[0].find(c.complaint), std::string::npos) << o.errorLines[0];
+    }
+}
+
+TEST_F(ProgramTest, AWrongScriptLineExitsThreeBeforeTheGameStarts) {
+    const std::string script = writeScript("bad.script", "wait 1\n# next\njump 3\n");
+    const Outcome o = run({"--headless", "--script", script, "--trace", path("t.jsonl")});
+    EXPECT_EQ(o.exitCode, 3);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_EQ(o.errorLines[0], "chaat-corner: " + script + ":3: unknown command 'jump'");
+    EXPECT_EQ(readAll(path("t.jsonl")),
+              "{\"t\":0.000,\"ev\":\"script\",\"line\":3,\"error\":\"unknown command 'jump'\"}\n");
+}
+
+TEST_F(ProgramTest, AnUntilThatNeverHoldsExitsThreeNamingItsLine) {
+    const std::string script =
+        writeScript("late.script", "wait 0.5\nuntil scene Nowhere within 1\n");
+    const Outcome o = run({"--headless", "--script", script, "--trace", path("t.jsonl")});
+    EXPECT_EQ(o.exitCode, 3);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_NE(o.errorLines[0].find(script + ":2: 'until scene Nowhere within 1' did not hold"),
+              std::string::npos)
+        << o.errorLines[0];
+    const std::string trace = readAll(path("t.jsonl"));
+    EXPECT_NE(trace.find("{\"t\":1.500,\"ev\":\"script\",\"line\":2,"), std::string::npos) << trace;
+}
+
+TEST_F(ProgramTest, TwoRunsOfOneScriptAndSeedWriteTheSameTrace) {
+    const std::string script = writeScript("menu.script",
+                                           "until scene MainMenu\n"
+                                           "until touch on\n"
+                                           "tap playButton\n"
+                                           "until scene LevelScreen\n"
+                                           "until touch on within 5\n"
+                                           "tap dishButton2\n"
+                                           "until scene PlayArea\n"
+                                           "wait 6\n"
+                                           "background\n"
+                                           "wait 1\n"
+                                           "foreground\n"
+                                           "wait 2\n"
+                                           "dump\n");
+    for (const char* trace : {"a.jsonl", "b.jsonl"}) {
+        const Outcome o =
+            run({"--headless", "--script", script, "--seed", "11", "--trace", path(trace)});
+        ASSERT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
+    }
+    const std::string first = readAll(path("a.jsonl"));
+    EXPECT_NE(first.find("\"ev\":\"scene\",\"name\":\"PlayArea\""), std::string::npos);
+    EXPECT_NE(first.find("\"ev\":\"level\",\"value\":2"), std::string::npos);
+    EXPECT_NE(first.find("\"ev\":\"node\""), std::string::npos);
+    EXPECT_EQ(first, readAll(path("b.jsonl")));
+}
+
+TEST_F(ProgramTest, ShotWritesAPictureOfTheFrameOffScreen) {
+    const std::string script = writeScript("shot.script", "until scene MainMenu\nshot menu.png\n");
+    const Outcome o = run({"--headless", "--script", script, "--shots", path("shots")},
+                          "SDL_VIDEODRIVER=offscreen");
+    ASSERT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
+    EXPECT_EQ(readAll(path("shots/menu.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(ProgramTest, AWindowWithoutADisplayIsOneLineAndAnError) {
+    const Outcome o = run({}, "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+    EXPECT_NE(o.exitCode, 0);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_EQ(o.errorLines[0].rfind("chaat-corner: ", 0), 0u) << o.errorLines[0];
+}
+
+}  // namespace
