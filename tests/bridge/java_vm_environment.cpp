@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -13,12 +14,12 @@ class JavaVmEnvironment : public testing::Environment {
   public:
     void SetUp() override {
         std::string classPath = std::string("-Djava.class.path=") + CHAAT_JAVA_CLASS_PATH;
-        JavaVMOption options[1];
-        options[0].optionString = classPath.data();
-        options[0].extraInfo = nullptr;
+        // The VM's own JNI checks catch misuse the tests do not look for directly.
+        std::string checks = "-Xcheck:jni";
+        JavaVMOption options[2] = {{classPath.data(), nullptr}, {checks.data(), nullptr}};
         JavaVMInitArgs args{};
         args.version = JNI_VERSION_1_6;
-        args.nOptions = 1;
+        args.nOptions = static_cast<jint>(std::size(options));
         args.options = options;
         args.ignoreUnrecognized = JNI_FALSE;
         void* env = nullptr;
