@@ -25,6 +25,11 @@ GameApplication* gameApplication() {
     return applicationSlot().get();
 }
 
+// 8-bit colour and alpha, a 24-bit depth and 8-bit stencil buffer, no multisampling.
+eng::Application::ContextAttributes GameApplication::contextAttributes() const {
+    return {8, 8, 8, 8, 24, 8, 0};
+}
+
 bool GameApplication::onLaunchFinished() {
     eng::Director& director = eng::director();
     if (!director.view()) director.setView(eng::Engine::current().createView(kWindowTitle));

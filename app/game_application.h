@@ -6,7 +6,8 @@
 
 // The application object the platform talks to. Adds no data.
 class GameApplication : public eng::Application {
-public:
+  public:
+    ContextAttributes contextAttributes() const override;
     bool onLaunchFinished() override;
     void onEnterBackground() override;
     void onEnterForeground() override;

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "app/launch_fixture.h"
+#include "app/scene_manager.h"
+#include "kit/kitchen_scene.h"
+
+namespace {
+
+struct KitchenCase {
+    const char* scene;
+    void (*open)();
+    bool interstitial;
+};
+
+class KitchenScenes : public FrontTest, public ::testing::WithParamInterface<KitchenCase> {
+  protected:
+    kit::KitchenScene* kitchen() const {
+        eng::Scene* scene = engine->director().runningScene();
+        if (!scene || scene->children().empty()) return nullptr;
+        return dynamic_cast<kit::KitchenScene*>(scene->children().front().get());
+    }
+};
+
+// The frame behaves the same in every kitchen scene, but for the advertisement DahiPuri
+// does not ask for.
+TEST_P(KitchenScenes, OpenWithTheBreakAndLeaveByTheBackButton) {
+    {
+        eng::Settings before(settingsPath());
+        before.setBool("SoundOn", false);
+        ASSERT_TRUE(before.flush());
+    }
+    makeEngine();
+    GetParam().open();
+    wait(kFrame);
+    ASSERT_EQ(sceneName(), GetParam().scene);
+    kit::KitchenScene* k = kitchen();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(timesOf(bridgeLine("IntertialCall")).size(), GetParam().interstitial ? 1u : 0u);
+    EXPECT_EQ(k->musicButton->imageName(), "BT_On_Music.png");
+
+    wait(1);
+    tapNode("settingButton");
+    wait(3.9);
+    EXPECT_EQ(k->menuOpen, 0);
+    EXPECT_FALSE(k->touchListener->enabled());
+    EXPECT_TRUE(k->loadingBackdrop->visible());
+    wait(0.2);
+    EXPECT_TRUE(k->touchListener->enabled());
+    EXPECT_FALSE(k->loadingBackdrop->visible());
+
+    tapNode("settingButton");
+    EXPECT_EQ(k->menuOpen, 1);
+    wait(1.25);
+    const double t = tapNode("backButton");
+    EXPECT_NEAR(firstTimeOf(bridgeLine("IntertialCall"), t), t, kNear);
+    wait(2 * kFrame);
+    EXPECT_EQ(sceneName(), "LevelScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, KitchenScenes,
+                         ::testing::Values(KitchenCase{"PlayArea", &SceneManager::OnPlayArea, true},
+                                           KitchenCase{"PaniPuri", &SceneManager::OnPaniPuri, true},
+                                           KitchenCase{"DahiPuri", &SceneManager::OnDahiPuri,
+                                                       false},
+                                           KitchenCase{"SevPuri", &SceneManager::OnSevPuri, true}));
+
+}  // namespace
