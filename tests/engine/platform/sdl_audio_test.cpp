@@ -1,0 +1,175 @@
+#include "engine/platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+// The mixer's output: 16-bit stereo.
+constexpr std::size_t kBytesPerSecond = kRate * 2 * 2;
+// What may still be on its way out of the mixer when something changes.
+constexpr std::size_t kInFlight = kBytesPerSecond / 10;
+
+// A mono 16-bit sine tone as a WAV file.
+void writeTone(const std::string& path, double seconds, double hz) {
+    const auto frames = static_cast<std::uint32_t>(seconds * kRate);
+    std::vector<std::int16_t> samples(frames);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        samples[i] = static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * hz * i / kRate));
+    }
+    auto u32 = [](std::ofstream& o, std::uint32_t v) { o.write(reinterpret_cast<char*>(&v), 4); };
+    auto u16 = [](std::ofstream& o, std::uint16_t v) { o.write(reinterpret_cast<char*>(&v), 2); };
+    std::ofstream o(path, std::ios::binary);
+    o.write("RIFF", 4);
+    u32(o, 36 + frames * 2);
+    o.write("WAVEfmt ", 8);
+    u32(o, 16);
+    u16(o, 1);
+    u16(o, 1);
+    u32(o, kRate);
+    u32(o, kRate * 2);
+    u16(o, 2);
+    u16(o, 16);
+    o.write("data", 4);
+    u32(o, frames * 2);
+    o.write(reinterpret_cast<const char*>(samples.data()), frames * 2);
+}
+
+// The mixer writing into a file through SDL's "disk" audio driver, in real time.
+class MixerOnDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/chaat-audio-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        savedDriver_ = driver ? driver : "";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output().c_str(), 1);
+        std::string error;
+        audio_ = eng::SdlMixerAudio::open(&error);
+        ASSERT_TRUE(audio_) << error;
+    }
+
+    void TearDown() override {
+        audio_.reset();
+        setenv("SDL_AUDIODRIVER", savedDriver_.c_str(), 1);
+        unsetenv("SDL_DISKAUDIOFILE");
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::string output() const { return dir_ + "/out.raw"; }
+    std::string file(const std::string& name) const { return dir_ + "/" + name; }
+
+    std::size_t written() const {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(output(), ec);
+        return ec ? 0 : static_cast<std::size_t>(size);
+    }
+
+    // Lets the mixer run until `bytes` more have been written (with a guard against a
+    // driver that never writes).
+    std::size_t runFor(std::size_t bytes) {
+        const std::size_t target = written() + bytes;
+        for (int guard = 0; guard < 1000 && written() < target; ++guard) SDL_Delay(5);
+        return written();
+    }
+
+    // The loudest sample written between two byte offsets.
+    int peak(std::size_t from, std::size_t to) const {
+        std::ifstream in(output(), std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(from));
+        std::vector<std::int16_t> samples((to - from) / 2);
+        in.read(reinterpret_cast<char*>(samples.data()),
+                static_cast<std::streamsize>(samples.size() * 2));
+        int loudest = 0;
+        for (std::int16_t s : samples) loudest = std::max(loudest, std::abs(int(s)));
+        return loudest;
+    }
+
+    std::string dir_, savedDriver_;
+    std::unique_ptr<eng::SdlMixerAudio> audio_;
+};
+
+constexpr int kSilence = 50;
+constexpr int kSound = 2000;
+
+TEST_F(MixerOnDisk, EffectsPlayAndStopAllSilencesThem) {
+    writeTone(file("tone.wav"), 2.0, 440);
+    const std::string gameSound = CHAAT_SOURCE_DIR "/assets/all star .mp3";
+    const struct {
+        const char* what;
+        std::string path;
+    } effects[] = {{"a WAV tone", file("tone.wav")}, {"one of the game's MP3 sounds", gameSound}};
+    for (const auto& e : effects) {
+        const std::size_t start = runFor(kInFlight);
+        audio_->playEffect(e.path, 1.0f, 0.0f, 1.0f);
+        const std::size_t end = runFor(kBytesPerSecond / 2);
+        EXPECT_GT(peak(start, end), kSound) << e.what;
+        audio_->stopAllEffects();
+        const std::size_t settled = runFor(kInFlight);
+        EXPECT_LT(peak(settled, runFor(kBytesPerSecond / 4)), kSilence) << e.what;
+    }
+    // A missing or broken file is absorbed and plays nothing.
+    std::ofstream(file("broken.wav")) << "not a sound";
+    for (const std::string& bad : {file("absent.wav"), file("broken.wav")}) {
+        const std::size_t start = runFor(kInFlight);
+        audio_->playEffect(bad, 1.0f, 0.0f, 1.0f);
+        EXPECT_LT(peak(start, runFor(kBytesPerSecond / 4)), kSilence) << bad;
+    }
+}
+
+TEST_F(MixerOnDisk, PanAndGainShapeAnEffect) {
+    writeTone(file("tone.wav"), 2.0, 440);
+    const std::size_t start = runFor(kInFlight);
+    audio_->playEffect(file("tone.wav"), 1.0f, 1.0f, 0.5f);  // hard right, half as loud
+    const std::size_t end = runFor(kBytesPerSecond / 2);
+    std::ifstream in(output(), std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(start + kInFlight));
+    std::vector<std::int16_t> samples((end - start - kInFlight) / 2);
+    in.read(reinterpret_cast<char*>(samples.data()),
+            static_cast<std::streamsize>(samples.size() * 2));
+    int left = 0, right = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        left = std::max(left, std::abs(int(samples[i])));
+        right = std::max(right, std::abs(int(samples[i + 1])));
+    }
+    EXPECT_LT(left, kSilence);
+    EXPECT_NEAR(right, 6000, 1500) << "a 12000 tone at half gain";
+}
+
+TEST_F(MixerOnDisk, MusicLoopsAndPausesAndResumes) {
+    // A quarter-second tune: still sounding a second later only if it loops.
+    writeTone(file("tune.wav"), 0.25, 330);
+    EXPECT_FALSE(audio_->musicPlaying());
+    audio_->playMusic(file("tune.wav"), true);
+    EXPECT_TRUE(audio_->musicPlaying());
+    const std::size_t start = runFor(kBytesPerSecond);
+    EXPECT_GT(peak(start - kBytesPerSecond / 4, start), kSound) << "played past its own end";
+
+    audio_->pauseMusic();
+    EXPECT_FALSE(audio_->musicPlaying());
+    const std::size_t paused = runFor(kInFlight);
+    EXPECT_LT(peak(paused, runFor(kBytesPerSecond / 4)), kSilence) << "silent while paused";
+
+    audio_->resumeMusic();
+    EXPECT_TRUE(audio_->musicPlaying());
+    const std::size_t resumed = runFor(kInFlight);
+    EXPECT_GT(peak(resumed, runFor(kBytesPerSecond / 4)), kSound) << "sounding again";
+
+    audio_->playMusic(file("absent.wav"), true);
+    EXPECT_FALSE(audio_->musicPlaying()) << "a missing tune stops the old one and plays nothing";
+}
+
+}  // namespace
