@@ -1,0 +1,160 @@
+#include "engine/director.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/actions.h"
+#include "engine_fixture.h"
+
+namespace {
+
+// A scene that counts itself, so a test can see when the outgoing one is gone.
+class CountedScene : public eng::Scene {
+  public:
+    explicit CountedScene(int& alive) : alive_(alive) { ++alive_; }
+    ~CountedScene() override { --alive_; }
+
+  private:
+    int& alive_;
+};
+
+class DirectorTest : public EngineTest {
+  protected:
+    eng::Director& director() { return engine->director(); }
+
+    // A listener that writes what reached it into `got`.
+    std::shared_ptr<eng::TouchListener> recordingListener(const std::string& who) {
+        auto l = std::make_shared<eng::TouchListener>();
+        l->onBegan = [this, who](const std::vector<eng::Touch>&) { got.push_back(who + " began"); };
+        l->onEnded = [this, who](const std::vector<eng::Touch>&) { got.push_back(who + " ended"); };
+        return l;
+    }
+    std::vector<std::string> got;
+};
+
+TEST_F(DirectorTest, ACallBackReplacingTheSceneMidSequenceFinishesSafely) {
+    int alive = 0;
+    auto old = std::make_shared<CountedScene>(alive);
+    old->setName("Old");
+    director().runWithScene(old);
+    eng::Node* n = old->add(std::make_shared<eng::Node>());
+    bool after = false;
+    n->runAction(eng::sequence(
+        eng::delay(0.1), eng::call([this] { director().replaceScene(eng::Scene::create("New")); }),
+        eng::call([&after, n] {
+            // Still whole: the switch waits for the next frame.
+            after = n->parent() != nullptr;
+        }),
+        eng::moveTo(1, {100, 100})));
+    old.reset();
+    runner->advance(0.1);
+    EXPECT_TRUE(after);
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(director().runningScene()->name(), "Old");
+    runner->frame();
+    EXPECT_EQ(director().runningScene()->name(), "New");
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(linesWith("\"scene\"").back(), "\"ev\":\"scene\",\"name\":\"New\"}");
+    runner->advance(1);  // nothing of the old scene is stepped again
+}
+
+TEST_F(DirectorTest, ATouchHandlerReplacingTheSceneKeepsItsLayerUntilItReturns) {
+    int alive = 0;
+    auto old = std::make_shared<CountedScene>(alive);
+    director().runWithScene(old);
+    auto listener = std::make_shared<eng::TouchListener>();
+    int seenAfter = -1;
+    listener->onBegan = [&, raw = old.get()](const std::vector<eng::Touch>&) {
+        director().replaceScene(eng::Scene::create("Next"));
+        raw->setTag(7);  // touching the layer after asking for the switch
+        seenAfter = alive;
+    };
+    old->setTouchListener(listener);
+    listener.reset();
+    old.reset();
+    runner->tap({10, 10});
+    runner->frame();
+    EXPECT_EQ(seenAfter, 1);
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(director().runningScene()->name(), "Next");
+}
+
+TEST_F(DirectorTest, TouchesReachEnabledListenersTopmostFirstAndAreTraced) {
+    eng::Node* low = addBox();
+    eng::Node* high = addBox();
+    eng::Node* off = addBox();
+    low->setZ(-1);
+    low->setTouchListener(recordingListener("low"));
+    high->setZ(3);
+    high->setTouchListener(recordingListener("high"));
+    scene->setTouchListener(recordingListener("scene"));
+    off->setTouchListener(recordingListener("off"));
+    off->touchListener()->setEnabled(false);
+    runner->tap({12.5f, 40});
+    runner->frame();
+    const std::vector<std::string> want{"high began", "scene began", "low began",
+                                        "high ended", "scene ended", "low ended"};
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(
+        linesWith("\"input\""),
+        (std::vector<std::string>{"\"ev\":\"input\",\"phase\":\"began\",\"x\":12.5,\"y\":40}",
+                                  "\"ev\":\"input\",\"phase\":\"ended\",\"x\":12.5,\"y\":40}"}));
+    EXPECT_EQ(linesWith("\"touch\""),
+              (std::vector<std::string>{"\"ev\":\"touch\",\"enabled\":false}"}));
+}
+
+TEST_F(DirectorTest, SwitchingTouchOffInsideAHandlerBlocksTheRestOfTheTap) {
+    auto l = recordingListener("scene");
+    l->onBegan = [this, raw = l.get()](const std::vector<eng::Touch>&) {
+        got.push_back("began");
+        raw->setEnabled(false);
+    };
+    scene->setTouchListener(l);
+    runner->tap({1, 1});
+    runner->frame();
+    EXPECT_EQ(got, (std::vector<std::string>{"began"}));
+    l->setEnabled(false);  // no change, no line
+    EXPECT_EQ(linesWith("\"touch\"").size(), 1u);
+}
+
+TEST_F(DirectorTest, StoppingFreezesTimersAndActionsButNotTheClock) {
+    eng::Node* n = addBox();
+    n->setPosition(0, 0);
+    n->runAction(eng::moveTo(1, {60, 0}));
+    int calls = 0;
+    n->scheduleOnce(
+        "later", [&](float) { ++calls; }, 0.5);
+    runner->advance(0.25);
+    director().stopAnimation();
+    const eng::Ticks frozenAt = director().now();
+    runner->advance(10);
+    EXPECT_EQ(director().now(), frozenAt + eng::secondsToTicks(10));
+    EXPECT_NEAR(n->position().x, 15, 1e-3);
+    EXPECT_EQ(calls, 0);
+    director().startAnimation();
+    runner->frame();
+    EXPECT_NEAR(n->position().x, 16, 1e-3);  // one frame on, not ten seconds
+    runner->advance(0.25 - 1.0 / 60);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(DirectorTest, TheFirstSceneIsTracedAndObserversHearEveryFrameAndTouch) {
+    EXPECT_EQ(linesWith("\"scene\""),
+              (std::vector<std::string>{"\"ev\":\"scene\",\"name\":\"TestScene\"}"}));
+    int heard = 0;
+    director().addObserver([&] { ++heard; });
+    runner->tap({0, 0});
+    runner->frame();
+    EXPECT_EQ(heard, 3);
+    EXPECT_EQ(director().frameCount(), 1u);
+}
+
+TEST_F(DirectorTest, AViewGivesItsSizeToTheWindow) {
+    director().setView(engine->createView("test"));
+    ASSERT_NE(director().view(), nullptr);
+    EXPECT_EQ(director().view()->renderer(), nullptr);
+    EXPECT_EQ(director().windowSize(), (eng::Size{1136, 640}));
+    director().setView(std::make_unique<eng::HeadlessView>("wide", 2272, 640));
+    EXPECT_EQ(director().windowSize(), (eng::Size{2272, 640}));
+}
+
+}  // namespace

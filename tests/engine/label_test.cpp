@@ -1,0 +1,46 @@
+#include "engine/label.h"
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+namespace {
+
+const std::string kFont = std::string(CHAAT_SOURCE_DIR) + "/assets/ARLRDBD_0.TTF";
+
+using LabelTest = EngineTest;
+
+TEST_F(LabelTest, ItsSizeIsTheMeasuredTextWidestLineByLineCount) {
+    auto one = eng::Label::create("Tap to Eat...", kFont, 40);
+    const eng::Size single = one->contentSize();
+    EXPECT_GT(single.width, 100);
+    EXPECT_GT(single.height, 30);
+
+    auto two = eng::Label::create("Tap to Eat...\nok", kFont, 40);
+    EXPECT_FLOAT_EQ(two->contentSize().width, single.width);
+    EXPECT_FLOAT_EQ(two->contentSize().height, 2 * single.height);
+
+    const unsigned before = two->revision();
+    two->setText("ok");
+    EXPECT_LT(two->contentSize().width, single.width);
+    EXPECT_GT(two->revision(), before);
+    EXPECT_EQ(two->imageName(), "ok");
+}
+
+TEST_F(LabelTest, AMissingFontMeasuresNothingAndRendersNothing) {
+    auto label = eng::Label::create("hello", "no_such_font.ttf", 30);
+    EXPECT_EQ(label->contentSize(), (eng::Size{0, 0}));
+    EXPECT_TRUE(engine->media().renderText("no_such_font.ttf", 30, "hello", eng::kWhite).empty());
+}
+
+TEST_F(LabelTest, RenderedTextIsAsBigAsItsMeasureAndHasInk) {
+    const eng::Size box = engine->media().measureText(kFont, 24, "Hi\nthere");
+    const eng::Image image = engine->media().renderText(kFont, 24, "Hi\nthere", {255, 0, 0, 255});
+    ASSERT_EQ(image.width, static_cast<int>(box.width));
+    ASSERT_EQ(image.height, static_cast<int>(box.height));
+    int inked = 0;
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) inked += image.rgba[i] > 128;
+    EXPECT_GT(inked, 20);
+}
+
+}  // namespace

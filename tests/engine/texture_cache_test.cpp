@@ -1,0 +1,58 @@
+#include "engine/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/sprite.h"
+#include "engine_fixture.h"
+
+namespace {
+
+using TextureCacheTest = EngineTest;
+
+TEST_F(TextureCacheTest, PicturesLoadOnceWithTheirSizeAndPixels) {
+    auto red = engine->textures().get("red_4x2.png");
+    ASSERT_EQ(red->width(), 4);
+    ASSERT_EQ(red->height(), 2);
+    const std::vector<std::uint8_t> firstPixel(red->image().rgba.begin(),
+                                               red->image().rgba.begin() + 4);
+    EXPECT_EQ(firstPixel, (std::vector<std::uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(engine->textures().get("red_4x2.png"), red);
+    EXPECT_EQ(engine->textures().size(), 1u);
+}
+
+TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveSizeZeroAndOneTraceLine) {
+    for (const char* file : {"no_such_file.png", "not_a_picture.png", "truncated.png"}) {
+        auto t = engine->textures().get(file);
+        EXPECT_TRUE(t->empty()) << file;
+        EXPECT_EQ(t->width(), 0) << file;
+        engine->textures().get(file);  // remembered, not retried
+        EXPECT_EQ(linesWith(file),
+                  (std::vector<std::string>{"\"ev\":\"missing-asset\",\"file\":\"" +
+                                            std::string(file) + "\"}"}));
+        auto sprite = eng::Sprite::create(file);
+        EXPECT_EQ(sprite->contentSize(), (eng::Size{0, 0})) << file;
+        EXPECT_FALSE(sprite->boundingBox().contains({0, 0})) << file;
+    }
+}
+
+TEST_F(TextureCacheTest, PurgeForgetsPicturesButSpritesKeepTheirs) {
+    auto sprite = eng::Sprite::create("red_4x2.png");
+    const auto held = sprite->texture();
+    engine->textures().purge();
+    EXPECT_EQ(engine->textures().size(), 0u);
+    EXPECT_EQ(sprite->texture(), held);
+    EXPECT_EQ(sprite->contentSize(), (eng::Size{4, 2}));
+    EXPECT_NE(engine->textures().get("red_4x2.png"), held);  // loaded afresh
+    EXPECT_EQ(linesWith("purged").size(), 1u);
+}
+
+TEST_F(TextureCacheTest, ChangingASpritesPictureChangesItsSize) {
+    auto sprite = eng::Sprite::create("red_4x2.png");
+    sprite->setScale(2);
+    sprite->setImage("blue_6x3.png");
+    EXPECT_EQ(sprite->contentSize(), (eng::Size{6, 3}));
+    EXPECT_EQ(sprite->imageName(), "blue_6x3.png");
+    EXPECT_EQ(sprite->boundingBox().size, (eng::Size{12, 6}));
+}
+
+}  // namespace
