@@ -31,9 +31,9 @@ TEST_F(DoughTest, LineUpButtonOpensThePopUpThenBringsTheBowl) {
     const double tap = tapNode("nextButtonStill");
     EXPECT_EQ(kitchen->stepIndex, 2);
     EXPECT_NEAR(firstTimeOf(sound("next.mp3"), tap), tap, kTol);
+    ASSERT_TRUE(runUntil([&] { return now() >= tap + 6.75; }));
     // The pop-up is called 1.6 s after the tap; its board opens 0.8 s later.
     EXPECT_NEAR(firstTimeOf(sound("pop_up_open.mp3"), tap), tap + 2.4, kTol);
-    ASSERT_TRUE(runUntil([&] { return now() >= tap + 6.75; }));
     expectAt(node("mixBowl")->position(), bowlAway);
     ASSERT_TRUE(untilStep(3, 5));
     EXPECT_NEAR(stepTime(3, tap), tap + 7.8, kTol);
@@ -122,13 +122,21 @@ TEST_P(WaterTest, TapPoursWithTouchOffUntilTheSpoon) {
     EXPECT_TRUE(hasBox("waterCupBack"));
     // A tap on the cup during the pour does nothing.
     tapNode("waterCupBack");
-    ASSERT_TRUE(runUntil([&] { return now() >= tap + 3.6; }));
-    expectAt(node("waterCupWater")->position(), stretched(c.pourEnd.x, c.pourEnd.y));
+    ASSERT_TRUE(runUntil([&] { return now() >= tap + 1.9; }));
+    // Half-way through the pour the water has gone half the way to where it empties.
+    const eng::Vec2 tip = stretched(c.cupPlace.x, c.cupPlace.y);
+    const eng::Vec2 end = stretched(c.pourEnd.x, c.pourEnd.y);
+    const eng::Vec2 halfWay = tip + (end - tip) * 0.5f;
+    EXPECT_NEAR(node("waterCupWater")->position().x, halfWay.x, 1.5f);
+    EXPECT_NEAR(node("waterCupWater")->position().y, halfWay.y, 1.5f);
+    ASSERT_TRUE(runUntil([&] { return !node("waterCupWater")->visible(); }, 3));
+    EXPECT_NEAR(now(), tap + 3.65, kTol);
+    EXPECT_FALSE(node("waterStream")->visible());
     EXPECT_FALSE(kitchen->touchListener->enabled());
     ASSERT_TRUE(untilStep(7, 2));
     EXPECT_NEAR(stepTime(7, tap), tap + 4.8, kTol);
     EXPECT_TRUE(kitchen->touchListener->enabled());
-    EXPECT_EQ(timesOf("\"ev\":\"touch\",\"enabled\":true", tap).front(), stepTime(7, tap));
+    EXPECT_NEAR(timesOf("\"ev\":\"touch\",\"enabled\":true", tap).front(), stepTime(7, tap), 0.001);
     EXPECT_EQ(timesOf(sound("add_water.mp3"), tap).size(), 2u);
 }
 

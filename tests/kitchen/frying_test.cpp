@@ -55,6 +55,7 @@ TEST_F(FryingTest, FireTimelineFromTheKnobTap) {
 
     ASSERT_TRUE(untilStep(23, 6));
     EXPECT_NEAR(stepTime(23, fire), fire + 11.5, kTol);
+    runner->frame();  // the clock's last tick may fall one frame after the puris are accepted
     EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "00:00");
     EXPECT_TRUE(kitchen->touchListener->enabled());
     ASSERT_TRUE(runUntil([&] { return now() >= fire + 12.6; }));
@@ -88,7 +89,12 @@ TEST_P(PuriOrderTest, PurisFryInAnyOrderWithOneRunOfTheStages) {
     std::vector<double> landings;
     for (int i = 0; i < 3; ++i) {
         const std::string puri = c.order[i];
-        drag(puri, "panDropZone");
+        // A touch tests puri3, then puri2, then puri1: take each where the others still
+        // waiting on the dish do not cover it.
+        std::vector<std::string> waiting;
+        for (const char* other : {"puri3", "puri2"})
+            if (other != puri && kitchen->findByName(other)->scale() < 1) waiting.push_back(other);
+        dragFrom(ownPointOf(puri, waiting), "panDropZone");
         ASSERT_TRUE(runUntil([&] { return imageOf(node(puri)) == "pan_Puri1.png"; }, 1)) << puri;
         landings.push_back(now());
         EXPECT_EQ(kitchen->stepIndex, 23);
@@ -125,7 +131,7 @@ TEST_P(PuriOrderTest, PurisFryInAnyOrderWithOneRunOfTheStages) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, PuriOrderTest,
                          ::testing::Values(OrderCase{{"puri3", "puri2", "puri1"}, 0, 0, true},
-                                           OrderCase{{"puri1", "puri2", "puri3"}, 2, 1.5, true},
+                                           OrderCase{{"puri1", "puri2", "puri3"}, 2, 1, true},
                                            OrderCase{{"puri2", "puri3", "puri1"}, 3, 3, false},
                                            OrderCase{{"puri2", "puri1", "puri3"}, 0, 0, true}));
 

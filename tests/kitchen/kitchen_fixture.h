@@ -78,6 +78,22 @@ class KitchenTest : public ::testing::Test {
         eng::Vec2 local = n->boundingBox().center();
         return n->parent() ? n->parent()->toWorldSpace(local) : local;
     }
+    // A window point inside `name`'s box but outside the boxes of `before` (the sprites a
+    // touch tests first).
+    eng::Vec2 ownPointOf(const std::string& name, const std::vector<std::string>& before) const {
+        const eng::Rect box = node(name)->boundingBox();
+        for (int i = 1; i < 20; ++i)
+            for (int j = 1; j < 20; ++j) {
+                const eng::Vec2 p{box.minX() + box.size.width * i / 20,
+                                  box.minY() + box.size.height * j / 20};
+                bool free = true;
+                for (const std::string& other : before)
+                    if (node(other)->boundingBox().contains(p)) free = false;
+                if (free) return p;
+            }
+        ADD_FAILURE() << "no point of " << name << " is free of the others";
+        return box.center();
+    }
     bool hasBox(const std::string& name) const { return !node(name)->boundingBox().empty(); }
 
     // Returns the moment the tap was delivered.
@@ -101,16 +117,24 @@ class KitchenTest : public ::testing::Test {
         runner->frame();
     }
     // Takes `what` and drags it in a few moves onto `onto`'s centre (where it is once `what`
-    // has been taken); returns the moment of the last move.
+    // has been taken); returns the moment of the move that dropped it (of the last move when
+    // none did).
     double drag(const std::string& what, const std::string& onto) {
-        const eng::Vec2 from = centreOf(what);
+        return dragFrom(centreOf(what), onto);
+    }
+    double dragFrom(eng::Vec2 from, const std::string& onto) {
         press(from);
         const eng::Vec2 to = centreOf(onto);
-        for (int i = 1; i < 4; ++i) moveTo(from + (to - from) * (i / 4.0f));
-        const double t = now();
-        moveTo(to);
+        double dropped = -1;
+        for (int i = 1; i <= 4; ++i) {
+            const double t = now();
+            const bool armed = kitchen->dragMode != 0;
+            moveTo(from + (to - from) * (i / 4.0f));
+            if (armed && kitchen->dragMode == 0 && dropped < 0) dropped = t;
+            if (dropped < 0 && i == 4) dropped = t;
+        }
         release(to);
-        return t;
+        return dropped;
     }
 
     // Moments of the trace lines that contain `fragment`, from `since` on.
@@ -164,6 +188,7 @@ class KitchenTest : public ::testing::Test {
     // Skips the advertisement break and the line-up up to the button that starts the work.
     void toLineUpButton() {
         ASSERT_TRUE(untilStep(1, 10));
+        ASSERT_TRUE(runUntil([&] { return node("nextButtonStill")->visible(); }, 10));
         ASSERT_TRUE(runUntil([&] { return kitchen->touchListener->enabled(); }, 10));
     }
 

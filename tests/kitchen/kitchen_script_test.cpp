@@ -42,8 +42,7 @@ TEST_P(KitchenScriptTest, PlaysFromLaunchToTheAssemblyScene) {
     EXPECT_NE(lines.find(std::string("\"ev\":\"scene\",\"name\":\"") + c.scene + "\""),
               std::string::npos);
     EXPECT_EQ(lines.find("\"ev\":\"missing-asset\""), std::string::npos);
-    for (const std::string& suffix : {".trace", ".settings", ".err"})
-        ::unlink((base + suffix).c_str());
+    for (const char* suffix : {".trace", ".settings", ".err"}) ::unlink((base + suffix).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, KitchenScriptTest,
