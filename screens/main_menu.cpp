@@ -112,10 +112,18 @@ void MainMenu::pulse(eng::Sprite* button) {
 void MainMenu::playPressed() {
     // The burst goes where the button was when touched: it is still rising or pulsing.
     const eng::Vec2 at = playButton->position();
-    playButton->runAction(eng::sequence(
-        eng::scaleTo(0.2, 0.9f * minScale), eng::scaleTo(0.2, minScale), eng::call([this, at] {
-            CallPartical(at, "explosion_0.plist");
-            particle->runAction(eng::sequence(eng::delay(kBurstLife), eng::removeSelf()));
-        }),
-        eng::delay(0.5), eng::call([this] { BubbleAdd(); })));
+    playButton->runAction(eng::sequence(eng::scaleTo(0.2, 0.9f * minScale),
+                                        eng::scaleTo(0.2, minScale),
+                                        eng::call([this, at] { burstAt(at); }), eng::delay(0.5),
+                                        eng::call([this] { BubbleAdd(); })));
+}
+
+void MainMenu::burstAt(eng::Vec2 at) {
+    CallPartical(at, "explosion_0.plist");
+    eng::ParticleSystem* burst = particle;
+    // Once the burst is gone, the member must not point at it any more.
+    auto forget = [this, burst] {
+        if (particle == burst) particle = nullptr;
+    };
+    burst->runAction(eng::sequence(eng::delay(kBurstLife), eng::call(forget), eng::removeSelf()));
 }

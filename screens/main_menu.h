@@ -38,4 +38,5 @@ class MainMenu : public kit::SceneLayer {
     void buildBubbles();
     void pulse(eng::Sprite* button);
     void playPressed();
+    void burstAt(eng::Vec2 at);
 };

@@ -3,6 +3,7 @@
 #include "app/launch_fixture.h"
 #include "app/level_index.h"
 #include "app/scene_manager.h"
+#include "kit/scene_layer.h"
 
 namespace {
 
@@ -76,10 +77,15 @@ TEST_F(FrontScreensTest, MenuBurstsClearThemselvesAway) {
     ASSERT_TRUE(node("playButton"));
     // Keep the menu up past the burst's life by taking the switch away.
     node("playButton")->stopAllActions();
+    auto* menu =
+        dynamic_cast<kit::SceneLayer*>(engine->director().runningScene()->children()[0].get());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->particle, burst);
     wait(2.9);
     EXPECT_NE(node("particle"), nullptr);
     wait(0.2);
     EXPECT_EQ(node("particle"), nullptr);
+    EXPECT_EQ(menu->particle, nullptr);
 }
 
 TEST_F(FrontScreensTest, DishChoiceIgnoresTouchesForItsOpening) {
