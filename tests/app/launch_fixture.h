@@ -22,9 +22,10 @@ class FrontTest : public ::testing::Test {
         ::unlink(settingsPath().c_str());
     }
 
-    void makeEngine(eng::Size window = {1136, 640}) {
+    void makeEngine(eng::Size window = {1136, 640},
+                    const std::string& assetDir = CHAAT_SOURCE_DIR "/assets") {
         eng::Engine::Options options;
-        options.assetDir = CHAAT_SOURCE_DIR "/assets";
+        options.assetDir = assetDir;
         options.settingsPath = settingsPath();
         options.windowSize = window;
         auto audio = std::make_unique<eng::RecordingAudioBackend>();

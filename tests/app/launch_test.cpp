@@ -13,8 +13,9 @@ namespace {
 class LaunchTest : public FrontTest {
   protected:
     // Plays the platform's part: the entry point, then launch finished.
-    void launch(eng::Size window = {1136, 640}) {
-        makeEngine(window);
+    void launch(eng::Size window = {1136, 640},
+                const std::string& assetDir = CHAAT_SOURCE_DIR "/assets") {
+        makeEngine(window, assetDir);
         GameEntryPoint();
         ASSERT_NE(gameApplication(), nullptr);
         ASSERT_TRUE(gameApplication()->onLaunchFinished());
@@ -92,6 +93,18 @@ TEST_F(LaunchTest, BackgroundFreezesTimersAndForegroundResumesThem) {
     // The music is left alone both ways.
     for (const auto& call : recorder->calls()) EXPECT_NE(call.op, "music-pause");
     EXPECT_TRUE(engine->audio().isBackgroundMusicPlaying());
+}
+
+TEST_F(LaunchTest, WithoutAnyAssetsTheRoadGoesOn) {
+    launch({1136, 640}, "/nonexistent/chaat-assets");
+    wait(2.6);
+    EXPECT_EQ(sceneName(), "MainMenu");
+    wait(5);
+    // Nothing has a size, so a touch finds nothing to press.
+    tap({568, 198});
+    wait(1);
+    EXPECT_EQ(sceneName(), "MainMenu");
+    EXPECT_GE(firstTimeOf(R"("ev":"missing-asset","file":"Title.png")"), 0);
 }
 
 TEST_F(LaunchTest, SecondEntryPointReplacesTheApplication) {
