@@ -3,12 +3,11 @@
 #include "app/level_index.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "kit/background_music.h"
 #include "screens/loading_screen.h"
 
 namespace {
 constexpr const char* kWindowTitle = "My Game";
-constexpr const char* kSoundOnKey = "SoundOn";
-constexpr const char* kMusicFile = "MainSound.mp3";
 
 std::unique_ptr<GameApplication>& applicationSlot() {
     static std::unique_ptr<GameApplication> slot;
@@ -38,9 +37,9 @@ bool GameApplication::onLaunchFinished() {
     director.setFrameInterval(1.0 / 60.0);
     director.runWithScene(kit::SceneLayer::createScene<LoadingScreen>());
     // Every launch starts with the music on, whatever the last run chose.
-    eng::settings().setBool(kSoundOnKey, true);
+    eng::settings().setBool(kit::kSoundOnKey, true);
     eng::settings().flush();
-    eng::audio().playBackgroundMusic(kMusicFile, true);
+    eng::audio().playBackgroundMusic(kit::kMusicFile, true);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "bridge/interface_jni.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
+#include "kit/background_music.h"
 #include "kit/kitchen_scene.h"
 
 namespace kit {
@@ -11,10 +12,9 @@ constexpr double kHop = 0.3;
 constexpr const char* kClickSound = "PlayButton.mp3";
 constexpr const char* kMusicOnPicture = "BT_On_Music.png";
 constexpr const char* kMusicOffPicture = "BT_Off_Music.png";
-constexpr const char* kSoundOnKey = "SoundOn";
-constexpr const char* kMusicFile = "MainSound.mp3";
 
-// One menu item's way through the bar: the slots it hops to, after a pause.
+// One menu item's way through the bar: the slots it hops to, after a pause. Rows in the
+// order back, music, like, share.
 struct MenuHops {
     double pause;
     int slots[5];
