@@ -38,14 +38,39 @@ void report(std::string* error, const std::string& what) {
 }
 
 // Every view holds one reference on SDL's video; the last one to go shuts it down.
-bool startVideo(bool allowOffscreenFallback, std::string* error) {
+bool startOffscreenVideo(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    if (allowOffscreenFallback) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     report(error, "cannot start the display");
     return false;
+}
+
+bool invisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+// A window nobody can see is no window: without a display SDL would quietly fall back to its
+// invisible drivers, so those count only when asked for by name.
+bool startWindowVideo(std::string* error) {
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without a Wayland session, trying Wayland only adds noise to the error.
+    if (!driverChosen && !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        report(error, "no display to open a window on");
+        return false;
+    }
+    if (!driverChosen && invisibleDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error) *error = "no display to open a window on";
+        return false;
+    }
+    return true;
 }
 
 std::unique_ptr<SdlView> openView(const std::string& title, int width, int height, Uint32 flags,
@@ -81,7 +106,7 @@ int pixels(float v) {
 
 std::unique_ptr<SdlView> createWindowView(const std::string& title, const WindowOptions& options,
                                           std::string* error) {
-    if (!startVideo(false, error)) return nullptr;
+    if (!startWindowVideo(error)) return nullptr;
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     return openView(title, pixels(options.size.width), pixels(options.size.height), flags, error);
@@ -89,7 +114,7 @@ std::unique_ptr<SdlView> createWindowView(const std::string& title, const Window
 
 std::unique_ptr<SdlView> createOffscreenView(const std::string& title, Size size,
                                              std::string* error) {
-    if (!startVideo(true, error)) return nullptr;
+    if (!startOffscreenVideo(error)) return nullptr;
     return openView(title, pixels(size.width), pixels(size.height), SDL_WINDOW_HIDDEN, error);
 }
 
