@@ -36,7 +36,7 @@ class SceneLayer : public eng::Layer {
     eng::Vec2 GetPositionMin(eng::Vec2 design) const;
     eng::Vec2 GetPositionMinCompress(eng::Vec2 design) const;
 
-    // Hit-tests touchPoint against the scene's sprites; scene-specific.
+    // Hit-tests touchPoint against the scene's own sprites, in the scene's own order.
     virtual void TouchOnSprite() {}
 
     // The three handlers bound to the listener. Only the first touch of a list counts.
