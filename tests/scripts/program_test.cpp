@@ -140,8 +140,10 @@ TEST_F(ProgramTest, TwoRunsOfOneScriptAndSeedWriteTheSameTrace) {
 
 TEST_F(ProgramTest, ShotWritesAPictureOfTheFrameOffScreen) {
     const std::string script = writeScript("shot.script", "until scene MainMenu\nshot menu.png\n");
+    // The GL driver behind off-screen drawing keeps allocations until the process ends, which
+    // a leak-checking build would report as the program's.
     const Outcome o = run({"--headless", "--script", script, "--shots", path("shots")},
-                          "SDL_VIDEODRIVER=offscreen");
+                          "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
     EXPECT_EQ(readAll(path("shots/menu.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
