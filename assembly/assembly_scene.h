@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/action.h"
@@ -16,6 +18,8 @@ struct MasalaRow;
 struct DishValues;
 template <class Scene>
 struct SpriteRow;
+template <class Scene>
+struct ToppingCourse;
 }  // namespace assembly
 
 // What the three assembly scenes share: the skeleton of their build, the step and drag
@@ -167,6 +171,22 @@ class AssemblyScene : public kit::KitchenScene {
     template <class Scene>
     void buildRows(Scene& self, const assembly::SpriteRow<Scene>* rows, std::size_t count);
 
+    // The topping courses: a piece carried from a bowl onto each puri in turn, one routine over
+    // the dish's course table (assembly/topping_course.h). `drop` counts 0, 1, 2.
+    template <class Scene>
+    void openTopping(const assembly::ToppingCourse<Scene>& course, int drop);
+    template <class Scene, std::size_t N>
+    bool touchTopping(const assembly::ToppingCourse<Scene> (&courses)[N]);
+    template <class Scene, std::size_t N>
+    bool dragTopping(eng::Vec2 point, const assembly::ToppingCourse<Scene> (&courses)[N]);
+    // A bowl comes in from the left edge to `rest` (design) after `wait` seconds, its contents
+    // full again; then the last layer to arrive runs `then`. `front` and `contents` may be null.
+    void bringToppingBowl(eng::Sprite* bowl, eng::Sprite* front, eng::Sprite* contents, double wait,
+                          eng::Vec2 rest, std::function<void()> then);
+    // A bowl leaves to `to` (design); `front` may be null, `then` follows the front layer.
+    void sendToppingBowlAway(eng::Sprite* bowl, eng::Sprite* front, eng::Vec2 to, double seconds,
+                             double wait = 0, std::function<void()> then = {});
+
   private:
     void buildSkeletonHead();
     void buildSkeletonTail();
@@ -180,4 +200,8 @@ class AssemblyScene : public kit::KitchenScene {
     void tapNextButton();
     void openMasala(const assembly::MasalaRow& row);
     void dropMasala(const assembly::MasalaRow& row);
+    void openToppingStep(int step, int drop);
+    void pickToppingUp(int step, int drop, eng::Sprite* piece, eng::Sprite* contents);
+    void dropTopping(eng::Sprite* piece, eng::Vec2 setDown, eng::Sprite* onPuri,
+                     std::vector<eng::ActionPtr> after);
 };

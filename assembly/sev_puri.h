@@ -2,6 +2,10 @@
 
 #include "assembly/assembly_scene.h"
 
+namespace assembly {
+struct ChutneyRow;
+}
+
 // The Sev Puri plate: masala, onion, tomato, three chutneys with a spoon, sev and coriander.
 class SevPuri : public AssemblyScene {
   public:
@@ -42,8 +46,48 @@ class SevPuri : public AssemblyScene {
     int garlicSpoonState = 0;
     int greenSpoonState = 0;
 
+    // The dish's own course, after the mixing bowl has left, in the order of play.
+    void Show_Pani_Bowl() override;
+    void Puri_Hand_1();
+    void Puri_Hand_2();
+    void Puri_Hand_3();
+    void Tomato_True();
+    void Tomato_Hand_1();
+    void Tomato_Hand_2();
+    void Tomato_Hand_3();
+    void Imli_Chatni_True();
+    void Spoon_Hand();
+    void Reset_Spoon();
+    void Hide_Dahi_Bowl();
+    void Spoon_Hand_2();
+    void Reset_Spoon_2();
+    void Hide_Garlic_Bowl();
+    void Spoon_Hand_3();
+    void Reset_Spoon_3();
+    void Hide_Green_Bowl();
+    void Sev_Hand_1();
+    void Sev_Hand_2();
+    void Sev_Hand_3();
+    void Bhaji_Tool_True();
+    void Bhaji_Hand_1();
+    void Bhaji_Hand_2();
+    void Bhaji_Hand_3();
+    void Bhaji_Tool_Hide();
+
   protected:
     const assembly::DishValues& dish() const override;
     void buildDishSprites() override;
     void markMasalaOn(int puri) override;
+    bool touchDishStep() override;
+    bool dragDishStep(eng::Vec2 point) override;
+
+  private:
+    // The three chutneys: one spoon, one routine over the chutney table.
+    bool touchChutney();
+    void hintChutney(const assembly::ChutneyRow& row);
+    void dipChutney(const assembly::ChutneyRow& row);
+    void deliverChutney(const assembly::ChutneyRow& row);
+    void returnSpoon(const assembly::ChutneyRow& row);
+    void endChutney(const assembly::ChutneyRow& row, const assembly::ChutneyRow* next);
+    void bringChutney(const assembly::ChutneyRow& row);
 };

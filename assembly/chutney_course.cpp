@@ -1,0 +1,134 @@
+#include "assembly/chutney_course.h"
+
+#include "assembly/chutney_table.h"
+#include "engine/actions.h"
+
+using namespace assembly;
+
+namespace {
+constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
+constexpr eng::Vec2 kSevBowlRest{186, 230};
+}  // namespace
+
+void SevPuri::Spoon_Hand() {
+    hintChutney(kChutneys[kTamarind]);
+}
+void SevPuri::Spoon_Hand_2() {
+    hintChutney(kChutneys[kGarlic]);
+}
+void SevPuri::Spoon_Hand_3() {
+    hintChutney(kChutneys[kGreen]);
+}
+void SevPuri::Reset_Spoon() {
+    returnSpoon(kChutneys[kTamarind]);
+}
+void SevPuri::Reset_Spoon_2() {
+    returnSpoon(kChutneys[kGarlic]);
+}
+void SevPuri::Reset_Spoon_3() {
+    returnSpoon(kChutneys[kGreen]);
+}
+void SevPuri::Hide_Dahi_Bowl() {
+    endChutney(kChutneys[kTamarind], &kChutneys[kGarlic]);
+}
+void SevPuri::Hide_Garlic_Bowl() {
+    endChutney(kChutneys[kGarlic], &kChutneys[kGreen]);
+}
+void SevPuri::Hide_Green_Bowl() {
+    endChutney(kChutneys[kGreen], nullptr);
+}
+
+bool SevPuri::touchChutney() {
+    for (const ChutneyRow& row : kChutneys) {
+        if (stepIndex != row.dipStep && stepIndex != row.deliveryStep) continue;
+        if (!touched(spoon)) return true;
+        if (stepIndex == row.dipStep)
+            dipChutney(row);
+        else
+            deliverChutney(row);
+        return true;
+    }
+    return false;
+}
+
+void SevPuri::hintChutney(const ChutneyRow& row) {
+    const ChutneyTurn* turn = chutneyTurn(this->*row.counter);
+    if (!turn) return;
+    hintHand->setVisible(true);
+    loopHint(kChutneyHintStart, turn->hintTarget, 1.1, 1.1);
+}
+
+void SevPuri::dipChutney(const ChutneyRow& row) {
+    // A tap, no drag: the spoon stays by the bowl.
+    pickUp(0);
+    spoon->runAction(eng::rotateTo(0.5, 0));
+    eng::Sprite* load = this->*row.load;
+    load->setVisible(true);
+    if (const ChutneyTurn* turn = chutneyTurn(this->*row.counter))
+        (this->*row.contents)->runAction(eng::scaleTo(0.5, turn->contentsScale));
+    load->runAction(eng::sequence(eng::delay(1), eng::call([this] { TouchEnable(true); })));
+    stepIndex = row.deliveryStep;
+}
+
+// The step stays open while the spoon travels, so another tap sends it on to the next puri
+// at once.
+void SevPuri::deliverChutney(const ChutneyRow& row) {
+    CallSound(kPickUpSound);
+    int& counter = this->*row.counter;
+    const ChutneyTurn* turn = chutneyTurn(counter);
+    if (!turn) return;
+    const int served = counter - 1;
+    counter = counter == 3 ? kAllServed : counter + 1;
+    const auto spoonBack = row.spoonBack;
+    spoon->runAction(eng::sequence(eng::delay(0), eng::moveTo(1, GetPositionMin(turn->delivery)),
+                                   eng::rotateTo(0.3, -30),
+                                   eng::call([this, spoonBack] { (this->*spoonBack)(); })));
+    (this->*row.onPuri[served])
+        ->runAction(eng::sequence(eng::delay(1), eng::scaleTo(0.3, kServedChutneyScale)));
+}
+
+void SevPuri::returnSpoon(const ChutneyRow& row) {
+    // A quick second tap sends the spoon out twice and so brings it back twice; only the first
+    // return counts, or the chutney would end (and the next one begin) more than once.
+    if (stepIndex != row.deliveryStep) return;
+    (this->*row.load)->setVisible(false);
+    const eng::Vec2 rest = GetPositionMin(kSpoonRest);
+    if (this->*row.counter != kAllServed) {
+        stepIndex = row.dipStep;
+        const auto hint = row.hint;
+        spoon->runAction(eng::sequence(eng::moveTo(1, rest),
+                                       eng::call([this] { TouchEnable(true); }),
+                                       eng::call([this, hint] { (this->*hint)(); })));
+        return;
+    }
+    // All three puris have it: nothing more to dip or deliver until the next bowl.
+    stepIndex = 0;
+    const auto ending = row.ending;
+    spoon->runAction(eng::sequence(
+        eng::moveTo(1, rest), eng::call([this] { TouchEnable(true); }), eng::delay(0.5),
+        eng::call([this, ending] { (this->*ending)(); }),
+        eng::call([this] { CallPartical(GetPositionMin(kChutneyBurst), "explosion_0.plist"); }),
+        eng::call([this] { CallSound("all star .mp3"); }), eng::call([this] { RandomSound(); })));
+}
+
+void SevPuri::endChutney(const ChutneyRow& row, const ChutneyRow* next) {
+    spoon->runAction(eng::sequence(eng::moveTo(1, GetPositionMin(kSpoonAway)),
+                                   eng::call([this] { TouchEnable(true); })));
+    sendToppingBowlAway(this->*row.bowl, this->*row.bowlFront, kChutneyBowlAway, 1);
+    if (!next) {
+        // The sev bowl, which has no front layer, takes the chutneys' place.
+        bringToppingBowl(sevBowl, nullptr, nullptr, 1, kSevBowlRest, [this] { Sev_Hand_1(); });
+        return;
+    }
+    spoon->runAction(eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kSpoonRest))));
+    bringChutney(*next);
+}
+
+// The next chutney's bowl slides in; its dip step opens at once.
+void SevPuri::bringChutney(const ChutneyRow& row) {
+    const auto hint = row.hint;
+    bringToppingBowl(this->*row.bowl, this->*row.bowlFront, nullptr, 1, kChutneyBowlRest,
+                     [this, hint] { (this->*hint)(); });
+    this->*row.counter = 1;
+    stepIndex = row.dipStep;
+}

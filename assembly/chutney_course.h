@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "assembly/sev_puri.h"
+#include "engine/geometry.h"
+
+namespace assembly {
+
+// One chutney served with the spoon: a dip in its bowl, then a delivery to the next puri, three
+// times. The turn counter says where the next delivery goes: 1 to puri1, 2 to puri3, 3 to
+// puri2, and kAllServed once all three have it.
+struct ChutneyRow {
+    eng::Sprite* SevPuri::*bowl;
+    eng::Sprite* SevPuri::*bowlFront;
+    eng::Sprite* SevPuri::*contents;
+    eng::Sprite* SevPuri::*load;  // the chutney on the spoon
+    int SevPuri::*counter;
+    int dipStep;
+    int deliveryStep;
+    void (SevPuri::*hint)();
+    void (SevPuri::*spoonBack)();                    // the return method
+    std::array<eng::Sprite * SevPuri::*, 3> onPuri;  // in the order served
+    void (SevPuri::*ending)();
+};
+
+inline constexpr int kAllServed = 333;
+
+// What every chutney does the same way, per turn (counter 1, 2, 3).
+struct ChutneyTurn {
+    eng::Vec2 hintTarget;
+    eng::Vec2 delivery;   // where the spoon goes to pour
+    float contentsScale;  // the bowl contents on the dip
+};
+
+inline constexpr ChutneyTurn kChutneyTurns[] = {
+    {{450, 315}, {440, 325}, 0.9f},
+    {{565, 195}, {560, 256}, 0.8f},
+    {{665, 320}, {679, 353}, 0.7f},
+};
+
+inline constexpr eng::Vec2 kSpoonRest{150, 200};
+inline constexpr eng::Vec2 kSpoonAway{-600, 200};
+inline constexpr eng::Vec2 kChutneyHintStart{190, 242};
+inline constexpr eng::Vec2 kChutneyBowlRest{186, 238};
+inline constexpr eng::Vec2 kChutneyBowlAway{-600, 238};
+inline constexpr eng::Vec2 kChutneyBurst{564, 288};
+inline constexpr float kServedChutneyScale = 0.8f;
+
+// The turn of a counter value, or null when the spoon has nothing to do.
+inline const ChutneyTurn* chutneyTurn(int counter) {
+    return counter >= 1 && counter <= 3 ? &kChutneyTurns[counter - 1] : nullptr;
+}
+
+}  // namespace assembly

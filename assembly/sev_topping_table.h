@@ -1,0 +1,49 @@
+#pragma once
+
+#include "assembly/sev_puri.h"
+#include "assembly/topping_course.h"
+
+namespace assembly {
+
+// Sev Puri sets every carried piece down on the puri's own point.
+inline constexpr std::array<eng::Vec2, 3> kSevPuriPoints = {{{450, 290}, {575, 200}, {680, 320}}};
+
+// The four courses with a carried piece, in the order of play.
+inline constexpr ToppingCourse<SevPuri> kSevToppings[] = {
+    {{12, 13, 14},
+     &SevPuri::onionBowl,
+     &SevPuri::onionPiece,
+     &SevPuri::onionInBowl,
+     {&SevPuri::puriOnion1, &SevPuri::puriOnion3, &SevPuri::puriOnion2},
+     kSevPuriPoints,
+     {&SevPuri::Puri_Hand_1, &SevPuri::Puri_Hand_2, &SevPuri::Puri_Hand_3},
+     &SevPuri::Tomato_True},
+    {{15, 16, 17},
+     &SevPuri::tomatoBowl,
+     &SevPuri::tomatoPiece,
+     &SevPuri::tomatoInBowl,
+     {&SevPuri::puriTomato1, &SevPuri::puriTomato3, &SevPuri::puriTomato2},
+     kSevPuriPoints,
+     {&SevPuri::Tomato_Hand_1, &SevPuri::Tomato_Hand_2, &SevPuri::Tomato_Hand_3},
+     &SevPuri::Imli_Chatni_True},
+    {{25, 26, 27},
+     &SevPuri::sevBowl,
+     &SevPuri::sevPiece,
+     &SevPuri::sevInBowl,
+     {&SevPuri::puriSev1, &SevPuri::puriSev3, &SevPuri::puriSev2},
+     kSevPuriPoints,
+     {&SevPuri::Sev_Hand_1, &SevPuri::Sev_Hand_2, &SevPuri::Sev_Hand_3},
+     &SevPuri::Bhaji_Tool_True},
+    {{28, 29, 30},
+     &SevPuri::bhajiBowl,
+     &SevPuri::bhajiPiece,
+     &SevPuri::bhajiInBowl,
+     {&SevPuri::puriBhaji1, &SevPuri::puriBhaji3, &SevPuri::puriBhaji2},
+     kSevPuriPoints,
+     {&SevPuri::Bhaji_Hand_1, &SevPuri::Bhaji_Hand_2, &SevPuri::Bhaji_Hand_3},
+     &SevPuri::Bhaji_Tool_Hide},
+};
+
+enum SevTopping { kSevOnion, kSevTomato, kSevSev, kSevCoriander };
+
+}  // namespace assembly

@@ -1,0 +1,122 @@
+#include "assembly/chutney_table.h"
+#include "assembly/sev_puri.h"
+#include "assembly/sev_topping_table.h"
+#include "engine/actions.h"
+
+using namespace assembly;
+
+namespace {
+
+// The plate slides from where the masala was served to the front of the table.
+struct PlateRow {
+    eng::Sprite* SevPuri::*sprite;
+    eng::Vec2 from;  // raw
+    eng::Vec2 to;    // design
+};
+
+constexpr PlateRow kPlate[] = {
+    {&SevPuri::puriDish, {850, 250}, {580, 250}},
+    {&SevPuri::puri1, {720, 290}, {450, 290}},
+    {&SevPuri::puri2, {950, 320}, {680, 320}},
+    {&SevPuri::puri3, {845, 200}, {575, 200}},
+    {&SevPuri::puriMasala1, {720, 290}, {450, 290}},
+    {&SevPuri::puriMasala2, {950, 320}, {680, 320}},
+    {&SevPuri::puriMasala3, {845, 200}, {575, 200}},
+};
+
+constexpr double kPlateSlide = 1;
+constexpr eng::Vec2 kToppingBowlRest{186, 238};
+constexpr eng::Vec2 kToppingBowlAway{-600, 238};
+constexpr eng::Vec2 kSevBowlAway{-600, 230};
+
+}  // namespace
+
+void SevPuri::Show_Pani_Bowl() {
+    for (eng::Sprite* heap : {puriMasala1, puriMasala2, puriMasala3}) heap->setVisible(true);
+    for (const PlateRow& row : kPlate) {
+        eng::Sprite* sprite = this->*row.sprite;
+        sprite->setPosition(row.from);
+        sprite->runAction(eng::moveTo(kPlateSlide, GetPositionMin(row.to)));
+    }
+    mixBowl->setPosition({-600, 260});
+    mixBowlFront->setPosition({-600, 260});
+    imliSpoonState = 1;
+    bringToppingBowl(onionBowl, onionBowlFront, onionInBowl, 0.7, kToppingBowlRest,
+                     [this] { Puri_Hand_1(); });
+}
+
+// --- the courses with a carried piece -------------------------------------------------------
+
+void SevPuri::Puri_Hand_1() {
+    openTopping(kSevToppings[kSevOnion], 0);
+}
+void SevPuri::Puri_Hand_2() {
+    openTopping(kSevToppings[kSevOnion], 1);
+}
+void SevPuri::Puri_Hand_3() {
+    openTopping(kSevToppings[kSevOnion], 2);
+}
+void SevPuri::Tomato_Hand_1() {
+    openTopping(kSevToppings[kSevTomato], 0);
+}
+void SevPuri::Tomato_Hand_2() {
+    openTopping(kSevToppings[kSevTomato], 1);
+}
+void SevPuri::Tomato_Hand_3() {
+    openTopping(kSevToppings[kSevTomato], 2);
+}
+void SevPuri::Sev_Hand_1() {
+    openTopping(kSevToppings[kSevSev], 0);
+}
+void SevPuri::Sev_Hand_2() {
+    openTopping(kSevToppings[kSevSev], 1);
+}
+void SevPuri::Sev_Hand_3() {
+    openTopping(kSevToppings[kSevSev], 2);
+}
+void SevPuri::Bhaji_Hand_1() {
+    openTopping(kSevToppings[kSevCoriander], 0);
+}
+void SevPuri::Bhaji_Hand_2() {
+    openTopping(kSevToppings[kSevCoriander], 1);
+}
+void SevPuri::Bhaji_Hand_3() {
+    openTopping(kSevToppings[kSevCoriander], 2);
+}
+
+bool SevPuri::touchDishStep() {
+    return touchTopping(kSevToppings) || touchChutney();
+}
+
+bool SevPuri::dragDishStep(eng::Vec2 point) {
+    return dragTopping(point, kSevToppings);
+}
+
+// --- bowl changes between the courses -------------------------------------------------------
+
+void SevPuri::Tomato_True() {
+    sendToppingBowlAway(onionBowl, onionBowlFront, kToppingBowlAway, 1.5);
+    // The chopped tomato, not the pulp spooned into the mixing bowl.
+    tomatoInBowl->setImage("Bowl_Tomatoe111.png");
+    bringToppingBowl(tomatoBowl, tomatoBowlFront, tomatoInBowl, 1, kToppingBowlRest,
+                     [this] { Tomato_Hand_1(); });
+}
+
+void SevPuri::Imli_Chatni_True() {
+    sendToppingBowlAway(tomatoBowl, tomatoBowlFront, kToppingBowlAway, 1.5);
+    spoon->runAction(eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kSpoonRest))));
+    // The dip step opens at once: the spoon may be dipped while it still slides in.
+    bringChutney(kChutneys[kTamarind]);
+}
+
+void SevPuri::Bhaji_Tool_True() {
+    sendToppingBowlAway(sevBowl, nullptr, kSevBowlAway, 1.5, 1);
+    bringToppingBowl(bhajiBowl, bhajiBowlFront, bhajiInBowl, 1, kToppingBowlRest,
+                     [this] { Bhaji_Hand_1(); });
+}
+
+void SevPuri::Bhaji_Tool_Hide() {
+    sendToppingBowlAway(bhajiBowl, bhajiBowlFront, kToppingBowlAway, 1, 0,
+                        [this] { InstructionCall(); });
+    stepIndex = 39;
+}
