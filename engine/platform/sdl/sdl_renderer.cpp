@@ -265,13 +265,22 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine&
         const Vec2 p = world.apply(quad.corners[i]);
         v[i] = SDL_Vertex{{p.x, targetHeight_ - p.y}, color, uv[i]};
     }
-    const auto mode = static_cast<SDL_BlendMode>(blendOverride_.value_or(blendMode));
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
-    }
+    if (!useBlend(texture, blendMode)) return;
     SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+}
+
+bool SdlRenderer::useBlend(SDL_Texture* texture, int blendMode) {
+    const auto mode = static_cast<SDL_BlendMode>(blendOverride_.value_or(blendMode));
+    auto apply = [&](SDL_BlendMode m) {
+        return texture ? SDL_SetTextureBlendMode(texture, m)
+                       : SDL_SetRenderDrawBlendMode(renderer_, m);
+    };
+    if (apply(mode) == 0) return true;
+    // Renderers without custom blends (the software one) draw those as normal blends, but an
+    // eraser that cannot erase must not paint either.
+    if (blendOverride_) return false;
+    apply(SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 namespace {
@@ -351,12 +360,8 @@ void SdlRenderer::drawParticles(ParticleSystem& system, const Affine& world, flo
         for (int i : kQuadIndices) indices.push_back(base + i);
     }
     if (vertices.empty()) return;
-    const auto mode = static_cast<SDL_BlendMode>(blendOverride_.value_or(
-        blendModeFromGlFactors(config.blendSource, config.blendDestination)));
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (!useBlend(texture, blendModeFromGlFactors(config.blendSource, config.blendDestination))) {
+        return;
     }
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
@@ -400,7 +405,9 @@ void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alph
                                       SDL_Color{255, 255, 255, 255},
                                       {mesh.texCoords[i].x, mesh.texCoords[i].y}});
     }
-    SDL_SetTextureBlendMode(picture, premultipliedBlendMode());
+    if (SDL_SetTextureBlendMode(picture, premultipliedBlendMode()) != 0) {
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    }
     SDL_RenderGeometry(renderer_, picture, vertices.data(), static_cast<int>(vertices.size()),
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }

@@ -76,6 +76,9 @@ class SdlRenderer : public Renderer {
     void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& world, const Node& node,
                   float alpha, bool flipX, int blendMode);
 
+    // Sets the blend for the next draw (or the eraser's, during an erase); false when the
+    // draw must be skipped.
+    bool useBlend(SDL_Texture* texture, int blendMode);
     SDL_Texture* textureOf(Texture& texture);
     SDL_Texture* canvasTexture(RenderTexture& canvas);
     SDL_Texture* labelTexture(Label& label, int& width, int& height);

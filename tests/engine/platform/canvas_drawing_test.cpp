@@ -86,4 +86,23 @@ TEST_F(CanvasDrawing, ShownAsANodeItsErasedHolesRevealWhatIsBeneath) {
     EXPECT_TRUE(near(pixelAt(frame, 50, 50), kRed, kTolerance)) << "drawn into the canvas";
 }
 
+// The software renderer has no custom blends at all.
+class CanvasOnSoftwareRenderer : public OffscreenScene {
+  protected:
+    const char* renderDriver() const override { return "software"; }
+};
+
+TEST_F(CanvasOnSoftwareRenderer, AnEraseItCannotDoLeavesTheCanvasAsItWas) {
+    writeFilled("red.png", 40, 40, kRed);
+    writeFilled("brush.png", 20, 20, eng::kWhite);
+    auto canvas = paintedCanvas(*scene_);
+    auto brush = eng::Sprite::create("brush.png");
+    brush->setPosition(50, 50);
+    scene_->addChild(brush);
+    canvas->erase(*brush);
+    const eng::Image pixels = canvas->readPixels();
+    EXPECT_TRUE(near(pixelAt(pixels, 50, 50), kRed, kTolerance, true)) << "no white brush painted";
+    EXPECT_TRUE(near(pixelAt(pixels, 150, 50), kBlue, kTolerance, true));
+}
+
 }  // namespace

@@ -35,13 +35,18 @@ class OffscreenScene : public ::testing::Test {
         engine_ = std::make_unique<eng::Engine>(options);
         engine_->trace().setSink([this](const std::string& line) { trace_.push_back(line); });
         std::string error;
+        if (renderDriver()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderDriver());
         auto view = eng::createOffscreenView("test", {kWidth, kHeight}, &error);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         ASSERT_TRUE(view) << error;
         renderer_ = view->renderer();
         engine_->director().setView(std::move(view));
         scene_ = eng::Scene::create("test");
         engine_->director().runWithScene(scene_);
     }
+
+    // The SDL render driver to draw with; null for the best one there is.
+    virtual const char* renderDriver() const { return nullptr; }
 
     void TearDown() override {
         scene_.reset();
