@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -73,23 +74,40 @@ TEST(Recorder, WritesFramesAsTimedScriptLines) {
     }
 }
 
-// A person's session, frame by frame; quits after the last frame.
+// A person's session, frame by frame; quits after the last frame. A frame's events are made
+// when it comes, so a finger can go where a node is at that moment.
 class SessionPlatform : public Platform {
   public:
-    explicit SessionPlatform(std::map<int, std::vector<eng::PlatformEvent>> frames)
-        : frames_(std::move(frames)) {}
+    using Frame = std::function<std::vector<eng::PlatformEvent>()>;
+    explicit SessionPlatform(std::map<int, Frame> frames) : frames_(std::move(frames)) {}
     std::vector<eng::PlatformEvent> poll() override {
         const int frame = next_++;
         if (frames_.empty() || frame > frames_.rbegin()->first) return {lifecycle(Kind::Quit)};
         auto it = frames_.find(frame);
-        return it == frames_.end() ? std::vector<eng::PlatformEvent>{} : it->second;
+        return it == frames_.end() ? std::vector<eng::PlatformEvent>{} : it->second();
     }
     void pace() override {}
 
   private:
-    std::map<int, std::vector<eng::PlatformEvent>> frames_;
+    std::map<int, Frame> frames_;
     int next_ = 0;
 };
+
+SessionPlatform::Frame events(std::vector<eng::PlatformEvent> list) {
+    return [list] { return list; };
+}
+
+// A tap on the centre of a node of the running scene.
+SessionPlatform::Frame tapOn(eng::Engine& engine, const std::string& node) {
+    return [&engine, node] {
+        script::Target target{script::Target::Kind::Node, node, {}};
+        eng::Vec2 at;
+        std::string error;
+        EXPECT_TRUE(script::resolveTarget(target, engine.director(), at, error)) << error;
+        return std::vector<eng::PlatformEvent>{touch(Phase::Began, at.x, at.y),
+                                               touch(Phase::Ended, at.x, at.y)};
+    };
+}
 
 class RecordAndReplay : public ScriptTest {
   protected:
@@ -108,13 +126,13 @@ class RecordAndReplay : public ScriptTest {
 
 TEST_F(RecordAndReplay, ARecordedSessionReplaysToTheSameStory) {
     SessionPlatform person({
-        {3, {touch(Phase::Began, 300, 200)}},
-        {4, {touch(Phase::Moved, 350, 200), touch(Phase::Moved, 400, 200)}},
-        {5, {touch(Phase::Moved, 700, 200), touch(Phase::Ended, 700, 200)}},
-        {40, {lifecycle(Kind::Background)}},
-        {50, {lifecycle(Kind::Foreground)}},
-        {80, {touch(Phase::Began, 700, 200), touch(Phase::Ended, 700, 200)}},
-        {90, {}},
+        {3, events({touch(Phase::Began, 300, 200)})},
+        {4, events({touch(Phase::Moved, 350, 200), touch(Phase::Moved, 400, 200)})},
+        {5, events({touch(Phase::Moved, 700, 200), touch(Phase::Ended, 700, 200)})},
+        {40, events({lifecycle(Kind::Background)})},
+        {50, events({lifecycle(Kind::Foreground)})},
+        {80, events({touch(Phase::Began, 700, 200), touch(Phase::Ended, 700, 200)})},
+        {90, events({})},
     });
     start();
     std::ostringstream recorded;
@@ -135,6 +153,33 @@ TEST_F(RecordAndReplay, ARecordedSessionReplaysToTheSameStory) {
     ASSERT_EQ(runner.run(replay).exitCode, 0);
     EXPECT_EQ(story(), live) << recorded.str();
     EXPECT_EQ(now(), liveEnd);
+}
+
+TEST_F(RecordAndReplay, APlayedGameReplaysToTheSameStory) {
+    eng::Application& game = startGame();
+    eng::Engine& e = *engine;
+    SessionPlatform person({
+        {300, tapOn(e, "playButton")},  // during the menu's opening: ignored
+        {430, tapOn(e, "playButton")},
+        {570, tapOn(e, "dishButton2")},
+        {650, events({lifecycle(Kind::Background)})},
+        {700, events({lifecycle(Kind::Foreground)})},
+        {1000, tapOn(e, "nextButtonStill")},
+        {1300, events({})},
+    });
+    std::ostringstream recorded;
+    Recorder recorder(recorded, engine->director().windowSize());
+    runLiveLoop(person, engine->director(), game, &recorder);
+    const Lines live = story();
+    ASSERT_FALSE(linesWith("\"name\":\"PlayArea\"").empty()) << recorded.str();
+    ASSERT_FALSE(linesWith("\"step\"").empty());
+
+    eng::Application& again = startGame();
+    const script::Script replay = script::parseScript(recorded.str());
+    ASSERT_TRUE(replay.ok()) << replay.error;
+    script::Runner runner(engine->director(), again, platform, "");
+    ASSERT_EQ(runner.run(replay).exitCode, 0);
+    EXPECT_EQ(story(), live) << recorded.str();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_application.h"
 #include "app/run_loop.h"
 #include "app/script_parser.h"
 #include "app/script_runner.h"
@@ -74,11 +75,26 @@ class ScriptTest : public ::testing::Test {
     }
 
     void start(eng::Size window = {1136, 640}, std::uint32_t seed = 1) {
+        makeEngine(CHAAT_TEST_DATA "/scripts", window, seed);
+        auto scene = eng::Scene::create("StepScene");
+        layer = scene->add(kit::SceneLayer::create<StepScene>());
+        engine->director().runWithScene(scene);
+    }
+
+    // The real game over its own asset pack, launched as the program launches it.
+    eng::Application& startGame() {
+        makeEngine(CHAAT_SOURCE_DIR "/assets", {1136, 640}, 1);
+        GameEntryPoint();
+        gameApplication()->onLaunchFinished();
+        return *gameApplication();
+    }
+
+    void makeEngine(const std::string& assetDir, eng::Size window, std::uint32_t seed) {
         if (engine) engine->director().reset();
         engine.reset();
         lines.clear();
         eng::Engine::Options options;
-        options.assetDir = CHAAT_TEST_DATA "/scripts";
+        options.assetDir = assetDir;
         options.settingsPath = settingsPath();
         options.seed = seed;
         options.windowSize = window;
@@ -87,9 +103,6 @@ class ScriptTest : public ::testing::Test {
         eng::Director& director = engine->director();
         director.setView(engine->createView("test"));
         watchStepAndLevel(director);
-        auto scene = eng::Scene::create("StepScene");
-        layer = scene->add(kit::SceneLayer::create<StepScene>());
-        director.runWithScene(scene);
     }
 
     script::RunResult run(const std::string& text) {
