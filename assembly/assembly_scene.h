@@ -16,6 +16,7 @@ struct PourRow;
 struct SpoonfulRow;
 struct MasalaRow;
 struct DishValues;
+struct PlatePiece;
 template <class Scene>
 struct SpriteRow;
 template <class Scene>
@@ -123,6 +124,12 @@ class AssemblyScene : public kit::KitchenScene {
     // The dish's own course after the mixing bowl has left.
     virtual void Show_Pani_Bowl() {}
 
+    // Eating the served plate: by tap (steps 50, 51) and bite by bite (steps 39, 40).
+    void Eat_Puri() override;
+    void Eat_Puri_Again(float);
+    void CaptureState();
+    void drawBrush();
+
     void TouchOnSprite() override;
     void onTouchMoved(const std::vector<eng::Touch>& touches) override;
 
@@ -140,7 +147,7 @@ class AssemblyScene : public kit::KitchenScene {
     bool touchStepBranch();
     bool touchFillingStep();
     virtual bool touchDishStep() { return false; }
-    virtual bool touchEatStep() { return false; }
+    virtual bool touchEatStep();
     // Drag branches of a touch-moved, chosen by dragMode; true when the mode is their own.
     bool dragFillingStep(eng::Vec2 point);
     virtual bool dragDishStep(eng::Vec2 point) {
@@ -150,6 +157,12 @@ class AssemblyScene : public kit::KitchenScene {
 
     // The masala has just landed on puri number `puri` (1..3): the puri shows it.
     virtual void markMasalaOn(int puri);
+
+    // What the dish serves: the sprites of puri `puri` (1..3, or 0 for all three), kind by
+    // kind, with the scales eat-again gives back.
+    virtual std::vector<assembly::PlatePiece> plateOf(int puri) const = 0;
+    // Whether the plate can also be eaten bite by bite.
+    virtual bool eatsByBite() const { return true; }
 
     // Shared mechanics for the dishes' courses.
     bool touched(const eng::Node* node) const;
@@ -200,6 +213,12 @@ class AssemblyScene : public kit::KitchenScene {
     void tapNextButton();
     void openMasala(const assembly::MasalaRow& row);
     void dropMasala(const assembly::MasalaRow& row);
+    void eatByTap();
+    void serveAgain();
+    void eatByBite();
+    void biteAgain();
+    void bringEatAgainButton();
+    void parkEatAgainButton();
     void openToppingStep(int step, int drop);
     void pickToppingUp(int step, int drop, eng::Sprite* piece, eng::Sprite* contents);
     void dropTopping(eng::Sprite* piece, eng::Vec2 setDown, eng::Sprite* onPuri,

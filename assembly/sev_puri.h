@@ -76,6 +76,7 @@ class SevPuri : public AssemblyScene {
 
   protected:
     const assembly::DishValues& dish() const override;
+    std::vector<assembly::PlatePiece> plateOf(int puri) const override;
     void buildDishSprites() override;
     void markMasalaOn(int puri) override;
     bool touchDishStep() override;

@@ -1,0 +1,77 @@
+#include "assembly/bite_eating.h"
+
+#include <algorithm>
+
+#include "assembly/assembly_scene.h"
+#include "assembly/eating.h"
+#include "engine/engine.h"
+#include "engine/render_texture.h"
+#include "engine/trace.h"
+
+namespace assembly {
+
+int spotReachedBy(const std::vector<eng::Sprite*>& spots, const eng::Rect& bite) {
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        if (spots[i]->tag() == kUnbitten && spots[i]->boundingBox().intersects(bite))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool allBitten(const std::vector<eng::Sprite*>& spots) {
+    return std::all_of(spots.begin(), spots.end(),
+                       [](const eng::Sprite* spot) { return spot->tag() == kBitten; });
+}
+
+}  // namespace assembly
+
+namespace {
+constexpr const char* kEatSound = "eat 2.mp3";
+}
+
+void AssemblyScene::CaptureState() {
+    eatCanvas->setVisible(true);
+    eatCanvas->setPosition(winSize.width * 0.5f, winSize.height * 0.5f);
+    eatCanvas->clear(eng::kTransparent);
+    for (eng::Sprite* backdrop : {background, table, puriDish}) eatCanvas->draw(*backdrop);
+    // The table and the dish stay real, so what a bite uncovers is the plate beneath.
+    const std::vector<assembly::PlatePiece> plate = plateOf(0);
+    for (const assembly::PlatePiece& piece : plate) eatCanvas->draw(*piece.sprite);
+    for (const assembly::PlatePiece& piece : plate) piece.sprite->setVisible(false);
+    eng::trace().emit(eng::TraceEvent("capture"));
+}
+
+void AssemblyScene::drawBrush() {
+    eatCanvas->erase(*biteBrush);
+}
+
+void AssemblyScene::eatByBite() {
+    // Once every spot is bitten only the eat-again button answers, even after a miss.
+    if (assembly::allBitten(biteSpots)) {
+        biteAgain();
+        return;
+    }
+    if (!touched(puri1) && !touched(puri2) && !touched(puri3)) return;
+    CallSound(kEatSound);
+    biteBrush->setPosition(touchPoint);
+    drawBrush();
+    const int spot = assembly::spotReachedBy(biteSpots, biteBrush->boundingBox());
+    if (spot < 0) return;
+    biteSpots[spot]->setTag(assembly::kBitten);
+    eng::trace().emit(eng::TraceEvent("bite").integer("spot", spot));
+    if (!assembly::allBitten(biteSpots)) return;
+    bringEatAgainButton();
+    eatCanvas->setVisible(false);
+    for (const assembly::PlatePiece& piece : plateOf(0)) piece.sprite->setVisible(true);
+    stepIndex = 40;
+}
+
+void AssemblyScene::biteAgain() {
+    stepIndex = 39;
+    if (!touched(eatAgainButton)) return;
+    menuOpen = 1;
+    MenuAnimation();
+    parkEatAgainButton();
+    for (eng::Sprite* spot : biteSpots) spot->setTag(assembly::kUnbitten);
+    CaptureState();
+}

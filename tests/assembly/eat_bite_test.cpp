@@ -1,0 +1,155 @@
+#include "tests/assembly/eat_fixture.h"
+
+// These tests set the plate out directly (servePlate), open bite eating at step 39 and take
+// the picture with CaptureState, as the eat-again button of step 40 does.
+class BiteEating : public EatingTest {
+  protected:
+    void serveForBites() {
+        servePlate();
+        scene->stepIndex = 39;
+        scene->CaptureState();
+    }
+    void biteAllFrom(std::size_t first) {
+        for (std::size_t i = first; i < scene->biteSpots.size(); ++i) biteSpot(i);
+    }
+};
+
+const Dish kBitingDishes[] = {kDishes[0], kDishes[2]};
+
+TEST_P(BiteEating, TheCaptureShowsThePlateInsteadOfItsSprites) {
+    servePlate();
+    const unsigned before = scene->eatCanvas->drawCount();
+    scene->stepIndex = 39;
+    scene->CaptureState();
+    const std::vector<assembly::PlatePiece> plate = plateOf(*scene);
+    EXPECT_EQ(scene->eatCanvas->drawCount() - before, 3 + plate.size())
+        << "background, table, dish and every piece of the plate";
+    EXPECT_TRUE(scene->eatCanvas->visible());
+    EXPECT_EQ(scene->eatCanvas->position(), design({568, 320}));
+    for (const assembly::PlatePiece& piece : plate)
+        EXPECT_FALSE(piece.sprite->visible()) << piece.sprite->name();
+    for (eng::Sprite* kept : {scene->background, scene->table, scene->puriDish})
+        EXPECT_TRUE(kept->visible()) << kept->name();
+}
+
+TEST_P(BiteEating, EverySpotBittenInTurnEndsWithTheButton) {
+    serveForBites();
+    for (std::size_t i = 0; i < scene->biteSpots.size(); ++i) {
+        EXPECT_EQ(scene->stepIndex, 39) << "before spot " << i;
+        biteSpot(i);
+        EXPECT_EQ(scene->biteSpots[i]->tag(), 2) << "spot " << i;
+        EXPECT_EQ(bitten(), static_cast<int>(i) + 1) << "one bite, one spot";
+    }
+    EXPECT_EQ(scene->stepIndex, 40);
+    EXPECT_EQ(eatSounds(), scene->biteSpots.size());
+    EXPECT_FALSE(scene->eatCanvas->visible());
+    for (const assembly::PlatePiece& piece : plateOf(*scene))
+        EXPECT_TRUE(piece.sprite->visible()) << piece.sprite->name();
+    wait(1.1);
+    EXPECT_TRUE(scene->eatAgainButton->visible());
+    EXPECT_EQ(scene->eatAgainButton->position(), design({568, 320}));
+}
+
+TEST_P(BiteEating, ABiteOverSeveralSpotsMarksTheFirstOnly) {
+    serveForBites();
+    // Halfway between the first two spots the bite covers both.
+    const eng::Vec2 between =
+        (scene->biteSpots[0]->position() + scene->biteSpots[1]->position()) * 0.5f;
+    ASSERT_TRUE(scene->biteBrush->boundingBox().size.width > 0);
+    tap(onPuriNear(between));
+    ASSERT_TRUE(scene->biteBrush->boundingBox().intersects(scene->biteSpots[1]->boundingBox()));
+    EXPECT_EQ(scene->biteSpots[0]->tag(), 2);
+    EXPECT_EQ(bitten(), 1);
+    EXPECT_EQ(count("\"ev\":\"bite\""), 1u);
+}
+
+TEST_P(BiteEating, AMissOffThePurisBitesNothing) {
+    serveForBites();
+    const unsigned draws = scene->eatCanvas->drawCount();
+    tap(design({1050, 60}));
+    EXPECT_EQ(bitten(), 0);
+    EXPECT_EQ(eatSounds(), 0u);
+    EXPECT_EQ(scene->eatCanvas->drawCount(), draws);
+}
+
+TEST_P(BiteEating, AtStepFortyAMissReturnsToThirtyNineWithoutANewPicture) {
+    serveForBites();
+    biteAllFrom(0);
+    ASSERT_EQ(scene->stepIndex, 40);
+    wait(1.1);
+    const unsigned draws = scene->eatCanvas->drawCount();
+
+    tap(design({1050, 60}));
+    EXPECT_EQ(scene->stepIndex, 39);
+    EXPECT_EQ(scene->eatCanvas->drawCount(), draws);
+    EXPECT_FALSE(scene->eatCanvas->visible());
+    EXPECT_EQ(captures(), 1u);
+    EXPECT_EQ(bitten(), static_cast<int>(scene->biteSpots.size()));
+
+    // The button, still shown, starts a new round of bites.
+    tapNode(scene->eatAgainButton);
+    EXPECT_EQ(scene->stepIndex, 39);
+    EXPECT_EQ(captures(), 2u);
+    EXPECT_EQ(bitten(), 0);
+}
+
+TEST_P(BiteEating, TheButtonAtStepFortyStartsAFreshRound) {
+    serveForBites();
+    biteAllFrom(0);
+    wait(1.1);
+    tapNode(scene->eatAgainButton);
+    EXPECT_EQ(scene->stepIndex, 39);
+    EXPECT_EQ(captures(), 2u);
+    EXPECT_TRUE(scene->eatCanvas->visible());
+    EXPECT_FALSE(scene->eatAgainButton->visible());
+    EXPECT_EQ(scene->eatAgainButton->position(), design({568, 750}));
+    EXPECT_EQ(scene->menuOpen, 0) << "the button closes the menu bar";
+    for (const assembly::PlatePiece& piece : plateOf(*scene))
+        EXPECT_FALSE(piece.sprite->visible()) << piece.sprite->name();
+    wait(1.6);  // the menu bar's animation holds touches off
+    biteAllFrom(0);
+    EXPECT_EQ(scene->stepIndex, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, BiteEating, ::testing::ValuesIn(kBitingDishes), dishName);
+
+// Two Sev Puri spots lie on one point: each needs its own bite.
+using SevPuriBites = BiteEating;
+
+TEST_P(SevPuriBites, TheTwoSpotsOnOnePointNeedTwoBites) {
+    serveForBites();
+    ASSERT_EQ(scene->biteSpots[9]->position(), scene->biteSpots[10]->position());
+    ASSERT_EQ(scene->biteSpots[9]->position(), design({690, 337}));
+    for (std::size_t i = 0; i < 9; ++i) biteSpot(i);
+    biteSpot(9);
+    EXPECT_EQ(scene->biteSpots[9]->tag(), 2);
+    EXPECT_EQ(scene->biteSpots[10]->tag(), 1);
+    biteSpot(10);
+    EXPECT_EQ(scene->biteSpots[10]->tag(), 2);
+    EXPECT_EQ(bitten(), 11);
+    biteAllFrom(11);
+    EXPECT_EQ(scene->stepIndex, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, SevPuriBites, ::testing::Values(kDishes[2]), dishName);
+
+// Dahi Puri is eaten by tap only: its steps 39 and 40 answer no touch.
+using DahiPuriBites = EatingTest;
+
+TEST_P(DahiPuriBites, StepsThirtyNineAndFortyAnswerNoTouch) {
+    servePlate();
+    const unsigned draws = scene->eatCanvas->drawCount();
+    for (int step : {39, 40}) {
+        scene->stepIndex = step;
+        for (int n : {1, 2, 3}) tapNode(puri(n));
+        scene->eatAgainButton->setPosition(design({568, 320}));
+        tapNode(scene->eatAgainButton);
+        EXPECT_EQ(scene->stepIndex, step);
+    }
+    EXPECT_EQ(bitten(), 0);
+    EXPECT_EQ(eatSounds(), 0u);
+    EXPECT_EQ(scene->eatCanvas->drawCount(), draws);
+    EXPECT_EQ(captures(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, DahiPuriBites, ::testing::Values(kDishes[1]), dishName);
