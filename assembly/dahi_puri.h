@@ -19,8 +19,33 @@ class DahiPuri : public AssemblyScene {
     // The puri the next spoonful of curd goes to: 1, 2, 3, then 333.
     int dahiPuriIndex = 0;
 
+    // The dish's own course, after the mixing bowl has left, in the order of play.
+    void Show_Pani_Bowl() override;
+    void Spoon_Hand();
+    void Reset_Spoon();
+    void Hide_Dahi_Bowl();
+    void Sev_Tool_True();
+    void Sev_Hand_1();
+    void Sev_Hand_2();
+    void Sev_Hand_3();
+    void Bhaji_Tool_True();
+    void Bhaji_Hand_1();
+    void Bhaji_Hand_2();
+    void Bhaji_Hand_3();
+    void Bhaji_Tool_Hide();
+
   protected:
     const assembly::DishValues& dish() const override;
+    std::vector<assembly::PlatePiece> plateOf(int puri) const override;
+    bool eatsByBite() const override { return false; }
     void buildDishSprites() override;
     bool requestsInterstitial() const override { return false; }
+    bool touchDishStep() override;
+    bool dragDishStep(eng::Vec2 point) override;
+
+  private:
+    // The curd: two taps on the spoon per puri, a dip and a pour.
+    bool touchCurd();
+    void dipCurd();
+    void pourCurd();
 };

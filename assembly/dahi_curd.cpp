@@ -1,0 +1,103 @@
+#include "assembly/dahi_curd.h"
+
+#include <vector>
+
+#include "assembly/dahi_tables.h"
+#include "assembly/dish_values.h"
+#include "assembly/spoon_pour.h"
+#include "engine/actions.h"
+
+using namespace assembly;
+
+namespace {
+constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
+}  // namespace
+
+const CurdRound* assembly::curdRound(int dahiPuriIndex) {
+    return dahiPuriIndex >= 1 && dahiPuriIndex <= 3 ? &kCurdRounds[dahiPuriIndex - 1] : nullptr;
+}
+
+void DahiPuri::Show_Pani_Bowl() {
+    // The spoon answers taps while it still slides in.
+    stepIndex = kCurdDipStep;
+    for (eng::Sprite* puri : {puri1, puri2, puri3}) puri->setImage(kMasalaPuriImage);
+    for (const PlateSlide& row : kDahiPlateSlides) {
+        eng::Sprite* sprite = this->*row.sprite;
+        sprite->setPosition(row.from);
+        sprite->runAction(eng::moveTo(1, GetPositionMin(row.to)));
+    }
+    mixBowl->setPosition({-600, 260});
+    mixBowlFront->setPosition({-600, 260});
+    dahiPuriIndex = 1;
+    bringToppingBowl(dahiBowl, dahiBowlFront, nullptr, 0.7, kCurdBowlRest, {});
+    spoon->runAction(eng::sequence(eng::delay(0.7),
+                                   eng::moveTo(1.5, GetPositionMin(kCurdSpoonRest)),
+                                   eng::call([this] { Spoon_Hand(); })));
+}
+
+void DahiPuri::Spoon_Hand() {
+    stepIndex = kCurdDipStep;
+    const CurdRound* round = curdRound(dahiPuriIndex);
+    if (!round) return;
+    hintHand->setVisible(true);
+    loopHint(kCurdHintStart, round->hintTarget, 1.1, 1.1);
+}
+
+bool DahiPuri::touchCurd() {
+    if (stepIndex != kCurdDipStep && stepIndex != kCurdPourStep) return false;
+    if (!touched(spoon)) return true;
+    if (stepIndex == kCurdDipStep)
+        dipCurd();
+    else
+        pourCurd();
+    return true;
+}
+
+void DahiPuri::dipCurd() {
+    const CurdRound* round = curdRound(dahiPuriIndex);
+    dipServingSpoon(*this, spoonDahi, round ? dahiInBowl : nullptr, round ? round->bowlCurd : 1,
+                    kCurdPourStep);
+}
+
+// The pour step stays open while the spoon travels; touch is off until it is back.
+void DahiPuri::pourCurd() {
+    const CurdRound* round = curdRound(dahiPuriIndex);
+    if (!round) {
+        // Nothing left to pour: the sound answers the tap, and touch stays on.
+        CallSound(kPickUpSound);
+        return;
+    }
+    dahiPuriIndex = dahiPuriIndex == 3 ? kCurdServed : dahiPuriIndex + 1;
+    pourServingSpoon(*this, round->pourPoint, [this] { Reset_Spoon(); });
+    (this->*round->layer)
+        ->runAction(eng::sequence(eng::delay(1), eng::scaleTo(0.5, kCurdLayerScale)));
+}
+
+void DahiPuri::Reset_Spoon() {
+    const bool allServed = dahiPuriIndex == kCurdServed;
+    if (allServed) stepIndex = 0;
+    spoonDahi->setVisible(false);
+    std::vector<eng::ActionPtr> back;
+    back.push_back(eng::moveTo(1, GetPositionMin(kCurdSpoonRest)));
+    back.push_back(eng::call([this] { TouchEnable(true); }));
+    if (!allServed) {
+        back.push_back(eng::call([this] { Spoon_Hand(); }));
+    } else {
+        back.push_back(eng::delay(0.5));
+        back.push_back(eng::call([this] { Hide_Dahi_Bowl(); }));
+        for (eng::ActionPtr& step : celebrate(
+                 kCurdBurst, static_cast<void (AssemblyScene::*)()>(&DahiPuri::Sev_Tool_True)))
+            back.push_back(std::move(step));
+    }
+    spoon->runAction(eng::sequence(std::move(back)));
+}
+
+void DahiPuri::Hide_Dahi_Bowl() {
+    spoon->runAction(eng::moveTo(1, GetPositionMin(kCurdSpoonAway)));
+    sendToppingBowlAway(dahiBowl, dahiBowlFront, kCurdBowlAway, 1);
+}
+
+void DahiPuri::Sev_Tool_True() {
+    // The sev bowl has no front layer and comes in full.
+    bringToppingBowl(sevBowl, nullptr, nullptr, 1, kDahiSevBowlRest, [this] { Sev_Hand_1(); });
+}

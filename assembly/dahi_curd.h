@@ -1,0 +1,32 @@
+#pragma once
+
+#include "assembly/dahi_puri.h"
+#include "engine/geometry.h"
+
+namespace assembly {
+
+// One spoonful of curd, chosen by dahiPuriIndex (1, 2, 3): the puris are served left, middle,
+// right (puri1, puri3, puri2).
+struct CurdRound {
+    float bowlCurd;                 // the bowl's curd after this round's dip
+    eng::Vec2 hintTarget;           // where the hint hand points from the spoon
+    eng::Vec2 pourPoint;            // where the spoon tips the curd out
+    eng::Sprite* DahiPuri::*layer;  // the curd that grows on the served puri
+};
+
+// dahiPuriIndex once all three puris have their curd.
+inline constexpr int kCurdServed = 333;
+inline constexpr int kCurdDipStep = 12;
+inline constexpr int kCurdPourStep = 13;
+
+// The plate slides in from where the masala was served; `from` is raw, `to` design.
+struct PlateSlide {
+    eng::Sprite* DahiPuri::*sprite;
+    eng::Vec2 from;
+    eng::Vec2 to;
+};
+
+// The round of a dahiPuriIndex, or null when there is no curd left to serve.
+const CurdRound* curdRound(int dahiPuriIndex);
+
+}  // namespace assembly

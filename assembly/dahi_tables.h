@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+
+#include "assembly/dahi_curd.h"
+#include "assembly/topping_course.h"
+
+namespace assembly {
+
+inline constexpr PlateSlide kDahiPlateSlides[] = {
+    {&DahiPuri::puriDish, {850, 250}, {580, 250}},
+    {&DahiPuri::puri1, {720, 290}, {450, 290}},
+    {&DahiPuri::puri2, {950, 320}, {680, 320}},
+    {&DahiPuri::puri3, {845, 230}, {575, 230}},
+};
+
+// Bowl's curd after the dip, hint target, pour point, curd layer; for dahiPuriIndex 1, 2, 3.
+inline constexpr CurdRound kCurdRounds[] = {
+    {0.9f, {450, 315}, {440, 325}, &DahiPuri::puriDahi1},
+    {0.8f, {580, 252}, {560, 256}, &DahiPuri::puriDahi3},
+    {0.7f, {680, 345}, {679, 353}, &DahiPuri::puriDahi2},
+};
+
+// The curd on a puri grows to this absolute scale, whatever the window.
+inline constexpr float kCurdLayerScale = 0.7f;
+
+inline constexpr eng::Vec2 kCurdSpoonRest{150, 200};
+inline constexpr eng::Vec2 kCurdSpoonAway{-600, 200};
+inline constexpr eng::Vec2 kCurdHintStart{190, 242};
+inline constexpr eng::Vec2 kCurdBowlRest{186, 238};
+inline constexpr eng::Vec2 kCurdBowlAway{-600, 238};
+inline constexpr eng::Vec2 kCurdBurst{564, 288};
+
+inline constexpr eng::Vec2 kDahiSevBowlRest{186, 230};
+inline constexpr eng::Vec2 kDahiSevBowlAway{-600, 230};
+inline constexpr eng::Vec2 kDahiBhajiBowlRest{186, 238};
+inline constexpr eng::Vec2 kDahiBhajiBowlAway{-600, 238};
+
+// Dahi Puri sets every carried piece down on the puri's own point.
+inline constexpr std::array<eng::Vec2, 3> kDahiPuriPoints = {{{450, 290}, {575, 230}, {680, 320}}};
+
+// The two courses with a carried piece, in the order of play.
+inline constexpr ToppingCourse<DahiPuri> kDahiToppings[] = {
+    {{25, 26, 27},
+     &DahiPuri::sevBowl,
+     &DahiPuri::sevPiece,
+     &DahiPuri::sevInBowl,
+     {&DahiPuri::puriSev1, &DahiPuri::puriSev3, &DahiPuri::puriSev2},
+     kDahiPuriPoints,
+     {&DahiPuri::Sev_Hand_1, &DahiPuri::Sev_Hand_2, &DahiPuri::Sev_Hand_3},
+     &DahiPuri::Bhaji_Tool_True},
+    {{28, 29, 30},
+     &DahiPuri::bhajiBowl,
+     &DahiPuri::bhajiPiece,
+     &DahiPuri::bhajiInBowl,
+     {&DahiPuri::puriBhaji1, &DahiPuri::puriBhaji3, &DahiPuri::puriBhaji2},
+     kDahiPuriPoints,
+     {&DahiPuri::Bhaji_Hand_1, &DahiPuri::Bhaji_Hand_2, &DahiPuri::Bhaji_Hand_3},
+     &DahiPuri::Bhaji_Tool_Hide},
+};
+
+enum DahiTopping { kDahiSev, kDahiCoriander };
+
+}  // namespace assembly

@@ -1,0 +1,35 @@
+#include "assembly/spoon_pour.h"
+
+#include <utility>
+
+#include "engine/actions.h"
+
+namespace assembly {
+
+namespace {
+constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
+constexpr float kSpoonTipped = -30;
+}  // namespace
+
+void dipServingSpoon(AssemblyScene& scene, eng::Sprite* load, eng::Sprite* contents,
+                     float contentsScale, int pourStep) {
+    scene.hintHand->stopAllActions();
+    scene.hintHand->setVisible(false);
+    scene.CallSound(kPickUpSound);
+    scene.spoon->runAction(eng::rotateTo(0.5, 0));
+    load->setVisible(true);
+    if (contents) contents->runAction(eng::scaleTo(0.5, contentsScale));
+    scene.TouchEnable(false);
+    load->runAction(eng::sequence(eng::delay(1), eng::call([&scene] { scene.TouchEnable(true); })));
+    scene.stepIndex = pourStep;
+}
+
+void pourServingSpoon(AssemblyScene& scene, eng::Vec2 pourPoint, std::function<void()> then) {
+    scene.CallSound(kPickUpSound);
+    scene.TouchEnable(false);
+    scene.spoon->runAction(
+        eng::sequence(eng::delay(0), eng::moveTo(1, scene.GetPositionMin(pourPoint)),
+                      eng::rotateTo(0.3, kSpoonTipped), eng::call(std::move(then))));
+}
+
+}  // namespace assembly

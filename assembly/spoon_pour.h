@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "assembly/assembly_scene.h"
+#include "engine/geometry.h"
+
+namespace assembly {
+
+// A liquid served with the scene's `spoon` by two taps: the first dips it into the bowl, the
+// second carries it to a puri and tips it out.
+
+// The dip: the hint hand goes, the spoon stands up in the bowl and `load` shows on it;
+// `contents` (null: the bowl keeps its level) sinks to `contentsScale` in 0.5 s. Touch rests
+// for a second, so a quick second tap cannot pour at once; then `pourStep` takes the next tap.
+void dipServingSpoon(AssemblyScene& scene, eng::Sprite* load, eng::Sprite* contents,
+                     float contentsScale, int pourStep);
+
+// The pour: the spoon travels in 1 s to `pourPoint` (design) and tips back, then `then` runs.
+// Touch stays off from the tap on; whatever `then` leads to switches it back on.
+void pourServingSpoon(AssemblyScene& scene, eng::Vec2 pourPoint, std::function<void()> then);
+
+}  // namespace assembly
