@@ -17,29 +17,36 @@ inline std::vector<assembly::PlatePiece> plateOf(const AssemblyScene& scene, int
     return assembly::piecesOf(dynamic_cast<const DahiPuri&>(scene), assembly::kDahiPuriPlate, puri);
 }
 
+// Clears the shared course's bowls off the table and puts the puris, their toppings and the
+// dish in their served places and scales, as the last topping leaves them.
+inline void setOutPlate(AssemblyScene& scene) {
+    auto design = [&scene](eng::Vec2 p) { return scene.GetPositionMin(p); };
+    for (eng::Sprite* away :
+         {scene.mixBowl, scene.mixBowlFront, scene.alooBowl, scene.alooBowlFront, scene.hintHand}) {
+        away->stopAllActions();
+        away->setPosition(design({-600, 260}));
+    }
+    scene.hintHand->setVisible(false);
+    const bool sev = dynamic_cast<SevPuri*>(&scene) != nullptr;
+    const eng::Vec2 rests[3] = {{450, 290}, {680, 320}, {575, sev ? 200.0f : 230.0f}};
+    eng::Sprite* const puris[3] = {scene.puri1, scene.puri2, scene.puri3};
+    for (int n = 0; n < 3; ++n) puris[n]->setPosition(design(rests[n]));
+    scene.puriDish->setPosition(design({580, 250}));
+    for (const assembly::PlatePiece& piece : plateOf(scene)) {
+        piece.sprite->setVisible(true);
+        piece.sprite->setScale(piece.servedScale * scene.minScale);
+    }
+    scene.stepIndex = 0;
+}
+
 // An assembly scene whose plate is set out as the last topping leaves it, so that eating can
 // be reached without playing every course first.
 class EatingTest : public AssemblyTest {
   protected:
-    // Waits for the opening break to end, clears the shared course's bowls off the table and
-    // puts the puris, their toppings and the dish in their served places and scales.
+    // Waits for the opening break to end, then sets the plate out.
     void servePlate() {
         ASSERT_TRUE(untilStep(1));
-        for (eng::Sprite* away : {scene->mixBowl, scene->mixBowlFront, scene->alooBowl,
-                                  scene->alooBowlFront, scene->hintHand}) {
-            away->stopAllActions();
-            away->setPosition(design({-600, 260}));
-        }
-        scene->hintHand->setVisible(false);
-        const bool sev = dynamic_cast<SevPuri*>(scene.get()) != nullptr;
-        const eng::Vec2 rests[3] = {{450, 290}, {680, 320}, {575, sev ? 200.0f : 230.0f}};
-        for (int n = 1; n <= 3; ++n) puri(n)->setPosition(design(rests[n - 1]));
-        scene->puriDish->setPosition(design({580, 250}));
-        for (const assembly::PlatePiece& piece : plateOf(*scene)) {
-            piece.sprite->setVisible(true);
-            piece.sprite->setScale(piece.servedScale * scene->minScale);
-        }
-        scene->stepIndex = 0;
+        setOutPlate(*scene);
     }
 
     eng::Sprite* puri(int n) const {
