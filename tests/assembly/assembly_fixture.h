@@ -80,6 +80,7 @@ class AssemblyTest : public ::testing::TestWithParam<Dish> {
         eng::Engine::Options options;
         options.assetDir = CHAAT_SOURCE_DIR "/assets";
         options.settingsPath = settingsPath();
+        options.windowSize = window;
         engine = std::make_unique<eng::Engine>(options, nullptr,
                                                std::make_unique<eng::RecordingAudioBackend>());
         engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
@@ -180,6 +181,8 @@ class AssemblyTest : public ::testing::TestWithParam<Dish> {
         return "/tmp/chaat-assembly-test-" + std::to_string(::getpid()) + ".settings";
     }
 
+    // The window the scene is built for; a fixture may set another before SetUp.
+    eng::Size window{1136, 640};
     std::unique_ptr<eng::Engine> engine;
     std::shared_ptr<AssemblyScene> scene;
     std::unique_ptr<eng::HeadlessRunner> runner;

@@ -1,0 +1,138 @@
+#include <string>
+
+#include "tests/assembly/dahi_fixture.h"
+
+namespace {
+
+// Each spoonful, in the order served: the bowl's curd after the dip, where the spoon pours, the
+// curd layer that grows on the served puri.
+struct Round {
+    float bowlCurd;
+    eng::Vec2 pourPoint;
+    eng::Sprite* DahiPuri::*layer;
+};
+
+constexpr Round kRounds[] = {
+    {0.9f, {440, 325}, &DahiPuri::puriDahi1},
+    {0.8f, {560, 256}, &DahiPuri::puriDahi3},
+    {0.7f, {679, 353}, &DahiPuri::puriDahi2},
+};
+
+constexpr eng::Vec2 kSpoonRest{150, 200};
+
+}  // namespace
+
+using DahiCurd = DahiTest;
+
+TEST_P(DahiCurd, ASecondTapWithinASecondOfADipDoesNothingAndTheNextOnePours) {
+    reachCurd();
+    for (int r = 0; r < 3; ++r) {
+        const std::size_t sounds = pickUps();
+        tapSpoon();
+        ASSERT_EQ(dahi().stepIndex, 13) << "round " << r;
+        wait(0.9);
+        tapSpoon();
+        EXPECT_EQ(pickUps(), sounds + 1) << "round " << r;
+        EXPECT_EQ(dahi().dahiPuriIndex, r + 1) << "round " << r;
+        expectAt(dahi().spoon, kSpoonRest, "the spoon went off early");
+
+        wait(0.1 + 2 * kFrame);
+        tapSpoon();
+        EXPECT_EQ(pickUps(), sounds + 2) << "round " << r;
+        EXPECT_EQ(dahi().dahiPuriIndex, r == 2 ? 333 : r + 2) << "round " << r;
+        EXPECT_FALSE(dahi().touchListener->enabled()) << "touch stays on while the spoon travels";
+        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != 13; }, 5));
+    }
+}
+
+TEST_P(DahiCurd, EachDipTakesLessCurdFromTheBowlAndLoadsTheSpoon) {
+    reachCurd();
+    for (const Round& round : kRounds) {
+        tapSpoon();
+        wait(0.5 + 2 * kFrame);
+        EXPECT_NEAR(dahi().dahiInBowl->scaleX(), round.bowlCurd, 1e-4);
+        EXPECT_NEAR(dahi().spoon->rotation(), 0, 1e-3);
+        EXPECT_TRUE(dahi().spoonDahi->visible());
+        wait(0.5);
+        tapSpoon();
+        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != 13; }, 5));
+        EXPECT_FALSE(dahi().spoonDahi->visible());
+    }
+}
+
+TEST_P(DahiCurd, EachPurisCurdAppearsASecondAfterItsPourAndGrowsToItsSizeInHalfASecond) {
+    reachCurd();
+    for (std::size_t r = 0; r < std::size(kRounds); ++r) {
+        tapSpoon();
+        wait(1 + 2 * kFrame);
+        tapSpoon();
+        const double poured = now();
+        eng::Sprite* layer = dahi().*kRounds[r].layer;
+
+        waitUntil(poured + 1 - 2 * kFrame);
+        for (std::size_t other = 0; other < std::size(kRounds); ++other)
+            EXPECT_FLOAT_EQ((dahi().*kRounds[other].layer)->scaleX(), other < r ? 0.7f : 0.0f)
+                << "round " << r << ", layer " << other;
+
+        waitUntil(poured + 1 + 2 * kFrame);
+        expectAt(dahi().spoon, kRounds[r].pourPoint, "the spoon at the pour point");
+        waitUntil(poured + 1.25);
+        EXPECT_GT(layer->scaleX(), 0.1f) << "round " << r;
+        EXPECT_LT(layer->scaleX(), 0.6f) << "round " << r;
+
+        // Absolute: the window's minScale (0.75) plays no part.
+        waitUntil(poured + 1.5 + 2 * kFrame);
+        EXPECT_FLOAT_EQ(layer->scaleX(), 0.7f) << "round " << r;
+        EXPECT_FLOAT_EQ(layer->scaleY(), 0.7f) << "round " << r;
+        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != 13; }, 5));
+    }
+}
+
+TEST_P(DahiCurd, AfterTheThirdPourTheSpoonRestsThenLeavesWithTheBowlAndPraiseAsTheSevBowlWaits) {
+    reachCurd();
+    serveCurd();
+    serveCurd();
+    tapSpoon();
+    wait(1 + 2 * kFrame);
+    tapSpoon();
+    const double poured = now();
+
+    // Back from the puri, nothing more to take.
+    ASSERT_TRUE(runUntil([&] { return dahi().stepIndex == 0; }, 3));
+    EXPECT_NEAR(now() - poured, 1.3, 2 * kFrame);
+    waitUntil(poured + 2.3 + 2 * kFrame);
+    expectAt(dahi().spoon, kSpoonRest, "the spoon back at rest");
+    EXPECT_TRUE(dahi().touchListener->enabled());
+
+    const std::size_t bursts = count("\"file\":\"explosion_0.plist\"");
+    const std::size_t sounds = count("\"ev\":\"sound\"");
+    waitUntil(poured + 2.8 - 2 * kFrame);
+    expectAt(dahi().spoon, kSpoonRest, "the spoon waits half a second");
+    expectAt(dahi().dahiBowl, {186, 238}, "the bowl waits with it");
+    EXPECT_EQ(count("\"file\":\"explosion_0.plist\""), bursts);
+
+    ASSERT_TRUE(runUntil([&] { return count("\"file\":\"explosion_0.plist\"") > bursts; }, 0.2));
+    const double praised = now();
+    EXPECT_NEAR(praised - poured, 2.8, 2 * kFrame);
+    const eng::Vec2 burst = design({564, 288});
+    EXPECT_EQ(count("\"x\":" + std::to_string(static_cast<int>(burst.x)) +
+                    ",\"y\":" + std::to_string(static_cast<int>(burst.y))),
+              1u)
+        << lines.back();
+    EXPECT_EQ(count("\"file\":\"all star .mp3\""), 1u);
+    EXPECT_EQ(count("\"ev\":\"sound\""), sounds + 2) << "the sparkle and a praise word";
+
+    // The sev bowl waits its second at the left edge while the curd leaves.
+    waitUntil(praised + 1 - 2 * kFrame);
+    EXPECT_FLOAT_EQ(dahi().sevBowl->position().x, -600);
+    waitUntil(praised + 1.5);
+    EXPECT_GT(dahi().sevBowl->position().x, -600);
+    expectAt(dahi().spoon, {-600, 200}, "the spoon gone");
+    expectAt(dahi().dahiBowl, {-600, 238}, "the bowl gone");
+    expectAt(dahi().dahiBowlFront, {-600, 238}, "the bowl's front gone");
+    ASSERT_TRUE(untilStep(25, 1.1));
+    EXPECT_NEAR(now() - praised, 2.5, 2 * kFrame);
+    expectAt(dahi().sevBowl, {186, 230}, "the sev bowl in");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dahi, DahiCurd, ::testing::Values(kDahiPuriDish), dishName);

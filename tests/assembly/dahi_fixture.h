@@ -1,0 +1,39 @@
+#pragma once
+
+#include "assembly/dahi_puri.h"
+#include "tests/assembly/assembly_fixture.h"
+
+// The Dahi Puri scene in a window lower than the design (minScale 0.75), so that a scale meant
+// as absolute shows apart from one multiplied by minScale.
+class DahiTest : public AssemblyTest {
+  protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    DahiTest() { window = {1136, 480}; }
+
+    DahiPuri& dahi() { return static_cast<DahiPuri&>(*scene); }
+
+    // Straight to the curd: once the opening is over, the course starts as the mixing bowl's
+    // exit would start it, and the spoon slides in.
+    void reachCurd() {
+        ASSERT_TRUE(untilStep(1));
+        dahi().Show_Pani_Bowl();
+        wait(2.2 + 2 * kFrame);
+    }
+    void tapSpoon() { tapNode(dahi().spoon); }
+    // One round: the dip, the curd settling in the spoon, the pour; back when the spoon is.
+    void serveCurd() {
+        tapSpoon();
+        wait(1 + 2 * kFrame);
+        tapSpoon();
+        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != 13; }, 5));
+    }
+    void waitUntil(double t) { wait(t - now()); }
+    void expectAt(const eng::Node* node, eng::Vec2 designPoint, const char* what) {
+        const eng::Vec2 p = design(designPoint);
+        EXPECT_NEAR(node->position().x, p.x, 0.5f) << what;
+        EXPECT_NEAR(node->position().y, p.y, 0.5f) << what;
+    }
+};
+
+inline const Dish kDahiPuriDish = kDishes[1];
