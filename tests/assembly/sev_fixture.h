@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "assembly/sev_puri.h"
+#include "tests/assembly/assembly_fixture.h"
+
+// One course with a carried piece, as the child sees it: the bowl to take from and the
+// topping each drop leaves on puri1, puri3 and puri2.
+struct SevCourse {
+    const char* name;
+    int firstStep;
+    eng::Sprite* SevPuri::*bowl;
+    eng::Sprite* SevPuri::*contents;
+    std::array<eng::Sprite * SevPuri::*, 3> onPuri;
+};
+
+inline const SevCourse kSevCourses[] = {
+    {"onion",
+     12,
+     &SevPuri::onionBowl,
+     &SevPuri::onionInBowl,
+     {&SevPuri::puriOnion1, &SevPuri::puriOnion3, &SevPuri::puriOnion2}},
+    {"tomato",
+     15,
+     &SevPuri::tomatoBowl,
+     &SevPuri::tomatoInBowl,
+     {&SevPuri::puriTomato1, &SevPuri::puriTomato3, &SevPuri::puriTomato2}},
+    {"sev",
+     25,
+     &SevPuri::sevBowl,
+     &SevPuri::sevInBowl,
+     {&SevPuri::puriSev1, &SevPuri::puriSev3, &SevPuri::puriSev2}},
+    {"coriander",
+     28,
+     &SevPuri::bhajiBowl,
+     &SevPuri::bhajiInBowl,
+     {&SevPuri::puriBhaji1, &SevPuri::puriBhaji3, &SevPuri::puriBhaji2}},
+};
+
+enum SevCourseIndex { kOnionCourse, kTomatoCourse, kSevCourse, kCorianderCourse };
+
+// One chutney, as the child sees it: the steps the spoon answers at and what it fills.
+struct SevChutney {
+    const char* name;
+    int dipStep;
+    int SevPuri::*counter;
+    eng::Sprite* SevPuri::*load;
+    std::array<eng::Sprite * SevPuri::*, 3> onPuri;
+};
+
+inline const SevChutney kSevChutneys[] = {
+    {"tamarind",
+     18,
+     &SevPuri::imliSpoonState,
+     &SevPuri::spoonImli,
+     {&SevPuri::puriImli1, &SevPuri::puriImli3, &SevPuri::puriImli2}},
+    {"garlic",
+     20,
+     &SevPuri::garlicSpoonState,
+     &SevPuri::spoonGarlic,
+     {&SevPuri::puriGarlic1, &SevPuri::puriGarlic3, &SevPuri::puriGarlic2}},
+    {"green",
+     23,
+     &SevPuri::greenSpoonState,
+     &SevPuri::spoonGreen,
+     {&SevPuri::puriGreen1, &SevPuri::puriGreen3, &SevPuri::puriGreen2}},
+};
+
+// The Sev Puri scene from its toppings on.
+class SevTest : public AssemblyTest {
+  protected:
+    SevPuri& sev() { return static_cast<SevPuri&>(*scene); }
+    eng::Sprite* puri(int drop) {
+        eng::Sprite* const order[] = {sev().puri1, sev().puri3, sev().puri2};
+        return order[drop];
+    }
+
+    // Straight to the toppings: once the opening has brought the first bowl, the scene is
+    // handed the plate as the masala course leaves it (Show_Pani_Bowl called directly).
+    void startToppings() {
+        ASSERT_TRUE(untilStep(1));
+        wait(3);
+        sev().Show_Pani_Bowl();
+    }
+
+    void playTopping(const SevCourse& course) {
+        for (int drop = 0; drop < 3; ++drop) {
+            untilOffered(course.firstStep + drop);
+            drag(sev().*course.bowl, puri(drop));
+        }
+    }
+
+    // Dip, then deliver, for all three puris.
+    void serveChutney(const SevChutney& chutney) {
+        for (int turn = 0; turn < 3; ++turn) {
+            untilOffered(chutney.dipStep);
+            tapNode(sev().spoon);
+            wait(1);
+            tapNode(sev().spoon);
+        }
+    }
+
+    // Everything from the onion up to (not including) the course `stop`.
+    void playUpTo(int stop) {
+        for (int course = kOnionCourse; course < stop; ++course) {
+            playTopping(kSevCourses[course]);
+            if (course == kTomatoCourse)
+                for (const SevChutney& chutney : kSevChutneys) serveChutney(chutney);
+        }
+    }
+
+    bool near(eng::Vec2 at, eng::Vec2 designPoint) const {
+        const eng::Vec2 want = design(designPoint);
+        return std::abs(at.x - want.x) < 0.5f && std::abs(at.y - want.y) < 0.5f;
+    }
+
+    // The trace lines from index `from` on that contain `fragment`, in order.
+    std::vector<std::string> linesWith(const std::string& fragment, std::size_t from = 0) const {
+        std::vector<std::string> found;
+        for (std::size_t i = from; i < lines.size(); ++i)
+            if (lines[i].find(fragment) != std::string::npos) found.push_back(lines[i]);
+        return found;
+    }
+};
+
+inline const Dish kSevOnly[] = {kDishes[2]};
+
+// The simulated time stamped on a trace line.
+inline double stampOf(const std::string& line) {
+    return std::stod(line.substr(line.find("\"t\":") + 4));
+}
+
+// The file a sound line plays.
+inline std::string soundOf(const std::string& line) {
+    const std::string key = "\"file\":\"";
+    const std::size_t at = line.find(key) + key.size();
+    return line.substr(at, line.find('"', at) - at);
+}
