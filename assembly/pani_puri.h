@@ -30,8 +30,37 @@ class PaniPuri : public AssemblyScene {
     // A menu hit skips only the step branches: the reset button and eating still follow.
     void TouchOnSprite() override;
 
+    // The flavoured water, in the order of play; Show_Pani_Bowl is also the reset button's
+    // restart.
+    void Show_Pani_Bowl() override;
+    void InstructionCallAfter() override;
+    void Show_Spoon();
+    void Spoon_Hand();
+    void Reset_Spoon();
+    void Hide_Water_Bowl(float);
+    void Show_Onino();
+    // The onion and coriander toppings.
+    void Puri_Hand_1();
+    void Puri_Hand_2();
+    void Puri_Hand_3();
+    void Bhaji_Tool_True();
+    void Bhaji_Hand_1();
+    void Bhaji_Hand_2();
+    void Bhaji_Hand_3();
+    void Bhaji_Tool_Hide();
+
   protected:
     const assembly::DishValues& dish() const override;
+    std::vector<assembly::PlatePiece> plateOf(int puri) const override;
     void buildDishSprites() override;
     bool instructionFor(int step, Instruction& out) const override;
+    bool touchDishStep() override;
+    bool dragDishStep(eng::Vec2 point) override;
+
+  private:
+    // The water phase's touches: the choice of a bowl, the dip and the pour of the spoon.
+    bool touchWaterStep();
+    void chooseFlavour(int flavour);
+    void dipSpoon();
+    void pourWater();
 };

@@ -1,0 +1,42 @@
+#include "assembly/pani_tables.h"
+
+using namespace assembly;
+
+void PaniPuri::Puri_Hand_1() {
+    openTopping(kPaniToppings[kPaniOnion], 0);
+}
+void PaniPuri::Puri_Hand_2() {
+    openTopping(kPaniToppings[kPaniOnion], 1);
+}
+void PaniPuri::Puri_Hand_3() {
+    openTopping(kPaniToppings[kPaniOnion], 2);
+}
+void PaniPuri::Bhaji_Hand_1() {
+    openTopping(kPaniToppings[kPaniCoriander], 0);
+}
+void PaniPuri::Bhaji_Hand_2() {
+    openTopping(kPaniToppings[kPaniCoriander], 1);
+}
+void PaniPuri::Bhaji_Hand_3() {
+    openTopping(kPaniToppings[kPaniCoriander], 2);
+}
+
+void PaniPuri::Bhaji_Tool_True() {
+    sendToppingBowlAway(onionBowl, onionBowlFront, kPaniToppingBowlAway, 1.5);
+    bringToppingBowl(bhajiBowl, bhajiBowlFront, bhajiInBowl, 1, kPaniToppingBowlRest,
+                     [this] { Bhaji_Hand_1(); });
+}
+
+void PaniPuri::Bhaji_Tool_Hide() {
+    sendToppingBowlAway(bhajiBowl, bhajiBowlFront, kPaniToppingBowlAway, 1, 0,
+                        [this] { InstructionCall(); });
+    stepIndex = 39;
+}
+
+bool PaniPuri::touchDishStep() {
+    return touchWaterStep() || touchTopping(kPaniToppings);
+}
+
+bool PaniPuri::dragDishStep(eng::Vec2 point) {
+    return dragTopping(point, kPaniToppings);
+}

@@ -1,0 +1,205 @@
+#include "assembly/pani_water.h"
+
+#include <cassert>
+#include <utility>
+#include <vector>
+
+#include "assembly/dish_values.h"
+#include "engine/actions.h"
+
+using namespace assembly;
+
+namespace {
+
+constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
+// Off screen, where the reset button and the spoon wait (raw).
+constexpr eng::Vec2 kParked{2000, 2000};
+constexpr eng::Vec2 kResetButtonPlace{1080, 450};
+constexpr eng::Vec2 kMixBowlAway{-600, 260};
+constexpr eng::Vec2 kWaterBurst{573, 214};
+constexpr float kSpoonTilt = -30;
+constexpr double kBowlWait = 0.7;
+constexpr double kBowlSlide = 1.5;
+constexpr double kHintLeg = 1.1;
+
+// The spoon rounds come only after a bowl has been chosen.
+const PaniFlavour& chosenFlavour(int paniFlavour) {
+    const PaniFlavour* flavour = countedRow(kPaniFlavours, paniFlavour);
+    assert(flavour && "the spoon rounds follow the choice of a bowl");
+    return *flavour;
+}
+
+}  // namespace
+
+void PaniPuri::Show_Pani_Bowl() {
+    stepIndex = 12;
+    // A restart also pours away any water already in the puris.
+    for (eng::Sprite* puri : {puri1, puri2, puri3}) puri->setImage(kMasalaPuriImage);
+    // A restart may come while the plate, the bowls or the spoon are still on their way: their
+    // old moves must not finish, nor call the next step a second time.
+    for (const PaniSlide& row : kPaniPlateSlide) {
+        eng::Sprite* sprite = this->*row.sprite;
+        sprite->stopAllActions();
+        sprite->setPosition(row.from);
+        sprite->runAction(eng::moveTo(1, GetPositionMin(row.to)));
+    }
+    resetButton->setPosition(GetPositionMin(kResetButtonPlace));
+    spoon->stopAllActions();
+    spoon->setPosition(kParked);
+    spoonPani->setVisible(false);
+    spoon->setRotation(kSpoonTilt);
+    fillPuriIndex = 1;
+    dipIndex = 1;
+    hintPuriIndex = 1;
+    hintHand->stopAllActions();
+    hintHand->setVisible(false);
+    mixBowl->setPosition(kMixBowlAway);
+    mixBowlFront->setPosition(kMixBowlAway);
+    for (const PaniFlavour& flavour : kPaniFlavours) {
+        (this->*flavour.water)->setScale(1);
+        for (eng::Sprite* layer : {this->*flavour.bowl, this->*flavour.bowlFront}) {
+            layer->stopAllActions();
+            layer->setPosition(flavour.bowlStart);
+            std::vector<eng::ActionPtr> steps;
+            steps.push_back(eng::delay(kBowlWait));
+            steps.push_back(eng::moveTo(kBowlSlide, GetPositionMin(flavour.bowlRest)));
+            // The last layer to arrive asks for the flavour.
+            if (layer == paniBowlFront3) {
+                steps.push_back(eng::delay(0));
+                steps.push_back(eng::call([this] { InstructionCall(); }));
+            }
+            layer->runAction(eng::sequence(std::move(steps)));
+        }
+    }
+}
+
+void PaniPuri::InstructionCallAfter() {
+    stepIndex = 13;
+}
+
+bool PaniPuri::touchWaterStep() {
+    switch (stepIndex) {
+        case 13:
+            for (int flavour = 1; flavour <= 3; ++flavour) {
+                if (touched(this->*kPaniFlavours[flavour - 1].bowl)) {
+                    chooseFlavour(flavour);
+                    break;
+                }
+            }
+            return true;
+        case 14:
+            if (touched(spoon)) dipSpoon();
+            return true;
+        case 15:
+            if (touched(spoon)) pourWater();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PaniPuri::chooseFlavour(int flavour) {
+    stepIndex = 0;
+    paniFlavour = flavour;
+    CallSound(kPickUpSound);
+    // The chosen bowl stays; the other two leave, and the last of them brings the spoon.
+    const int lastToLeave = flavour == 3 ? 2 : 3;
+    for (int other = 1; other <= 3; ++other) {
+        if (other == flavour) continue;
+        const PaniFlavour& row = kPaniFlavours[other - 1];
+        const eng::Vec2 away = GetPositionMin(row.away);
+        (this->*row.bowl)->runAction(eng::moveTo(1, away));
+        if (other == lastToLeave)
+            (this->*row.bowlFront)->runAction(eng::sequence(eng::moveTo(1, away), eng::call([this] {
+                                                                Show_Spoon();
+                                                            })));
+        else
+            (this->*row.bowlFront)->runAction(eng::moveTo(1, away));
+    }
+}
+
+void PaniPuri::Show_Spoon() {
+    const PaniFlavour* flavour = countedRow(kPaniFlavours, paniFlavour);
+    if (!flavour) return;
+    spoonPani->setImage(flavour->spoonWater);
+    spoon->setPosition(flavour->spoonEntry);
+    spoon->runAction(eng::sequence(eng::moveTo(1, GetPositionMin(flavour->spoonRest)),
+                                   eng::call([this] { Spoon_Hand(); })));
+}
+
+void PaniPuri::Spoon_Hand() {
+    if (fillPuriIndex == kAllThreeDone) {
+        resetButton->setPosition(kParked);
+        hintHand->setVisible(false);
+        hintHand->stopAllActions();
+        stepIndex = 0;
+        scheduleOnce(
+            "Hide_Water_Bowl", [this](float dt) { Hide_Water_Bowl(dt); }, 1);
+        return;
+    }
+    stepIndex = 14;
+    const PaniFlavour* flavour = countedRow(kPaniFlavours, paniFlavour);
+    const PaniRound* round = countedRow(kPaniRounds, hintPuriIndex);
+    if (!flavour || !round) return;
+    hintHand->setVisible(true);
+    loopHint(flavour->hintStart, round->spoonHint, kHintLeg, kHintLeg);
+    hintPuriIndex = advanceCount(hintPuriIndex);
+}
+
+void PaniPuri::dipSpoon() {
+    hintHand->stopAllActions();
+    hintHand->setVisible(false);
+    CallSound(kPickUpSound);
+    spoon->runAction(eng::rotateTo(0.5, 0));
+    spoonPani->setVisible(true);
+    const PaniFlavour* flavour = countedRow(kPaniFlavours, paniFlavour);
+    if (const float* scale = countedRow(kDipScales, dipIndex); flavour && scale) {
+        (this->*flavour->water)->runAction(eng::scaleTo(0.5, *scale));
+        dipIndex = advanceCount(dipIndex);
+    }
+    // The water settles in the spoon before it can be poured.
+    TouchEnable(false);
+    spoonPani->runAction(eng::sequence(eng::delay(1), eng::call([this] { TouchEnable(true); })));
+    stepIndex = 15;
+}
+
+void PaniPuri::pourWater() {
+    CallSound(kPickUpSound);
+    const PaniRound* round = countedRow(kPaniRounds, fillPuriIndex);
+    if (!round) return;
+    // Touch stays off until the spoon is back from the puri.
+    TouchEnable(false);
+    spoon->runAction(eng::sequence(eng::delay(0), eng::moveTo(1, GetPositionMin(round->pourPoint)),
+                                   eng::rotateTo(0.3, kSpoonTilt),
+                                   eng::call([this] { Reset_Spoon(); })));
+}
+
+void PaniPuri::Reset_Spoon() {
+    spoonPani->setVisible(false);
+    const PaniFlavour& flavour = chosenFlavour(paniFlavour);
+    if (const PaniRound* round = countedRow(kPaniRounds, fillPuriIndex))
+        puriNumber(round->puri)->setImage(flavour.filledPuri);
+    fillPuriIndex = advanceCount(fillPuriIndex);
+    spoon->runAction(eng::sequence(eng::moveTo(1, GetPositionMin(flavour.spoonRest)),
+                                   eng::call([this] { TouchEnable(true); }),
+                                   eng::call([this] { Spoon_Hand(); })));
+}
+
+void PaniPuri::Hide_Water_Bowl(float) {
+    const PaniFlavour& flavour = chosenFlavour(paniFlavour);
+    const eng::Vec2 away = GetPositionMin(flavour.away);
+    (this->*flavour.bowl)->runAction(eng::moveTo(1, away));
+    (this->*flavour.bowlFront)->runAction(eng::moveTo(1, away));
+    std::vector<eng::ActionPtr> steps;
+    steps.push_back(eng::moveTo(1, away));
+    for (eng::ActionPtr& step :
+         celebrate(kWaterBurst, static_cast<void (AssemblyScene::*)()>(&PaniPuri::Show_Onino)))
+        steps.push_back(std::move(step));
+    spoon->runAction(eng::sequence(std::move(steps)));
+}
+
+void PaniPuri::Show_Onino() {
+    dipIndex = 1;
+    bringToppingBowl(onionBowl, onionBowlFront, onionInBowl, kBowlWait, kPaniToppingBowlRest,
+                     [this] { Puri_Hand_1(); });
+}
