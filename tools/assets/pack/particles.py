@@ -25,7 +25,7 @@ def _rgba(hex_colour, alpha):
 # Each row: file, what it shows, its picture (64 px unless grain), and the emitter values.
 EFFECTS = [
     ("explosion_0.plist", "short burst of golden stars (0.2 s) for every success", STAR, 64,
-     dict(maxParticles=60, duration=0.2, particleLifespan=0.9, particleLifespanVariance=0.3,
+     dict(maxParticles=220, duration=0.2, particleLifespan=0.9, particleLifespanVariance=0.3,
           angle=90, angleVariance=180, speed=260, speedVariance=90, gravityy=-180,
           startParticleSize=34, startParticleSizeVariance=14, finishParticleSize=8,
           rotationStart=0, rotationStartVariance=180, rotationEnd=360, rotationEndVariance=180,
