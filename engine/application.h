@@ -4,7 +4,7 @@ namespace eng {
 
 // The platform's view of the game: lifecycle handlers, called on the main thread.
 class Application {
-public:
+  public:
     virtual ~Application() = default;
     // Graphics context attributes, asked for before the view is made.
     struct ContextAttributes {

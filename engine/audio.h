@@ -8,7 +8,7 @@ namespace eng {
 
 // What actually makes the sound. Paths are full paths to the files.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void playMusic(const std::string& path, bool loop) = 0;
     virtual void pauseMusic() = 0;
@@ -21,7 +21,7 @@ public:
 // Plays nothing and remembers every call: for headless runs, tests, and machines without
 // an audio device.
 class RecordingAudioBackend : public AudioBackend {
-public:
+  public:
     struct Call {
         std::string op;  // "music-play", "music-pause", "music-resume", "effect", "stop-all"
         std::string path;
@@ -38,7 +38,7 @@ public:
 
     const std::vector<Call>& calls() const { return calls_; }
 
-private:
+  private:
     std::vector<Call> calls_;
     bool playing_ = false;
     bool loaded_ = false;
@@ -47,7 +47,7 @@ private:
 // The audio service the game talks to: file names relative to the asset folder; every call
 // is traced and handed to the backend.
 class Audio {
-public:
+  public:
     explicit Audio(std::unique_ptr<AudioBackend> backend);
 
     void playBackgroundMusic(const std::string& file, bool loop);
@@ -61,7 +61,7 @@ public:
     AudioBackend& backend() { return *backend_; }
     void setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
-private:
+  private:
     std::unique_ptr<AudioBackend> backend_;
 };
 

@@ -15,7 +15,7 @@ namespace eng {
 // Runs one scene at a time and steps it frame by frame.
 // One frame: queued input, then timers, then actions (and node updates), then drawing.
 class Director {
-public:
+  public:
     Size windowSize() const { return windowSize_; }
     void setWindowSize(Size s) { windowSize_ = s; }
 
@@ -56,7 +56,7 @@ public:
     // Forgets every scene and observer (tests, shutdown).
     void reset();
 
-private:
+  private:
     void applyPendingScene();
     void notify();
 

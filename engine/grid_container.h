@@ -9,7 +9,7 @@ namespace eng {
 // A container whose children are drawn through a rippling grid while a waves() action runs
 // on it. The action writes the effect's state here; the renderer reads it.
 class GridContainer : public Node {
-public:
+  public:
     static std::shared_ptr<GridContainer> create();
 
     struct Waves {
@@ -24,7 +24,7 @@ public:
 
     const char* kindName() const override { return "grid"; }
 
-private:
+  private:
     Waves waves_;
 };
 

@@ -9,7 +9,7 @@ namespace eng {
 
 // Drives the engine by fixed 1/60 s frames with injected input: for tests and scripted play.
 class HeadlessRunner {
-public:
+  public:
     explicit HeadlessRunner(Director& director) : director_(director) {}
 
     // One frame: the queued touches are delivered first, in order, then the frame runs.
@@ -24,7 +24,7 @@ public:
     void move(Vec2 windowPoint);
     void release(Vec2 windowPoint);
 
-private:
+  private:
     struct Queued {
         TouchPhase phase;
         Touch touch;

@@ -9,7 +9,7 @@ namespace eng {
 
 // A view with no window: a size and, optionally, a renderer that draws off screen.
 class HeadlessView : public View {
-public:
+  public:
     HeadlessView(std::string title, int width, int height,
                  std::unique_ptr<Renderer> renderer = nullptr);
     const std::string& title() const override { return title_; }
@@ -17,7 +17,7 @@ public:
     int heightPixels() const override { return height_; }
     Renderer* renderer() override { return renderer_.get(); }
 
-private:
+  private:
     std::string title_;
     int width_, height_;
     std::unique_ptr<Renderer> renderer_;

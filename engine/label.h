@@ -9,7 +9,7 @@ namespace eng {
 
 // Text in a TrueType font; lines split at '\n' are centred. Its size is the measured text.
 class Label : public Node {
-public:
+  public:
     static std::shared_ptr<Label> create(const std::string& text, const std::string& fontFile,
                                          float fontSize);
 
@@ -25,7 +25,7 @@ public:
     // Bumped on every change, so a renderer knows when to redraw its cached picture.
     unsigned revision() const { return revision_; }
 
-private:
+  private:
     void remeasure();
 
     std::string text_;

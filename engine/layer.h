@@ -10,14 +10,14 @@ namespace eng {
 // A full-window node: content size is the window size, anchored at its bottom-left corner
 // at (0, 0), so its own coordinates are window pixels.
 class Layer : public Node {
-public:
+  public:
     Layer();
     const char* kindName() const override { return "layer"; }
 };
 
 // The root the director runs. Its name is what the trace reports when it starts running.
 class Scene : public Layer {
-public:
+  public:
     static std::shared_ptr<Scene> create(std::string name = {});
     const char* kindName() const override { return "scene"; }
 };

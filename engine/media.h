@@ -10,7 +10,7 @@ namespace eng {
 
 // File decoding that needs a real library but no window: pictures and text.
 class Media {
-public:
+  public:
     virtual ~Media() = default;
     // Empty image when the file is missing or not a picture.
     virtual Image decodeImage(const std::string& path) = 0;

@@ -7,7 +7,7 @@ namespace eng {
 
 // Uniform 32-bit numbers from a seed, so a seeded run repeats exactly.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed = 1) : gen_(seed) {}
     void seed(std::uint32_t s) { gen_.seed(s); }
     std::uint32_t next() { return static_cast<std::uint32_t>(gen_()); }
@@ -16,7 +16,7 @@ public:
     // A float in [-1, 1).
     float signedUnit() { return unit() * 2.0f - 1.0f; }
 
-private:
+  private:
     std::mt19937 gen_;
 };
 

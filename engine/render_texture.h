@@ -11,7 +11,7 @@ namespace eng {
 // An off-screen picture that can be cleared, drawn into and shown as a node. Drawing needs a
 // renderer; without one (headless) the calls only keep count, so logic runs the same.
 class RenderTexture : public Node {
-public:
+  public:
     static std::shared_ptr<RenderTexture> create(int width, int height);
 
     int pixelWidth() const { return width_; }
@@ -34,7 +34,7 @@ public:
     void* backendHandle() const { return handle_; }
     ~RenderTexture() override;
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     unsigned drawCount_ = 0;
     void* handle_ = nullptr;

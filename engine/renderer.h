@@ -12,7 +12,7 @@ class RenderTexture;
 
 // Draws the scene graph. A view without one (headless) draws nothing.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void drawFrame(Node& root) = 0;
     virtual void present() = 0;
@@ -28,7 +28,7 @@ public:
 
 // The window (or its stand-in) that the director draws into.
 class View {
-public:
+  public:
     virtual ~View() = default;
     virtual const std::string& title() const = 0;
     virtual int widthPixels() const = 0;

@@ -9,7 +9,7 @@ namespace eng {
 // file that is flushed to disk and renamed over the old one, so a crash leaves the old file
 // or the new one, never half of one. A missing or unreadable file reads as defaults.
 class Settings {
-public:
+  public:
     explicit Settings(std::string path);
 
     bool getBool(const std::string& key, bool fallback = false) const;
@@ -21,7 +21,7 @@ public:
     // The per-user data folder's settings file ($XDG_DATA_HOME or ~/.local/share).
     static std::string defaultPath();
 
-private:
+  private:
     void load();
 
     std::string path_;

@@ -10,7 +10,7 @@ namespace eng {
 
 // A picture. Its content size is the picture's natural size in pixels.
 class Sprite : public Node {
-public:
+  public:
     static std::shared_ptr<Sprite> create(const std::string& file);
 
     // Changes the picture, and the size with it.
@@ -22,7 +22,7 @@ public:
     const char* kindName() const override { return "sprite"; }
     std::string imageName() const override;
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
 };
 

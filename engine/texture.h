@@ -19,7 +19,7 @@ struct Image {
 // A picture as the scene graph uses it. An empty one (size 0) stands in for a file that is
 // missing or cannot be decoded. The renderer keeps its GPU copy in `backendHandle`.
 class Texture {
-public:
+  public:
     Texture(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) {}
     ~Texture();
 
@@ -33,7 +33,7 @@ public:
     void setBackendHandle(void* handle, void (*deleter)(void*));
     void* backendHandle() const { return handle_; }
 
-private:
+  private:
     std::string name_;
     Image image_;
     void* handle_ = nullptr;

@@ -19,7 +19,7 @@ using TouchHandler = std::function<void(const std::vector<Touch>&)>;
 
 // Receives all touches at once. A disabled listener receives nothing.
 class TouchListener {
-public:
+  public:
     TouchHandler onBegan;
     TouchHandler onMoved;
     TouchHandler onEnded;
@@ -30,7 +30,7 @@ public:
     void setEnabled(bool on);
     void deliver(TouchPhase phase, const std::vector<Touch>& touches) const;
 
-private:
+  private:
     bool enabled_ = true;
 };
 

@@ -9,7 +9,7 @@ namespace eng {
 
 // One trace line under construction: {"t":..., "ev":..., then fields in the order added}.
 class TraceEvent {
-public:
+  public:
     explicit TraceEvent(std::string ev);
     TraceEvent& str(const std::string& key, const std::string& value);
     TraceEvent& num(const std::string& key, double value);  // up to three decimals
@@ -18,7 +18,7 @@ public:
     TraceEvent& raw(const std::string& key, const std::string& json);
     std::string toJson(double seconds) const;
 
-private:
+  private:
     std::string ev_;
     std::string fields_;
 };
@@ -29,14 +29,14 @@ std::string formatNumber(double value);
 
 // Where trace lines go. Off (no sink) costs nothing but building the event.
 class Trace {
-public:
+  public:
     using Sink = std::function<void(const std::string& line)>;
     void setSink(Sink sink) { sink_ = std::move(sink); }
     bool enabled() const { return static_cast<bool>(sink_); }
     // Stamps the line with the director's clock.
     void emit(const TraceEvent& event);
 
-private:
+  private:
     Sink sink_;
 };
 
