@@ -25,16 +25,14 @@ bool allBitten(const std::vector<eng::Sprite*>& spots) {
 
 }  // namespace assembly
 
-namespace {
-constexpr const char* kEatSound = "eat 2.mp3";
-}
-
 void AssemblyScene::CaptureState() {
     eatCanvas->setVisible(true);
     eatCanvas->setPosition(winSize.width * 0.5f, winSize.height * 0.5f);
     eatCanvas->clear(eng::kTransparent);
     for (eng::Sprite* backdrop : {background, table, puriDish}) eatCanvas->draw(*backdrop);
-    // The table and the dish stay real, so what a bite uncovers is the plate beneath.
+    // Every sprite on the puris goes into the picture and hides, toppings included, so none
+    // shows through a bite or vanishes under the picture; the table and the dish stay real,
+    // so a bite uncovers the plate beneath.
     const std::vector<assembly::PlatePiece> plate = plateOf(0);
     for (const assembly::PlatePiece& piece : plate) eatCanvas->draw(*piece.sprite);
     for (const assembly::PlatePiece& piece : plate) piece.sprite->setVisible(false);
@@ -52,7 +50,7 @@ void AssemblyScene::eatByBite() {
         return;
     }
     if (!touched(puri1) && !touched(puri2) && !touched(puri3)) return;
-    CallSound(kEatSound);
+    CallSound(assembly::kEatSound);
     biteBrush->setPosition(touchPoint);
     drawBrush();
     const int spot = assembly::spotReachedBy(biteSpots, biteBrush->boundingBox());

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr const char* kEatSound = "eat 2.mp3";
 constexpr const char* kServeAgainKey = "Eat_Puri_Again";
 constexpr double kShrink = 0.5;
 constexpr double kServeAgainWait = 1.0;
@@ -66,7 +65,7 @@ bool AssemblyScene::touchEatStep() {
 void AssemblyScene::eatByTap() {
     for (int puri = 1; puri <= 3; ++puri) {
         if (!touched(puriNumber(puri))) continue;
-        CallSound(kEatSound);
+        CallSound(assembly::kEatSound);
         for (const assembly::PlatePiece& piece : plateOf(puri))
             piece.sprite->runAction(eng::scaleTo(kShrink, 0.0f));
         this->*kEatenFlags[puri - 1] = 1;

@@ -7,6 +7,9 @@
 
 namespace assembly {
 
+// Heard for every tap that eats a puri and every bite.
+inline constexpr const char* kEatSound = "eat 2.mp3";
+
 // A sprite that eating shrinks away, and the scale (times minScale) eat-again gives it back.
 struct PlatePiece {
     eng::Sprite* sprite;
