@@ -30,12 +30,12 @@ eng::Application::ContextAttributes GameApplication::contextAttributes() const {
 }
 
 bool GameApplication::onLaunchFinished() {
-    eng::Director& director = eng::director();
-    if (!director.view()) director.setView(eng::Engine::current().createView(kWindowTitle));
+    eng::Stage& stage = eng::stage();
+    if (!stage.view()) stage.setView(eng::Engine::current().createView(kWindowTitle));
     Level_Index = 1;
-    director.setShowStats(false);
-    director.setFrameInterval(1.0 / 60.0);
-    director.runWithScene(kit::SceneLayer::createScene<LoadingScreen>());
+    stage.setShowStats(false);
+    stage.setFrameInterval(1.0 / 60.0);
+    stage.runWithScene(kit::SceneLayer::createScene<LoadingScreen>());
     // Every launch starts with the music on, whatever the last run chose.
     eng::settings().setBool(kit::kSoundOnKey, true);
     eng::settings().flush();
@@ -45,9 +45,9 @@ bool GameApplication::onLaunchFinished() {
 
 // Only the frame loop stops: the music goes on as it was.
 void GameApplication::onEnterBackground() {
-    eng::director().stopAnimation();
+    eng::stage().stopAnimation();
 }
 
 void GameApplication::onEnterForeground() {
-    eng::director().startAnimation();
+    eng::stage().startAnimation();
 }

@@ -112,8 +112,8 @@ int play(const CommandLine& options) {
     engine.trace().setSink(sink);
     auto viewError = std::make_shared<std::string>();
     engine.setViewFactory(viewFactory(options, viewError));
-    eng::Director& director = engine.director();
-    watchStepAndLevel(director);
+    eng::Stage& stage = engine.stage();
+    watchStepAndLevel(stage);
 
     const script::Script script = script::parseScript(scriptText);
     if (!script.ok()) {
@@ -132,10 +132,10 @@ int play(const CommandLine& options) {
     if (options.headless) {
         platform = std::make_unique<HeadlessPlatform>();
     } else {
-        platform = std::make_unique<WindowPlatform>(director, !options.fast);
+        platform = std::make_unique<WindowPlatform>(stage, !options.fast);
     }
     if (!options.scriptPath.empty()) {
-        script::Runner runner(director, app, *platform, options.shotsDir);
+        script::Runner runner(stage, app, *platform, options.shotsDir);
         const script::RunResult result = runner.run(script);
         if (result.exitCode != 0) {
             return fail(result.exitCode, options.scriptPath + ":" + std::to_string(result.line) +
@@ -144,8 +144,8 @@ int play(const CommandLine& options) {
         return 0;
     }
     std::optional<Recorder> recorder;
-    if (recordFile.is_open()) recorder.emplace(recordFile, director.windowSize());
-    runLiveLoop(*platform, director, app, recorder ? &*recorder : nullptr);
+    if (recordFile.is_open()) recorder.emplace(recordFile, stage.windowSize());
+    runLiveLoop(*platform, stage, app, recorder ? &*recorder : nullptr);
     return 0;
 }
 

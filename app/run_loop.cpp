@@ -23,10 +23,10 @@ std::vector<eng::PlatformEvent> latestMoves(const std::vector<eng::PlatformEvent
 
 }  // namespace
 
-void deliverEvent(const eng::PlatformEvent& event, eng::Director& director, eng::Application& app) {
+void deliverEvent(const eng::PlatformEvent& event, eng::Stage& stage, eng::Application& app) {
     switch (event.kind) {
         case eng::PlatformEvent::Kind::Touch:
-            director.dispatchTouch(event.phase, {event.touch});
+            stage.dispatchTouch(event.phase, {event.touch});
             break;
         case eng::PlatformEvent::Kind::Background:
             eng::trace().emit(eng::TraceEvent("lifecycle").str("op", "background"));
@@ -41,15 +41,14 @@ void deliverEvent(const eng::PlatformEvent& event, eng::Director& director, eng:
     }
 }
 
-void runLiveLoop(Platform& platform, eng::Director& director, eng::Application& app,
-                 Recorder* recorder) {
+void runLiveLoop(Platform& platform, eng::Stage& stage, eng::Application& app, Recorder* recorder) {
     for (;;) {
         for (const eng::PlatformEvent& event : latestMoves(platform.poll())) {
-            if (recorder) recorder->record(director.now(), event);
+            if (recorder) recorder->record(stage.now(), event);
             if (event.kind == eng::PlatformEvent::Kind::Quit) return;
-            deliverEvent(event, director, app);
+            deliverEvent(event, stage, app);
         }
-        director.frame();
+        stage.frame();
         platform.pace();
     }
 }

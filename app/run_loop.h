@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/application.h"
-#include "engine/director.h"
 #include "engine/platform/sdl/sdl_events.h"
+#include "engine/stage.h"
 #include "engine/touch.h"
 
 class Recorder;
@@ -26,13 +26,12 @@ class HeadlessPlatform : public Platform {
     void pace() override {}
 };
 
-// Hands one event to the game: a touch to the director, background and foreground (with
+// Hands one event to the game: a touch to the stage, background and foreground (with
 // their `lifecycle` trace line) to the application. Quit is the loop's business.
-void deliverEvent(const eng::PlatformEvent& event, eng::Director& director, eng::Application& app);
+void deliverEvent(const eng::PlatformEvent& event, eng::Stage& stage, eng::Application& app);
 
 // The loop of a person playing: each frame delivers the events that arrived (of several
-// moves of one finger in a row only the last), then steps the director, until the platform
+// moves of one finger in a row only the last), then steps the stage, until the platform
 // reports quit. Every event is shown to `recorder` first, when
 // there is one, with the time it is delivered at.
-void runLiveLoop(Platform& platform, eng::Director& director, eng::Application& app,
-                 Recorder* recorder);
+void runLiveLoop(Platform& platform, eng::Stage& stage, eng::Application& app, Recorder* recorder);

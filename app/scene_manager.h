@@ -3,7 +3,7 @@
 // Switches the running scene: empties the texture cache, builds the next scene's layer and
 // replaces the running scene with it.
 class SceneManager {
-public:
+  public:
     static void OnMainMenu();
     static void OnLevelScreen();
     static void OnPlayArea();

@@ -18,11 +18,11 @@ bool switchScene() {
     if (!layer) return false;
     auto scene = eng::Scene::create(layer->className());
     scene->addChild(layer);
-    eng::Director& director = eng::director();
-    if (director.runningScene())
-        director.replaceScene(std::move(scene));
+    eng::Stage& stage = eng::stage();
+    if (stage.runningScene())
+        stage.replaceScene(std::move(scene));
     else
-        director.runWithScene(std::move(scene));
+        stage.runWithScene(std::move(scene));
     return true;
 }
 

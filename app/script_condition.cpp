@@ -72,8 +72,8 @@ bool parseCondition(const std::vector<std::string>& words, Condition& out, std::
     return false;
 }
 
-bool conditionHolds(const Condition& condition, const eng::Director& director) {
-    const eng::Scene* scene = director.runningScene();
+bool conditionHolds(const Condition& condition, const eng::Stage& stage) {
+    const eng::Scene* scene = stage.runningScene();
     switch (condition.kind) {
         case Condition::Kind::Scene:
             return scene && scene->name() == condition.name;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/director.h"
+#include "engine/stage.h"
 
 namespace script {
 
@@ -19,8 +19,8 @@ struct Condition {
 // The words after `until` (without `within S`); false with `error` set otherwise.
 bool parseCondition(const std::vector<std::string>& words, Condition& out, std::string& error);
 
-// Whether the condition holds in the director's running scene now. The step machine values
+// Whether the condition holds in the stage's running scene now. The step machine values
 // come from a kitchen scene; in any other scene `step` and `drag` never hold.
-bool conditionHolds(const Condition& condition, const eng::Director& director);
+bool conditionHolds(const Condition& condition, const eng::Stage& stage);
 
 }  // namespace script

@@ -17,9 +17,8 @@ eng::Vec2 along(eng::Vec2 from, eng::Vec2 to, int step, int steps) {
 
 }  // namespace
 
-Runner::Runner(eng::Director& director, eng::Application& app, Platform& platform,
-               std::string shotsDir)
-    : director_(director), app_(app), platform_(platform), shotsDir_(std::move(shotsDir)) {}
+Runner::Runner(eng::Stage& stage, eng::Application& app, Platform& platform, std::string shotsDir)
+    : stage_(stage), app_(app), platform_(platform), shotsDir_(std::move(shotsDir)) {}
 
 RunResult Runner::run(const Script& script) {
     for (const Command& command : script.commands) {
@@ -44,7 +43,7 @@ Runner::Outcome Runner::execute(const Command& command, std::string& error) {
         case Kind::Wait:
             return frames(command.ticks) ? Outcome::Next : Outcome::Stop;
         case Kind::At:
-            return frames(command.ticks - director_.now()) ? Outcome::Next : Outcome::Stop;
+            return frames(command.ticks - stage_.now()) ? Outcome::Next : Outcome::Stop;
         case Kind::Until:
             return until(command, error);
         case Kind::Touch:
@@ -54,17 +53,17 @@ Runner::Outcome Runner::execute(const Command& command, std::string& error) {
         case Kind::Shot:
             return shot(command, error);
         case Kind::Dump: {
-            const eng::Scene* scene = director_.runningScene();
+            const eng::Scene* scene = stage_.runningScene();
             if (scene && dumpNodes(*scene, command.file)) return Outcome::Next;
             error = scene ? "no node named '" + command.file + "' in the running scene"
                           : std::string("no running scene");
             return Outcome::Fail;
         }
         case Kind::Background:
-            deliverEvent({eng::PlatformEvent::Kind::Background, {}, {}}, director_, app_);
+            deliverEvent({eng::PlatformEvent::Kind::Background, {}, {}}, stage_, app_);
             return Outcome::Next;
         case Kind::Foreground:
-            deliverEvent({eng::PlatformEvent::Kind::Foreground, {}, {}}, director_, app_);
+            deliverEvent({eng::PlatformEvent::Kind::Foreground, {}, {}}, stage_, app_);
             return Outcome::Next;
         case Kind::Quit:
             return Outcome::Stop;
@@ -74,9 +73,8 @@ Runner::Outcome Runner::execute(const Command& command, std::string& error) {
 
 Runner::Outcome Runner::touchCommand(const Command& command, std::string& error) {
     eng::Vec2 from, to;
-    if (!resolveTarget(command.target, director_, from, error)) return Outcome::Fail;
-    if (command.kind == Command::Kind::Drag &&
-        !resolveTarget(command.target2, director_, to, error)) {
+    if (!resolveTarget(command.target, stage_, from, error)) return Outcome::Fail;
+    if (command.kind == Command::Kind::Drag && !resolveTarget(command.target2, stage_, to, error)) {
         return Outcome::Fail;
     }
     bool going = true;
@@ -100,7 +98,7 @@ Runner::Outcome Runner::touchCommand(const Command& command, std::string& error)
 
 Runner::Outcome Runner::until(const Command& command, std::string& error) {
     for (eng::Ticks waited = 0;; waited += eng::kTicksPerFrame) {
-        if (conditionHolds(command.condition, director_)) return Outcome::Next;
+        if (conditionHolds(command.condition, stage_)) return Outcome::Next;
         if (waited >= command.ticks) break;
         if (!frame()) return Outcome::Stop;
     }
@@ -109,7 +107,7 @@ Runner::Outcome Runner::until(const Command& command, std::string& error) {
 }
 
 Runner::Outcome Runner::shot(const Command& command, std::string& error) {
-    eng::View* view = director_.view();
+    eng::View* view = stage_.view();
     eng::Renderer* renderer = view ? view->renderer() : nullptr;
     if (!renderer) return Outcome::Next;
     const std::string path =
@@ -122,10 +120,10 @@ Runner::Outcome Runner::shot(const Command& command, std::string& error) {
 bool Runner::frame(const Touches& touches) {
     for (const eng::PlatformEvent& event : platform_.poll()) {
         if (event.kind == eng::PlatformEvent::Kind::Quit) return false;
-        if (event.kind != eng::PlatformEvent::Kind::Touch) deliverEvent(event, director_, app_);
+        if (event.kind != eng::PlatformEvent::Kind::Touch) deliverEvent(event, stage_, app_);
     }
-    for (const auto& [phase, point] : touches) director_.dispatchTouch(phase, {{0, point}});
-    director_.frame();
+    for (const auto& [phase, point] : touches) stage_.dispatchTouch(phase, {{0, point}});
+    stage_.frame();
     platform_.pace();
     return true;
 }

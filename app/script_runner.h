@@ -7,7 +7,7 @@
 #include "app/run_loop.h"
 #include "app/script_parser.h"
 #include "engine/application.h"
-#include "engine/director.h"
+#include "engine/stage.h"
 
 namespace script {
 
@@ -17,15 +17,14 @@ struct RunResult {
     std::string error;
 };
 
-// Plays a script against whatever scene the director runs. Every frame first takes the
+// Plays a script against whatever scene the stage runs. Every frame first takes the
 // platform's events (a closed window stops the script, lifecycle events reach the game, a
-// person's touches are ignored), then the script's touches, then steps the director. A
+// person's touches are ignored), then the script's touches, then steps the stage. A
 // failing line writes a `script` trace line and ends the run with exit code 3.
 class Runner {
   public:
     // `shotsDir` is where `shot` writes; with no renderer `shot` is skipped.
-    Runner(eng::Director& director, eng::Application& app, Platform& platform,
-           std::string shotsDir);
+    Runner(eng::Stage& stage, eng::Application& app, Platform& platform, std::string shotsDir);
 
     RunResult run(const Script& script);
 
@@ -41,7 +40,7 @@ class Runner {
     bool frame(const Touches& touches = {});
     bool frames(eng::Ticks ticks);
 
-    eng::Director& director_;
+    eng::Stage& stage_;
     eng::Application& app_;
     Platform& platform_;
     std::string shotsDir_;

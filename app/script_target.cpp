@@ -19,8 +19,8 @@ bool parsePair(std::string_view text, eng::Vec2& out) {
     return true;
 }
 
-eng::Vec2 designScale(const eng::Director& director) {
-    const eng::Size size = director.windowSize();
+eng::Vec2 designScale(const eng::Stage& stage) {
+    const eng::Size size = stage.windowSize();
     return {size.width / kDesignWidth, size.height / kDesignHeight};
 }
 
@@ -58,9 +58,9 @@ bool parseTarget(std::string_view text, Target& out, std::string& error) {
     return true;
 }
 
-bool resolveTarget(const Target& target, const eng::Director& director, eng::Vec2& out,
+bool resolveTarget(const Target& target, const eng::Stage& stage, eng::Vec2& out,
                    std::string& error) {
-    const eng::Vec2 scale = designScale(director);
+    const eng::Vec2 scale = designScale(stage);
     switch (target.kind) {
         case Target::Kind::Pixels:
             out = target.point;
@@ -71,7 +71,7 @@ bool resolveTarget(const Target& target, const eng::Director& director, eng::Vec
         case Target::Kind::Node:
             break;
     }
-    const eng::Scene* scene = director.runningScene();
+    const eng::Scene* scene = stage.runningScene();
     const eng::Node* node = scene ? scene->findByName(target.node) : nullptr;
     if (!node) {
         error = "no node named '" + target.node + "' in the running scene";

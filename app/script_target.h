@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/director.h"
 #include "engine/geometry.h"
+#include "engine/stage.h"
 
 namespace script {
 
@@ -23,9 +23,9 @@ struct Target {
 // "NAME", "NAME+DX,DY", "NAME-DX,-DY", "X,Y" or "px:X,Y"; false with `error` set otherwise.
 bool parseTarget(std::string_view text, Target& out, std::string& error);
 
-// The window point of `target` in the director's running scene; false with `error` set when
+// The window point of `target` in the stage's running scene; false with `error` set when
 // there is no such node (or no scene).
-bool resolveTarget(const Target& target, const eng::Director& director, eng::Vec2& out,
+bool resolveTarget(const Target& target, const eng::Stage& stage, eng::Vec2& out,
                    std::string& error);
 
 }  // namespace script

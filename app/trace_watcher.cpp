@@ -10,8 +10,7 @@ namespace {
 
 class StepAndLevelWatcher {
   public:
-    explicit StepAndLevelWatcher(eng::Director& director)
-        : director_(director), level_(Level_Index) {}
+    explicit StepAndLevelWatcher(eng::Stage& stage) : stage_(stage), level_(Level_Index) {}
 
     void check() {
         checkStep();
@@ -23,7 +22,7 @@ class StepAndLevelWatcher {
 
   private:
     void checkStep() {
-        const eng::Scene* scene = director_.runningScene();
+        const eng::Scene* scene = stage_.runningScene();
         if (!scene || scene->children().empty()) return;
         const auto* kitchen =
             dynamic_cast<const kit::KitchenScene*>(scene->children().front().get());
@@ -37,7 +36,7 @@ class StepAndLevelWatcher {
                               .integer("dragMode", dragMode_));
     }
 
-    eng::Director& director_;
+    eng::Stage& stage_;
     bool written_ = false;
     int stepIndex_ = 0;
     int dragMode_ = 0;
@@ -46,7 +45,7 @@ class StepAndLevelWatcher {
 
 }  // namespace
 
-void watchStepAndLevel(eng::Director& director) {
-    auto watcher = std::make_shared<StepAndLevelWatcher>(director);
-    director.addObserver([watcher] { watcher->check(); });
+void watchStepAndLevel(eng::Stage& stage) {
+    auto watcher = std::make_shared<StepAndLevelWatcher>(stage);
+    stage.addObserver([watcher] { watcher->check(); });
 }

@@ -3,23 +3,22 @@
 #include <vector>
 
 #include "app/run_loop.h"
-#include "engine/director.h"
 #include "engine/platform/sdl/sdl_events.h"
+#include "engine/stage.h"
 
 // The events of the SDL window, and frames paced to 60 a second of real time (or as fast as
 // the machine allows when unpaced).
 class WindowPlatform : public Platform {
   public:
-    WindowPlatform(const eng::Director& director, bool paced)
-        : director_(director), paced_(paced) {}
+    WindowPlatform(const eng::Stage& stage, bool paced) : stage_(stage), paced_(paced) {}
 
-    std::vector<eng::PlatformEvent> poll() override { return pump_.poll(director_.windowSize()); }
+    std::vector<eng::PlatformEvent> poll() override { return pump_.poll(stage_.windowSize()); }
     void pace() override {
         if (paced_) pacer_.waitForNextFrame();
     }
 
   private:
-    const eng::Director& director_;
+    const eng::Stage& stage_;
     bool paced_;
     eng::SdlEventPump pump_;
     eng::FramePacer pacer_;

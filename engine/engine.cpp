@@ -20,13 +20,13 @@ Engine::Engine(Options options, std::unique_ptr<Media> media, std::unique_ptr<Au
       random_(options_.seed),
       previous_(g_current) {
     g_current = this;
-    director_.setWindowSize(options_.windowSize);
+    stage_.setWindowSize(options_.windowSize);
 }
 
 Engine::~Engine() {
     // Scenes go while this engine is still current: their nodes may reach it on the way out.
-    director_.reset();
-    director_.setView(nullptr);
+    stage_.reset();
+    stage_.setView(nullptr);
     textures_ = TextureCache();
     g_current = previous_;
 }

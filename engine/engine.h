@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/media.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/settings.h"
+#include "engine/stage.h"
 #include "engine/texture_cache.h"
 #include "engine/trace.h"
 
@@ -37,7 +37,7 @@ class Engine {
     static Engine& current();
     static bool exists();
 
-    Director& director() { return director_; }
+    Stage& stage() { return stage_; }
     TextureCache& textures() { return textures_; }
     Audio& audio() { return audio_; }
     Settings& settings() { return settings_; }
@@ -57,7 +57,7 @@ class Engine {
     Options options_;
     std::unique_ptr<Media> media_;
     Trace trace_;
-    Director director_;
+    Stage stage_;
     TextureCache textures_;
     Audio audio_;
     Settings settings_;
@@ -66,8 +66,8 @@ class Engine {
     Engine* previous_ = nullptr;  // current again once this one goes
 };
 
-inline Director& director() {
-    return Engine::current().director();
+inline Stage& stage() {
+    return Engine::current().stage();
 }
 inline TextureCache& textures() {
     return Engine::current().textures();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/director.h"
+#include "engine/stage.h"
 #include "engine/touch.h"
 
 namespace eng {
@@ -10,7 +10,7 @@ namespace eng {
 // Drives the engine by fixed 1/60 s frames with injected input: for tests and scripted play.
 class HeadlessRunner {
   public:
-    explicit HeadlessRunner(Director& director) : director_(director) {}
+    explicit HeadlessRunner(Stage& stage) : stage_(stage) {}
 
     // One frame: the queued touches are delivered first, in order, then the frame runs.
     void frame();
@@ -29,7 +29,7 @@ class HeadlessRunner {
         TouchPhase phase;
         Touch touch;
     };
-    Director& director_;
+    Stage& stage_;
     std::vector<Queued> queue_;
 };
 

@@ -7,7 +7,7 @@ namespace eng {
 Layer::Layer() {
     setAnchor({0.0f, 0.0f});
     setPosition(0.0f, 0.0f);
-    if (Engine::exists()) setContentSize(director().windowSize());
+    if (Engine::exists()) setContentSize(stage().windowSize());
 }
 
 std::shared_ptr<Scene> Scene::create(std::string name) {

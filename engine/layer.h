@@ -15,7 +15,7 @@ class Layer : public Node {
     const char* kindName() const override { return "layer"; }
 };
 
-// The root the director runs. Its name is what the trace reports when it starts running.
+// The root the stage runs. Its name is what the trace reports when it starts running.
 class Scene : public Layer {
   public:
     static std::shared_ptr<Scene> create(std::string name = {});

@@ -217,7 +217,7 @@ bool Node::isRunning() const {
     if (!Engine::exists()) return false;
     const Node* root = this;
     while (root->parent_) root = root->parent_;
-    return root == Engine::current().director().runningScene();
+    return root == Engine::current().stage().runningScene();
 }
 
 }  // namespace eng

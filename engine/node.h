@@ -116,7 +116,7 @@ class Node : public std::enable_shared_from_this<Node> {
     void setTouchListener(std::shared_ptr<TouchListener> listener);
     TouchListener* touchListener() const { return touchListener_.get(); }
 
-    // True while the node is part of the scene the director is running.
+    // True while the node is part of the scene the stage is running.
     bool isRunning() const;
 
     // --- description (dumps, traces) ------------------------------------------------------
@@ -124,7 +124,7 @@ class Node : public std::enable_shared_from_this<Node> {
     // The picture file of a sprite, the text of a label; empty otherwise.
     virtual std::string imageName() const { return {}; }
 
-    // --- frame stepping (called by the director) --------------------------------------------
+    // --- frame stepping (called by the stage) --------------------------------------------
     void stepTimers(Ticks dt);
     void stepActions(Ticks dt);
     // Per-frame work of a node kind (particles, effects); runs after its actions.

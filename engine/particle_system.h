@@ -56,7 +56,7 @@ struct Particle {
 
 // Emits and moves particles every frame from its config. An empty config emits nothing.
 class ParticleSystem : public Node {
-public:
+  public:
     static std::shared_ptr<ParticleSystem> create(const std::string& file);
 
     const std::string& file() const { return file_; }
@@ -70,7 +70,7 @@ public:
     std::string imageName() const override { return file_; }
     void update(Ticks dt) override;
 
-private:
+  private:
     void emitOne();
 
     std::string file_;

@@ -7,7 +7,7 @@ namespace {
 
 Renderer* activeRenderer() {
     if (!Engine::exists()) return nullptr;
-    View* view = director().view();
+    View* view = stage().view();
     return view ? view->renderer() : nullptr;
 }
 

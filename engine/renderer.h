@@ -26,7 +26,7 @@ class Renderer {
     virtual Image canvasRead(const RenderTexture& canvas) = 0;
 };
 
-// The window (or its stand-in) that the director draws into.
+// The window (or its stand-in) that the stage draws into.
 class View {
   public:
     virtual ~View() = default;

@@ -84,7 +84,7 @@ std::string formatNumber(double value) {
 
 void Trace::emit(const TraceEvent& event) {
     if (!sink_) return;
-    const Ticks now = Engine::exists() ? director().now() : 0;
+    const Ticks now = Engine::exists() ? stage().now() : 0;
     sink_(event.toJson(ticksToSeconds(now)));
 }
 

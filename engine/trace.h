@@ -33,7 +33,7 @@ class Trace {
     using Sink = std::function<void(const std::string& line)>;
     void setSink(Sink sink) { sink_ = std::move(sink); }
     bool enabled() const { return static_cast<bool>(sink_); }
-    // Stamps the line with the director's clock.
+    // Stamps the line with the stage's clock.
     void emit(const TraceEvent& event);
 
   private:

@@ -12,7 +12,7 @@ constexpr float kDesignCentreX = kDesignWidth / 2;
 }  // namespace
 
 void SceneLayer::copyWindowSize() {
-    winSize = eng::director().windowSize();
+    winSize = eng::stage().windowSize();
 }
 
 bool SceneLayer::initKit() {

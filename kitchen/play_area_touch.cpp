@@ -1,7 +1,7 @@
 #include "engine/actions.h"
 #include "kitchen/kitchen_sounds.h"
+#include "kitchen/narrow_window_width.h"
 #include "kitchen/play_area.h"
-#include "kitchen/special_width.h"
 
 void PlayArea::TouchOnSprite() {
     if (TouchOnMenu()) return;

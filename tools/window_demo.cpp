@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window-demo: %s\n", error.c_str());
         return 1;
     }
-    eng::Director& director = engine.director();
-    director.setView(std::move(view));
+    eng::Stage& stage = engine.stage();
+    stage.setView(std::move(view));
 
     auto scene = eng::Scene::create("demo");
     auto label = eng::Label::create("Move the mouse, tap to spin", "ARLRDBD_0.TTF", 40);
@@ -86,26 +86,25 @@ int main(int argc, char** argv) {
         discRaw->runAction(eng::rotateBy(0.5, 360));
     };
     scene->setTouchListener(listener);
-    director.runWithScene(scene);
+    stage.runWithScene(scene);
 
     eng::SdlEventPump pump;
     eng::FramePacer pacer;
     for (bool running = true; running;) {
-        const eng::Size window{static_cast<float>(director.view()->widthPixels()),
-                               static_cast<float>(director.view()->heightPixels())};
+        const eng::Size window{static_cast<float>(stage.view()->widthPixels()),
+                               static_cast<float>(stage.view()->heightPixels())};
         for (const eng::PlatformEvent& e : pump.poll(window)) {
             if (e.kind == eng::PlatformEvent::Kind::Quit) running = false;
-            if (e.kind == eng::PlatformEvent::Kind::Background) director.stopAnimation();
-            if (e.kind == eng::PlatformEvent::Kind::Foreground) director.startAnimation();
-            if (e.kind == eng::PlatformEvent::Kind::Touch)
-                director.dispatchTouch(e.phase, {e.touch});
+            if (e.kind == eng::PlatformEvent::Kind::Background) stage.stopAnimation();
+            if (e.kind == eng::PlatformEvent::Kind::Foreground) stage.startAnimation();
+            if (e.kind == eng::PlatformEvent::Kind::Touch) stage.dispatchTouch(e.phase, {e.touch});
         }
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
         discRaw->setPosition(static_cast<float>(x), window.height - static_cast<float>(y));
-        director.frame();
+        stage.frame();
         pacer.waitForNextFrame();
     }
-    director.reset();
+    stage.reset();
     return 0;
 }

@@ -17,7 +17,7 @@ class FrontTest : public ::testing::Test {
     void SetUp() override { ::unlink(settingsPath().c_str()); }
 
     void TearDown() override {
-        if (engine) engine->director().reset();
+        if (engine) engine->stage().reset();
         engine.reset();
         ::unlink(settingsPath().c_str());
     }
@@ -32,18 +32,18 @@ class FrontTest : public ::testing::Test {
         recorder = audio.get();
         engine = std::make_unique<eng::Engine>(options, nullptr, std::move(audio));
         engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
-        runner = std::make_unique<eng::HeadlessRunner>(engine->director());
+        runner = std::make_unique<eng::HeadlessRunner>(engine->stage());
     }
 
-    double now() const { return eng::ticksToSeconds(engine->director().now()); }
+    double now() const { return eng::ticksToSeconds(engine->stage().now()); }
     void wait(double seconds) { runner->advance(seconds); }
 
     std::string sceneName() const {
-        eng::Scene* scene = engine->director().runningScene();
+        eng::Scene* scene = engine->stage().runningScene();
         return scene ? scene->name() : std::string();
     }
     eng::Node* node(const std::string& name) const {
-        eng::Scene* scene = engine->director().runningScene();
+        eng::Scene* scene = engine->stage().runningScene();
         return scene ? scene->findByName(name) : nullptr;
     }
     // Window point of a node's box centre.

@@ -43,10 +43,10 @@ TEST_F(LaunchTest, EveryLaunchStoresSoundOnAndLoopsTheMusic) {
         EXPECT_TRUE(music.loop);
         EXPECT_TRUE(engine->audio().isBackgroundMusicPlaying());
         EXPECT_EQ(Level_Index, 1);
-        ASSERT_NE(engine->director().view(), nullptr);
-        EXPECT_EQ(engine->director().view()->title(), "My Game");
-        EXPECT_FALSE(engine->director().showStats());
-        EXPECT_DOUBLE_EQ(engine->director().frameInterval(), 1.0 / 60.0);
+        ASSERT_NE(engine->stage().view(), nullptr);
+        EXPECT_EQ(engine->stage().view()->title(), "My Game");
+        EXPECT_FALSE(engine->stage().showStats());
+        EXPECT_DOUBLE_EQ(engine->stage().frameInterval(), 1.0 / 60.0);
         EXPECT_EQ(sceneName(), "LoadingScreen");
         TearDown();
         lines.clear();
@@ -80,11 +80,11 @@ TEST_F(LaunchTest, BackgroundFreezesTimersAndForegroundResumesThem) {
     launch();
     wait(1);
     gameApplication()->onEnterBackground();
-    EXPECT_FALSE(engine->director().animating());
+    EXPECT_FALSE(engine->stage().animating());
     wait(10);
     EXPECT_EQ(sceneName(), "LoadingScreen");
     gameApplication()->onEnterForeground();
-    EXPECT_TRUE(engine->director().animating());
+    EXPECT_TRUE(engine->stage().animating());
     wait(1.45);
     EXPECT_EQ(sceneName(), "LoadingScreen");
     wait(0.1);
@@ -143,10 +143,10 @@ TEST_F(LaunchTest, SwitchingKeepsTheRunningSceneWhenTheNextCannotBeBuilt) {
     makeEngine();
     ASSERT_TRUE(app::switchScene<CountedLayer>());
     wait(kFrame);
-    eng::Scene* running = engine->director().runningScene();
+    eng::Scene* running = engine->stage().runningScene();
     EXPECT_FALSE(app::switchScene<BrokenLayer>());
     wait(kFrame);
-    EXPECT_EQ(engine->director().runningScene(), running);
+    EXPECT_EQ(engine->stage().runningScene(), running);
     EXPECT_EQ(sceneName(), "CountedLayer");
 }
 
@@ -156,8 +156,7 @@ TEST_F(LaunchTest, SwitchingToTheRunningSceneBuildsItAfresh) {
     wait(kFrame);
     app::switchScene<CountedLayer>();
     wait(kFrame);
-    auto* layer =
-        dynamic_cast<CountedLayer*>(engine->director().runningScene()->children()[0].get());
+    auto* layer = dynamic_cast<CountedLayer*>(engine->stage().runningScene()->children()[0].get());
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->build, CountedLayer::builds);
     EXPECT_EQ(timesOf(sceneLine("CountedLayer")).size(), 2u);

@@ -89,22 +89,22 @@ class AssemblyTest : public ::testing::TestWithParam<Dish> {
         ASSERT_NE(scene, nullptr);
         auto root = eng::Scene::create(GetParam().name);
         root->addChild(scene);
-        engine->director().runWithScene(root);
-        engine->director().addObserver([this] {
+        engine->stage().runWithScene(root);
+        engine->stage().addObserver([this] {
             if (steps.empty() || steps.back().step != scene->stepIndex)
                 steps.push_back({now(), scene->stepIndex});
         });
-        runner = std::make_unique<eng::HeadlessRunner>(engine->director());
+        runner = std::make_unique<eng::HeadlessRunner>(engine->stage());
     }
 
     void TearDown() override {
-        if (engine) engine->director().reset();
+        if (engine) engine->stage().reset();
         scene.reset();
         engine.reset();
         ::unlink(settingsPath().c_str());
     }
 
-    double now() const { return eng::ticksToSeconds(engine->director().now()); }
+    double now() const { return eng::ticksToSeconds(engine->stage().now()); }
     void wait(double seconds) { runner->advance(seconds); }
 
     // Frames until `done` holds; false when it does not within `seconds`.

@@ -30,26 +30,26 @@ class CaptureDrawing : public ::testing::Test {
         ASSERT_NE(scene, nullptr);
         auto root = eng::Scene::create("SevPuri");
         root->addChild(scene);
-        engine->director().runWithScene(root);
+        engine->stage().runWithScene(root);
         // The break passes without drawing; the window comes for the plate.
-        eng::HeadlessRunner(engine->director()).advance(5.5);
+        eng::HeadlessRunner(engine->stage()).advance(5.5);
         std::string error;
         auto view = eng::createOffscreenView("eat", {1136, 640}, &error);
         ASSERT_TRUE(view) << error;
         renderer = view->renderer();
-        engine->director().setView(std::move(view));
+        engine->stage().setView(std::move(view));
         setOutPlate(*scene);
     }
 
     void TearDown() override {
-        if (engine) engine->director().reset();
+        if (engine) engine->stage().reset();
         scene.reset();
         engine.reset();
         ::unlink(("/tmp/chaat-eat-drawing-" + std::to_string(::getpid())).c_str());
     }
 
     eng::Image frame() {
-        engine->director().frame();
+        engine->stage().frame();
         return renderer->readFrame();
     }
 

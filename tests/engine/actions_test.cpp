@@ -12,9 +12,9 @@ using eng::Ticks;
 
 class ActionsTest : public EngineTest {
   protected:
-    // The director's clock, in ticks, at each call-back of `marks`.
+    // The stage's clock, in ticks, at each call-back of `marks`.
     std::function<void()> mark() {
-        return [this] { marks.push_back(engine->director().now()); };
+        return [this] { marks.push_back(engine->stage().now()); };
     }
     std::vector<Ticks> marks;
 };

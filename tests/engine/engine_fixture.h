@@ -28,8 +28,8 @@ class EngineTest : public ::testing::Test {
         engine = std::make_unique<eng::Engine>(options);
         engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
         scene = eng::Scene::create("TestScene");
-        engine->director().runWithScene(scene);
-        runner = std::make_unique<eng::HeadlessRunner>(engine->director());
+        engine->stage().runWithScene(scene);
+        runner = std::make_unique<eng::HeadlessRunner>(engine->stage());
     }
 
     void TearDown() override {

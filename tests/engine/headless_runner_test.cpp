@@ -15,7 +15,7 @@ TEST_F(HeadlessRunnerTest, QueuedTouchesArriveInOrderBeforeTheirFrame) {
         return [this, &got, what](const std::vector<eng::Touch>& t) {
             got.push_back(std::string(what) + " " +
                           std::to_string(static_cast<int>(t[0].location.x)) + " @" +
-                          std::to_string(engine->director().frameCount()));
+                          std::to_string(engine->stage().frameCount()));
         };
     };
     listener->onBegan = log("began");
@@ -39,11 +39,11 @@ TEST_F(HeadlessRunnerTest, AdvanceRunsTheNearestWholeNumberOfFrames) {
         std::uint64_t frames;
     } cases[] = {{1, 60}, {0.5, 30}, {0.26, 16}, {0.001, 0}, {2.5, 150}};
     for (const Case& c : cases) {
-        const std::uint64_t before = engine->director().frameCount();
+        const std::uint64_t before = engine->stage().frameCount();
         runner->advance(c.seconds);
-        EXPECT_EQ(engine->director().frameCount() - before, c.frames) << c.seconds;
+        EXPECT_EQ(engine->stage().frameCount() - before, c.frames) << c.seconds;
     }
-    EXPECT_EQ(engine->director().now(), 256 * eng::kTicksPerFrame);
+    EXPECT_EQ(engine->stage().now(), 256 * eng::kTicksPerFrame);
 }
 
 }  // namespace

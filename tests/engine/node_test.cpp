@@ -91,7 +91,7 @@ TEST_F(NodeTest, DrawOrderSortsByZAndKeepsInsertionOrderOnTies) {
 }
 
 TEST_F(NodeTest, LayersTakeTheWindowSizeAnchoredAtTheOrigin) {
-    engine->director().setWindowSize({2272, 640});
+    engine->stage().setWindowSize({2272, 640});
     auto layer = std::make_shared<eng::Layer>();
     EXPECT_EQ(layer->contentSize(), (eng::Size{2272, 640}));
     expectRect(layer->boundingBox(), {{0, 0}, {2272, 640}}, "layer box");

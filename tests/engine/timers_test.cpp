@@ -9,7 +9,7 @@ class TimersTest : public EngineTest {
   protected:
     eng::TimerFn note(const std::string& who) {
         return [this, who](float elapsed) {
-            calls.push_back({who, engine->director().now(), elapsed});
+            calls.push_back({who, engine->stage().now(), elapsed});
         };
     }
     struct Call {
@@ -58,7 +58,7 @@ TEST_F(TimersTest, ACallMayUnscheduleOrRescheduleItselfAndOthers) {
     n->schedule(
         "self",
         [&](float) {
-            calls.push_back({"self", engine->director().now(), 0});
+            calls.push_back({"self", engine->stage().now(), 0});
             n->unschedule("self");
             n->unschedule("victim");
             n->scheduleOnce("self", note("rescheduled"), 0.5);

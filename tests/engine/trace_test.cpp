@@ -36,7 +36,7 @@ TEST(TraceFormatTest, EventsListTimeThenNameThenFieldsInOrder) {
 
 using TraceTest = EngineTest;
 
-TEST_F(TraceTest, EmitStampsTheDirectorsClock) {
+TEST_F(TraceTest, EmitStampsTheStagesClock) {
     runner->advance(1.25);
     engine->trace().emit(eng::TraceEvent("mark"));
     EXPECT_EQ(lines.back(), "{\"t\":1.250,\"ev\":\"mark\"}");

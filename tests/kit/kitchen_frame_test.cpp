@@ -44,7 +44,7 @@ class FrameKitchen : public kit::KitchenScene {
     }
 
   private:
-    static double now() { return eng::ticksToSeconds(eng::director().now()); }
+    static double now() { return eng::ticksToSeconds(eng::stage().now()); }
 };
 
 class KitchenFrameTest : public FrontTest {
@@ -61,7 +61,7 @@ class KitchenFrameTest : public FrontTest {
         ASSERT_NE(kitchen, nullptr);
         auto scene = eng::Scene::create(kitchen->className());
         scene->addChild(kitchen);
-        engine->director().runWithScene(scene);
+        engine->stage().runWithScene(scene);
     }
     // Past the advertisement break, touch on.
     void startOpen(eng::Size window = {1136, 640}) {

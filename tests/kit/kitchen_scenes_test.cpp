@@ -15,7 +15,7 @@ struct KitchenCase {
 class KitchenScenes : public FrontTest, public ::testing::WithParamInterface<KitchenCase> {
   protected:
     kit::KitchenScene* kitchen() const {
-        eng::Scene* scene = engine->director().runningScene();
+        eng::Scene* scene = engine->stage().runningScene();
         if (!scene || scene->children().empty()) return nullptr;
         return dynamic_cast<kit::KitchenScene*>(scene->children().front().get());
     }

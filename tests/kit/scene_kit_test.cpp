@@ -29,7 +29,7 @@ class SceneKitTest : public FrontTest {
         auto layer = kit::SceneLayer::create<ProbeLayer>();
         auto scene = eng::Scene::create(layer->className());
         scene->addChild(layer);
-        engine->director().runWithScene(scene);
+        engine->stage().runWithScene(scene);
         runner->frame();
         return layer;
     }

@@ -31,7 +31,7 @@ TEST_F(FryingTest, FireTimelineFromTheKnobTap) {
     toKnob();
     ASSERT_FALSE(HasFatalFailure());
     std::set<std::string> clockTexts;
-    engine->director().addObserver(
+    engine->stage().addObserver(
         [&] { clockTexts.insert(static_cast<eng::Label*>(node("timerLabel"))->text()); });
     const double fire = tapNode("stoveKnob");
     EXPECT_TRUE(node("stoveFlame")->visible());
@@ -162,7 +162,7 @@ TEST_P(DishHandOffTest, EachDishGetsItsPuriAndItsScene) {
         EXPECT_NE(firstTimeOf(std::string("\"ev\":\"scene\",\"name\":\"") + c.scene + "\""), -1);
     } else {
         EXPECT_TRUE(switches.empty());
-        EXPECT_EQ(engine->director().runningScene()->children().front().get(), kitchen.get());
+        EXPECT_EQ(engine->stage().runningScene()->children().front().get(), kitchen.get());
     }
 }
 

@@ -27,7 +27,7 @@ class KitchenTest : public ::testing::Test {
     };
 
     void TearDown() override {
-        if (engine) engine->director().reset();
+        if (engine) engine->stage().reset();
         kitchen.reset();
         engine.reset();
         ::unlink(settingsPath().c_str());
@@ -46,15 +46,15 @@ class KitchenTest : public ::testing::Test {
         ASSERT_NE(kitchen, nullptr);
         auto scene = eng::Scene::create("PlayArea");
         scene->addChild(kitchen);
-        engine->director().runWithScene(scene);
-        engine->director().addObserver([this] {
+        engine->stage().runWithScene(scene);
+        engine->stage().addObserver([this] {
             if (steps.empty() || steps.back().step != kitchen->stepIndex)
                 steps.push_back({now(), kitchen->stepIndex});
         });
-        runner = std::make_unique<eng::HeadlessRunner>(engine->director());
+        runner = std::make_unique<eng::HeadlessRunner>(engine->stage());
     }
 
-    double now() const { return eng::ticksToSeconds(engine->director().now()); }
+    double now() const { return eng::ticksToSeconds(engine->stage().now()); }
     void wait(double seconds) { runner->advance(seconds); }
 
     // Frames until `done` holds; false when it does not within `seconds`.

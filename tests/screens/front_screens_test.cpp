@@ -78,7 +78,7 @@ TEST_F(FrontScreensTest, MenuBurstsClearThemselvesAway) {
     // Keep the menu up past the burst's life by taking the switch away.
     node("playButton")->stopAllActions();
     auto* menu =
-        dynamic_cast<kit::SceneLayer*>(engine->director().runningScene()->children()[0].get());
+        dynamic_cast<kit::SceneLayer*>(engine->stage().runningScene()->children()[0].get());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->particle, burst);
     wait(2.9);

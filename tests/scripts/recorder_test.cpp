@@ -103,7 +103,7 @@ SessionPlatform::Frame tapOn(eng::Engine& engine, const std::string& node) {
         script::Target target{script::Target::Kind::Node, node, {}};
         eng::Vec2 at;
         std::string error;
-        EXPECT_TRUE(script::resolveTarget(target, engine.director(), at, error)) << error;
+        EXPECT_TRUE(script::resolveTarget(target, engine.stage(), at, error)) << error;
         return std::vector<eng::PlatformEvent>{touch(Phase::Began, at.x, at.y),
                                                touch(Phase::Ended, at.x, at.y)};
     };
@@ -136,8 +136,8 @@ TEST_F(RecordAndReplay, ARecordedSessionReplaysToTheSameStory) {
     });
     start();
     std::ostringstream recorded;
-    Recorder recorder(recorded, engine->director().windowSize());
-    runLiveLoop(person, engine->director(), app, &recorder);
+    Recorder recorder(recorded, engine->stage().windowSize());
+    runLiveLoop(person, engine->stage(), app, &recorder);
     const Lines live = story();
     EXPECT_EQ(linesWith("\"moved\""),
               (Lines{"\"ev\":\"input\",\"phase\":\"moved\",\"x\":400,\"y\":200}",
@@ -149,7 +149,7 @@ TEST_F(RecordAndReplay, ARecordedSessionReplaysToTheSameStory) {
     start();
     const script::Script replay = script::parseScript(recorded.str());
     ASSERT_TRUE(replay.ok()) << replay.error << "\n" << recorded.str();
-    script::Runner runner(engine->director(), app, platform, "");
+    script::Runner runner(engine->stage(), app, platform, "");
     ASSERT_EQ(runner.run(replay).exitCode, 0);
     EXPECT_EQ(story(), live) << recorded.str();
     EXPECT_EQ(now(), liveEnd);
@@ -168,8 +168,8 @@ TEST_F(RecordAndReplay, APlayedGameReplaysToTheSameStory) {
         {1300, events({})},
     });
     std::ostringstream recorded;
-    Recorder recorder(recorded, engine->director().windowSize());
-    runLiveLoop(person, engine->director(), game, &recorder);
+    Recorder recorder(recorded, engine->stage().windowSize());
+    runLiveLoop(person, engine->stage(), game, &recorder);
     const Lines live = story();
     ASSERT_FALSE(linesWith("\"name\":\"PlayArea\"").empty()) << recorded.str();
     ASSERT_FALSE(linesWith("\"step\"").empty());
@@ -177,7 +177,7 @@ TEST_F(RecordAndReplay, APlayedGameReplaysToTheSameStory) {
     eng::Application& again = startGame();
     const script::Script replay = script::parseScript(recorded.str());
     ASSERT_TRUE(replay.ok()) << replay.error;
-    script::Runner runner(engine->director(), again, platform, "");
+    script::Runner runner(engine->stage(), again, platform, "");
     ASSERT_EQ(runner.run(replay).exitCode, 0);
     EXPECT_EQ(story(), live) << recorded.str();
 }

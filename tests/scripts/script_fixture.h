@@ -61,15 +61,15 @@ class StepScene : public kit::KitchenScene {
 class TestApp : public eng::Application {
   public:
     bool onLaunchFinished() override { return true; }
-    void onEnterBackground() override { eng::director().stopAnimation(); }
-    void onEnterForeground() override { eng::director().startAnimation(); }
+    void onEnterBackground() override { eng::stage().stopAnimation(); }
+    void onEnterForeground() override { eng::stage().startAnimation(); }
 };
 
 // A headless engine over tests/data/scripts running StepScene, every trace line kept.
 class ScriptTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        if (engine) engine->director().reset();
+        if (engine) engine->stage().reset();
         engine.reset();
         ::unlink(settingsPath().c_str());
     }
@@ -78,7 +78,7 @@ class ScriptTest : public ::testing::Test {
         makeEngine(CHAAT_TEST_DATA "/scripts", window, seed);
         auto scene = eng::Scene::create("StepScene");
         layer = scene->add(kit::SceneLayer::create<StepScene>());
-        engine->director().runWithScene(scene);
+        engine->stage().runWithScene(scene);
     }
 
     // The real game over its own asset pack, launched as the program launches it.
@@ -90,7 +90,7 @@ class ScriptTest : public ::testing::Test {
     }
 
     void makeEngine(const std::string& assetDir, eng::Size window, std::uint32_t seed) {
-        if (engine) engine->director().reset();
+        if (engine) engine->stage().reset();
         engine.reset();
         lines.clear();
         eng::Engine::Options options;
@@ -100,15 +100,15 @@ class ScriptTest : public ::testing::Test {
         options.windowSize = window;
         engine = std::make_unique<eng::Engine>(options);
         engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
-        eng::Director& director = engine->director();
-        director.setView(engine->createView("test"));
-        watchStepAndLevel(director);
+        eng::Stage& stage = engine->stage();
+        stage.setView(engine->createView("test"));
+        watchStepAndLevel(stage);
     }
 
     script::RunResult run(const std::string& text) {
         const script::Script parsed = script::parseScript(text);
         EXPECT_TRUE(parsed.ok()) << parsed.error;
-        script::Runner runner(engine->director(), app, platform, "");
+        script::Runner runner(engine->stage(), app, platform, "");
         return runner.run(parsed);
     }
 
@@ -122,7 +122,7 @@ class ScriptTest : public ::testing::Test {
         return out;
     }
 
-    eng::Ticks now() const { return engine->director().now(); }
+    eng::Ticks now() const { return engine->stage().now(); }
 
     static std::string settingsPath() {
         return "/tmp/chaat-script-test-" + std::to_string(::getpid()) + ".txt";

@@ -126,12 +126,12 @@ TEST_F(ScriptTest, ConditionsReadTheRunningScene) {
     for (const ConditionCase& c : cases) {
         const script::Script s = script::parseScript(std::string("until ") + c.condition);
         ASSERT_TRUE(s.ok()) << c.condition;
-        EXPECT_EQ(script::conditionHolds(s.commands[0].condition, engine->director()), c.holds)
+        EXPECT_EQ(script::conditionHolds(s.commands[0].condition, engine->stage()), c.holds)
             << c.condition;
     }
     layer->button->setVisible(false);
     const script::Script s = script::parseScript("until hidden badge");
-    EXPECT_TRUE(script::conditionHolds(s.commands[0].condition, engine->director()))
+    EXPECT_TRUE(script::conditionHolds(s.commands[0].condition, engine->stage()))
         << "a child of a hidden node is hidden";
 }
 

@@ -8,8 +8,8 @@ void HeadlessRunner::frame() {
     // Handlers may queue more input; that waits for the next frame.
     std::vector<Queued> now = std::move(queue_);
     queue_.clear();
-    for (const Queued& q : now) director_.dispatchTouch(q.phase, {q.touch});
-    director_.frame(kTicksPerFrame);
+    for (const Queued& q : now) stage_.dispatchTouch(q.phase, {q.touch});
+    stage_.frame(kTicksPerFrame);
 }
 
 void HeadlessRunner::frames(int count) {

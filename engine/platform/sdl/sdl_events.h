@@ -52,7 +52,7 @@ class SdlEventPump {
 // long stall (more than a few frames late) it starts counting afresh instead of hurrying.
 //
 //     FramePacer pacer;  // 60 Hz
-//     while (running) { poll(); director.frame(); pacer.waitForNextFrame(); }
+//     while (running) { poll(); stage.frame(); pacer.waitForNextFrame(); }
 class FramePacer {
   public:
     explicit FramePacer(double framesPerSecond = 60.0);

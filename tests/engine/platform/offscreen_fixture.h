@@ -40,9 +40,9 @@ class OffscreenScene : public ::testing::Test {
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         ASSERT_TRUE(view) << error;
         renderer_ = view->renderer();
-        engine_->director().setView(std::move(view));
+        engine_->stage().setView(std::move(view));
         scene_ = eng::Scene::create("test");
-        engine_->director().runWithScene(scene_);
+        engine_->stage().runWithScene(scene_);
     }
 
     // The SDL render driver to draw with; null for the best one there is.
@@ -50,7 +50,7 @@ class OffscreenScene : public ::testing::Test {
 
     void TearDown() override {
         scene_.reset();
-        if (engine_) engine_->director().reset();
+        if (engine_) engine_->stage().reset();
         engine_.reset();
         std::filesystem::remove_all(assets_);
     }
@@ -82,7 +82,7 @@ class OffscreenScene : public ::testing::Test {
     }
 
     eng::Image drawFrame() {
-        engine_->director().frame();
+        engine_->stage().frame();
         return renderer_->readFrame();
     }
 

@@ -1,4 +1,4 @@
-#include "engine/director.h"
+#include "engine/stage.h"
 
 #include "engine/engine.h"
 
@@ -25,7 +25,7 @@ void traceScene(const Scene& scene) {
 
 }  // namespace
 
-void Director::setView(std::unique_ptr<View> view) {
+void Stage::setView(std::unique_ptr<View> view) {
     view_ = std::move(view);
     if (view_) {
         windowSize_ = {static_cast<float>(view_->widthPixels()),
@@ -33,7 +33,7 @@ void Director::setView(std::unique_ptr<View> view) {
     }
 }
 
-void Director::runWithScene(std::shared_ptr<Scene> scene) {
+void Stage::runWithScene(std::shared_ptr<Scene> scene) {
     if (!scene) return;
     if (running_) retired_.push_back(std::move(running_));
     running_ = std::move(scene);
@@ -41,19 +41,19 @@ void Director::runWithScene(std::shared_ptr<Scene> scene) {
     traceScene(*running_);
 }
 
-void Director::replaceScene(std::shared_ptr<Scene> scene) {
+void Stage::replaceScene(std::shared_ptr<Scene> scene) {
     if (!scene) return;
     pending_ = std::move(scene);
 }
 
-void Director::applyPendingScene() {
+void Stage::applyPendingScene() {
     if (!pending_) return;
     if (running_) retired_.push_back(std::move(running_));
     running_ = std::move(pending_);
     traceScene(*running_);
 }
 
-void Director::frame(Ticks dt) {
+void Stage::frame(Ticks dt) {
     if (!animating_) {
         clock_ += dt;
         return;
@@ -85,7 +85,7 @@ void Director::frame(Ticks dt) {
     notify();
 }
 
-void Director::dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches) {
+void Stage::dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches) {
     if (Engine::exists()) {
         for (const Touch& t : touches) {
             trace().emit(TraceEvent("input")
@@ -109,7 +109,7 @@ void Director::dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches
     notify();
 }
 
-void Director::notify() {
+void Stage::notify() {
     // An observer may add another; that one is first called next time.
     const std::size_t count = observers_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -118,7 +118,7 @@ void Director::notify() {
     }
 }
 
-void Director::reset() {
+void Stage::reset() {
     pending_.reset();
     running_.reset();
     retired_.clear();

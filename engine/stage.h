@@ -14,7 +14,7 @@ namespace eng {
 
 // Runs one scene at a time and steps it frame by frame.
 // One frame: queued input, then timers, then actions (and node updates), then drawing.
-class Director {
+class Stage {
   public:
     Size windowSize() const { return windowSize_; }
     void setWindowSize(Size s) { windowSize_ = s; }

@@ -1,4 +1,4 @@
-#include "engine/director.h"
+#include "engine/stage.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ class CountedScene : public eng::Scene {
     int& alive_;
 };
 
-class DirectorTest : public EngineTest {
+class StageTest : public EngineTest {
   protected:
-    eng::Director& director() { return engine->director(); }
+    eng::Stage& stage() { return engine->stage(); }
 
     // A listener that writes what reached it into `got`.
     std::shared_ptr<eng::TouchListener> recordingListener(const std::string& who) {
@@ -31,15 +31,15 @@ class DirectorTest : public EngineTest {
     std::vector<std::string> got;
 };
 
-TEST_F(DirectorTest, ACallBackReplacingTheSceneMidSequenceFinishesSafely) {
+TEST_F(StageTest, ACallBackReplacingTheSceneMidSequenceFinishesSafely) {
     int alive = 0;
     auto old = std::make_shared<CountedScene>(alive);
     old->setName("Old");
-    director().runWithScene(old);
+    stage().runWithScene(old);
     eng::Node* n = old->add(std::make_shared<eng::Node>());
     bool after = false;
     n->runAction(eng::sequence(
-        eng::delay(0.1), eng::call([this] { director().replaceScene(eng::Scene::create("New")); }),
+        eng::delay(0.1), eng::call([this] { stage().replaceScene(eng::Scene::create("New")); }),
         eng::call([&after, n] {
             // Still whole: the switch waits for the next frame.
             after = n->parent() != nullptr;
@@ -49,22 +49,22 @@ TEST_F(DirectorTest, ACallBackReplacingTheSceneMidSequenceFinishesSafely) {
     runner->advance(0.1);
     EXPECT_TRUE(after);
     EXPECT_EQ(alive, 1);
-    EXPECT_EQ(director().runningScene()->name(), "Old");
+    EXPECT_EQ(stage().runningScene()->name(), "Old");
     runner->frame();
-    EXPECT_EQ(director().runningScene()->name(), "New");
+    EXPECT_EQ(stage().runningScene()->name(), "New");
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(linesWith("\"scene\"").back(), "\"ev\":\"scene\",\"name\":\"New\"}");
     runner->advance(1);  // nothing of the old scene is stepped again
 }
 
-TEST_F(DirectorTest, ATouchHandlerReplacingTheSceneKeepsItsLayerUntilItReturns) {
+TEST_F(StageTest, ATouchHandlerReplacingTheSceneKeepsItsLayerUntilItReturns) {
     int alive = 0;
     auto old = std::make_shared<CountedScene>(alive);
-    director().runWithScene(old);
+    stage().runWithScene(old);
     auto listener = std::make_shared<eng::TouchListener>();
     int seenAfter = -1;
     listener->onBegan = [&, raw = old.get()](const std::vector<eng::Touch>&) {
-        director().replaceScene(eng::Scene::create("Next"));
+        stage().replaceScene(eng::Scene::create("Next"));
         raw->setTag(7);  // touching the layer after asking for the switch
         seenAfter = alive;
     };
@@ -75,10 +75,10 @@ TEST_F(DirectorTest, ATouchHandlerReplacingTheSceneKeepsItsLayerUntilItReturns) 
     runner->frame();
     EXPECT_EQ(seenAfter, 1);
     EXPECT_EQ(alive, 0);
-    EXPECT_EQ(director().runningScene()->name(), "Next");
+    EXPECT_EQ(stage().runningScene()->name(), "Next");
 }
 
-TEST_F(DirectorTest, TouchesReachEnabledListenersTopmostFirstAndAreTraced) {
+TEST_F(StageTest, TouchesReachEnabledListenersTopmostFirstAndAreTraced) {
     eng::Node* low = addBox();
     eng::Node* high = addBox();
     eng::Node* off = addBox();
@@ -102,7 +102,7 @@ TEST_F(DirectorTest, TouchesReachEnabledListenersTopmostFirstAndAreTraced) {
               (std::vector<std::string>{"\"ev\":\"touch\",\"enabled\":false}"}));
 }
 
-TEST_F(DirectorTest, SwitchingTouchOffInsideAHandlerBlocksTheRestOfTheTap) {
+TEST_F(StageTest, SwitchingTouchOffInsideAHandlerBlocksTheRestOfTheTap) {
     auto l = recordingListener("scene");
     l->onBegan = [this, raw = l.get()](const std::vector<eng::Touch>&) {
         got.push_back("began");
@@ -116,7 +116,7 @@ TEST_F(DirectorTest, SwitchingTouchOffInsideAHandlerBlocksTheRestOfTheTap) {
     EXPECT_EQ(linesWith("\"touch\"").size(), 1u);
 }
 
-TEST_F(DirectorTest, StoppingFreezesTimersAndActionsButNotTheClock) {
+TEST_F(StageTest, StoppingFreezesTimersAndActionsButNotTheClock) {
     eng::Node* n = addBox();
     n->setPosition(0, 0);
     n->runAction(eng::moveTo(1, {60, 0}));
@@ -124,37 +124,37 @@ TEST_F(DirectorTest, StoppingFreezesTimersAndActionsButNotTheClock) {
     n->scheduleOnce(
         "later", [&](float) { ++calls; }, 0.5);
     runner->advance(0.25);
-    director().stopAnimation();
-    const eng::Ticks frozenAt = director().now();
+    stage().stopAnimation();
+    const eng::Ticks frozenAt = stage().now();
     runner->advance(10);
-    EXPECT_EQ(director().now(), frozenAt + eng::secondsToTicks(10));
+    EXPECT_EQ(stage().now(), frozenAt + eng::secondsToTicks(10));
     EXPECT_NEAR(n->position().x, 15, 1e-3);
     EXPECT_EQ(calls, 0);
-    director().startAnimation();
+    stage().startAnimation();
     runner->frame();
     EXPECT_NEAR(n->position().x, 16, 1e-3);  // one frame on, not ten seconds
     runner->advance(0.25 - 1.0 / 60);
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(DirectorTest, TheFirstSceneIsTracedAndObserversHearEveryFrameAndTouch) {
+TEST_F(StageTest, TheFirstSceneIsTracedAndObserversHearEveryFrameAndTouch) {
     EXPECT_EQ(linesWith("\"scene\""),
               (std::vector<std::string>{"\"ev\":\"scene\",\"name\":\"TestScene\"}"}));
     int heard = 0;
-    director().addObserver([&] { ++heard; });
+    stage().addObserver([&] { ++heard; });
     runner->tap({0, 0});
     runner->frame();
     EXPECT_EQ(heard, 3);
-    EXPECT_EQ(director().frameCount(), 1u);
+    EXPECT_EQ(stage().frameCount(), 1u);
 }
 
-TEST_F(DirectorTest, AViewGivesItsSizeToTheWindow) {
-    director().setView(engine->createView("test"));
-    ASSERT_NE(director().view(), nullptr);
-    EXPECT_EQ(director().view()->renderer(), nullptr);
-    EXPECT_EQ(director().windowSize(), (eng::Size{1136, 640}));
-    director().setView(std::make_unique<eng::HeadlessView>("wide", 2272, 640));
-    EXPECT_EQ(director().windowSize(), (eng::Size{2272, 640}));
+TEST_F(StageTest, AViewGivesItsSizeToTheWindow) {
+    stage().setView(engine->createView("test"));
+    ASSERT_NE(stage().view(), nullptr);
+    EXPECT_EQ(stage().view()->renderer(), nullptr);
+    EXPECT_EQ(stage().windowSize(), (eng::Size{1136, 640}));
+    stage().setView(std::make_unique<eng::HeadlessView>("wide", 2272, 640));
+    EXPECT_EQ(stage().windowSize(), (eng::Size{2272, 640}));
 }
 
 }  // namespace
