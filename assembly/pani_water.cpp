@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assembly/dish_values.h"
+#include "assembly/spoon_pour.h"
 #include "engine/actions.h"
 
 using namespace assembly;
@@ -147,31 +148,22 @@ void PaniPuri::Spoon_Hand() {
 }
 
 void PaniPuri::dipSpoon() {
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    CallSound(kPickUpSound);
-    spoon->runAction(eng::rotateTo(0.5, 0));
-    spoonPani->setVisible(true);
     const PaniFlavour* flavour = countedRow(kPaniFlavours, paniFlavour);
-    if (const float* scale = countedRow(kDipScales, dipIndex); flavour && scale) {
-        (this->*flavour->water)->runAction(eng::scaleTo(0.5, *scale));
-        dipIndex = advanceCount(dipIndex);
-    }
-    // The water settles in the spoon before it can be poured.
-    TouchEnable(false);
-    spoonPani->runAction(eng::sequence(eng::delay(1), eng::call([this] { TouchEnable(true); })));
-    stepIndex = 15;
+    const float* scale = countedRow(kDipScales, dipIndex);
+    const bool sinks = flavour && scale;
+    dipServingSpoon(*this, spoonPani, sinks ? this->*flavour->water : nullptr, sinks ? *scale : 1,
+                    15);
+    if (sinks) dipIndex = advanceCount(dipIndex);
 }
 
 void PaniPuri::pourWater() {
-    CallSound(kPickUpSound);
     const PaniRound* round = countedRow(kPaniRounds, fillPuriIndex);
-    if (!round) return;
-    // Touch stays off until the spoon is back from the puri.
-    TouchEnable(false);
-    spoon->runAction(eng::sequence(eng::delay(0), eng::moveTo(1, GetPositionMin(round->pourPoint)),
-                                   eng::rotateTo(0.3, kSpoonTilt),
-                                   eng::call([this] { Reset_Spoon(); })));
+    if (!round) {
+        // Nothing left to pour: the sound answers the tap, and touch stays on.
+        CallSound(kPickUpSound);
+        return;
+    }
+    pourServingSpoon(*this, round->pourPoint, [this] { Reset_Spoon(); });
 }
 
 void PaniPuri::Reset_Spoon() {
