@@ -14,6 +14,7 @@
 #include "app/game_application.h"
 #include "app/recorder.h"
 #include "app/run_loop.h"
+#include "app/script_include.h"
 #include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/trace_file.h"
@@ -115,12 +116,14 @@ int play(const CommandLine& options) {
     eng::Stage& stage = engine.stage();
     watchStepAndLevel(stage);
 
-    const script::Script script = script::parseScript(scriptText);
+    const script::Script script = script::loadScript(options.scriptPath, scriptText);
     if (!script.ok()) {
-        engine.trace().emit(
-            eng::TraceEvent("script").integer("line", script.errorLine).str("error", script.error));
-        return fail(
-            3, options.scriptPath + ":" + std::to_string(script.errorLine) + ": " + script.error);
+        eng::TraceEvent event("script");
+        event.integer("line", script.errorLine);
+        if (!script.errorFile.empty()) event.str("file", script.errorFile);
+        engine.trace().emit(event.str("error", script.error));
+        const std::string file = script.errorFile.empty() ? options.scriptPath : script.errorFile;
+        return fail(3, file + ":" + std::to_string(script.errorLine) + ": " + script.error);
     }
 
     GameEntryPoint();
@@ -138,8 +141,9 @@ int play(const CommandLine& options) {
         script::Runner runner(stage, app, *platform, options.shotsDir);
         const script::RunResult result = runner.run(script);
         if (result.exitCode != 0) {
-            return fail(result.exitCode, options.scriptPath + ":" + std::to_string(result.line) +
-                                             ": " + result.error);
+            const std::string file = result.file.empty() ? options.scriptPath : result.file;
+            return fail(result.exitCode,
+                        file + ":" + std::to_string(result.line) + ": " + result.error);
         }
         return 0;
     }

@@ -122,6 +122,13 @@ bool parseDump(const Words& args, Command& c, std::string& error) {
     return true;
 }
 
+bool parseInclude(const Words& args, Command& c, std::string& error) {
+    if (!expectCount(args, 1, 1, "include FILE", error)) return false;
+    c.kind = Command::Kind::Include;
+    c.file = args[0];
+    return true;
+}
+
 const std::map<std::string, LineParser>& lineParsers() {
     static const std::map<std::string, LineParser> parsers = {
         {"wait", parseWait},
@@ -138,6 +145,7 @@ const std::map<std::string, LineParser>& lineParsers() {
         {"background", bareLine(Command::Kind::Background, "background")},
         {"foreground", bareLine(Command::Kind::Foreground, "foreground")},
         {"quit", bareLine(Command::Kind::Quit, "quit")},
+        {"include", parseInclude},
     };
     return parsers;
 }

@@ -25,6 +25,7 @@ struct Command {
         Background,
         Foreground,
         Quit,
+        Include,  // file: the script to run in place, relative to this script's folder
     };
     Kind kind = Kind::Quit;
     int line = 0;
@@ -35,15 +36,18 @@ struct Command {
     Target target, target2;
     int moves = 0;
     std::string file;
+    std::string origin;  // the script file the line was read from, empty for plain text
 };
 
 struct Script {
     std::vector<Command> commands;
-    int errorLine = 0;  // the first wrong line, 0 when every line was understood
+    int errorLine = 0;      // the first wrong line, 0 when every line was understood
+    std::string errorFile;  // the file holding that line, empty for plain text
     std::string error;
     bool ok() const { return errorLine == 0; }
 };
 
+// `include` lines stay as they are: loadScript (app/script_include.h) runs them in place.
 Script parseScript(std::string_view text);
 
 }  // namespace script

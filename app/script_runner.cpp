@@ -28,10 +28,13 @@ RunResult Runner::run(const Script& script) {
                 continue;
             case Outcome::Stop:
                 return {};
-            case Outcome::Fail:
-                eng::trace().emit(
-                    eng::TraceEvent("script").integer("line", command.line).str("error", error));
-                return {3, command.line, error};
+            case Outcome::Fail: {
+                eng::TraceEvent event("script");
+                event.integer("line", command.line);
+                if (!command.origin.empty()) event.str("file", command.origin);
+                eng::trace().emit(event.str("error", error));
+                return {3, command.line, command.origin, error};
+            }
         }
     }
     return {};
@@ -67,6 +70,10 @@ Runner::Outcome Runner::execute(const Command& command, std::string& error) {
             return Outcome::Next;
         case Kind::Quit:
             return Outcome::Stop;
+        case Kind::Include:
+            // Only loadScript opens included files; plain text has no folder to find them in.
+            error = "include needs a script read from a file";
+            return Outcome::Fail;
     }
     return Outcome::Next;
 }

@@ -14,6 +14,7 @@ namespace script {
 struct RunResult {
     int exitCode = 0;  // 0 played to the end (or quit), 3 a line failed
     int line = 0;
+    std::string file;  // the script file holding the line, empty for plain text
     std::string error;
 };
 

@@ -23,10 +23,11 @@ std::string readFile(const std::string& path) {
 // The whole road of a Dahi Puri, headless through the game's binary, until the eating begins.
 TEST(DahiScript, PlaysFromLaunchToTheTapToEatPopUp) {
     const std::string base = "/tmp/chaat-dahi-script-" + std::to_string(::getpid());
-    const std::string command =
-        std::string(CHAAT_BINARY) + " --headless --seed 5 --settings " + base +
-        ".settings --script " CHAAT_TEST_DATA "/assembly/dahi_puri_playthrough.script --trace " +
-        base + ".trace 2>" + base + ".err";
+    const std::string command = std::string(CHAAT_BINARY) + " --headless --seed 5 --settings " +
+                                base +
+                                ".settings --script " CHAAT_TEST_DATA
+                                "/../../scripts/stretches/dahi_puri_to_tap_to_eat.script --trace " +
+                                base + ".trace 2>" + base + ".err";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(base + ".err");

@@ -21,17 +21,6 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-// The lines of `text` up to and including the first that starts with `last`.
-std::string upTo(const std::string& text, const std::string& last) {
-    std::istringstream in(text);
-    std::string out, line;
-    while (std::getline(in, line)) {
-        out += line + "\n";
-        if (line.rfind(last, 0) == 0) break;
-    }
-    return out;
-}
-
 // Every value of `field` in the trace lines of event `ev`, in order.
 std::vector<int> values(const std::string& trace, const std::string& ev, const std::string& field) {
     const std::regex pattern("\"ev\":\"" + ev + "\"[^\\n]*\"" + field + "\":(-?[0-9]+)");
@@ -63,36 +52,25 @@ class EatScriptTest : public ::testing::TestWithParam<EatScript> {
             ::unlink((base + suffix).c_str());
     }
 
-    // The dish's course, from launch to its last topping: its play-through, led by the kitchen
-    // and the filling course when it starts where those end. Empty when the dish has none yet.
-    static std::string course(const std::string& dish) {
-        const std::string data = CHAAT_TEST_DATA;
-        for (const char* kind : {"_playthrough.script", "_course.script"}) {
-            const std::string path = data + "/assembly/" + dish + kind;
-            if (!std::filesystem::exists(path)) continue;
-            const std::string own = readFile(path);
-            if (firstCommand(own).rfind("until scene MainMenu", 0) == 0) return own;
-            return readFile(data + "/kitchen/kitchen_to_" + dish + ".script") + "\n" +
-                   readFile(data + "/assembly/filling_course.script") + "\n" + own;
-        }
-        return {};
+    // A script from launch through the dish's course, then the eating script: to the "Tap to
+    // Eat..." pop-up, or only to the last topping when `fromLastTopping` (bites come before it).
+    // Empty when the dish has no course yet.
+    static std::string course(const std::string& dish, const std::string& eating,
+                              bool fromLastTopping) {
+        const std::string stretches = CHAAT_TEST_DATA "/../../scripts/stretches/";
+        if (!std::filesystem::exists(stretches + dish + "_toppings.script")) return {};
+        const std::string played =
+            fromLastTopping ? "include " + stretches + "kitchen_to_" + dish + ".script\n" +
+                                  "include " + stretches + "filling.script\n" + "include " +
+                                  stretches + dish + "_toppings.script\n"
+                            : "include " + stretches + dish + "_to_tap_to_eat.script\n";
+        return played + "include " + stretches + eating + "\n";
     }
 
-    static std::string firstCommand(const std::string& script) {
-        std::istringstream in(script);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line[0] != '#') return line;
-        }
-        return {};
-    }
-
-    // Plays the course, cut at the last topping when `fromLastTopping`, then the eating script.
-    void play(const std::string& course, bool fromLastTopping) {
+    void play(const std::string& script) {
         {
-            std::ofstream script(base + ".script");
-            script << (fromLastTopping ? upTo(course, "until step 39") : course) << "\n"
-                   << readFile(std::string(CHAAT_TEST_DATA "/assembly/") + GetParam().eating);
+            std::ofstream file(base + ".script");
+            file << script;
         }
         const std::string command = std::string(CHAAT_BINARY) + " --headless --seed 5 --settings " +
                                     base + ".settings --script " + base + ".script --trace " +
@@ -121,9 +99,9 @@ class EatScriptTest : public ::testing::TestWithParam<EatScript> {
 
 TEST_P(EatScriptTest, ThePlateIsEatenToTheEndAndServedAgain) {
     const EatScript& c = GetParam();
-    const std::string played = course(c.dish);
+    const std::string played = course(c.dish, c.eating, c.biteSpots > 0);
     if (played.empty()) GTEST_SKIP() << "no course script for " << c.dish << " yet";
-    play(played, c.biteSpots > 0);
+    play(played);
     if (c.biteSpots == 0) {
         EXPECT_EQ(eatingSteps(), (std::vector<int>{39, 50, 51, 50, 51}));
         EXPECT_EQ(occurrences(trace, "\"file\":\"eat 2.mp3\""), 6u);

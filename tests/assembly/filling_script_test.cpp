@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr const char* kStretches = CHAAT_TEST_DATA "/../../scripts/stretches/";
+
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -34,8 +36,11 @@ TEST_P(FillingScriptTest, PlaysFromLaunchUntilTheMixingBowlHasLeft) {
     const std::string base = "/tmp/chaat-assembly-script-" + std::to_string(::getpid());
     {
         std::ofstream script(base + ".script");
-        script << readFile(std::string(CHAAT_TEST_DATA "/kitchen/") + c.kitchenScript) << "\n"
-               << readFile(CHAAT_TEST_DATA "/assembly/filling_course.script");
+        script
+            << "include " << kStretches << c.kitchenScript << "\n"
+            << "include " << kStretches << "filling.script\n"
+            << "# The portion goes home, the praise plays and the bowl slides away to the left.\n"
+            << "wait 4\ndump mixBowl\n";
     }
     const std::string command = std::string(CHAAT_BINARY) + " --headless --seed 7 --settings " +
                                 base + ".settings --script " + base + ".script --trace " + base +

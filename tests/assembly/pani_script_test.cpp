@@ -42,9 +42,7 @@ TEST_P(PaniScriptTest, PlaysFromLaunchToTapToEat) {
     const std::string base = "/tmp/chaat-pani-script-" + std::to_string(::getpid());
     {
         std::ofstream script(base + ".script");
-        script << readFile(CHAAT_TEST_DATA "/kitchen/kitchen_to_pani_puri.script") << "\n"
-               << readFile(CHAAT_TEST_DATA "/assembly/filling_course.script") << "\n"
-               << readFile(std::string(CHAAT_TEST_DATA "/assembly/") + c.script);
+        script << "include " CHAAT_TEST_DATA "/../../scripts/stretches/" << c.script << "\n";
     }
     const std::string command = std::string(CHAAT_BINARY) + " --headless --seed 7 --settings " +
                                 base + ".settings --script " + base + ".script --trace " + base +
@@ -73,8 +71,8 @@ TEST_P(PaniScriptTest, PlaysFromLaunchToTapToEat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pani, PaniScriptTest,
-    ::testing::Values(ScriptCase{"Straight", "pani_puri_playthrough.script", 1},
-                      ScriptCase{"WithARestart", "pani_puri_restart_playthrough.script", 2}),
+    ::testing::Values(ScriptCase{"Straight", "pani_puri_to_tap_to_eat.script", 1},
+                      ScriptCase{"WithARestart", "pani_puri_restart_to_tap_to_eat.script", 2}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 #endif

@@ -44,10 +44,11 @@ bool has(const std::string& line, const std::string& fragment) {
 // The whole game, headless, from launch to the "Tap to Eat..." pop-up of Sev Puri.
 TEST(SevPuriPlaythrough, ReachesTheTapToEatPopUpThroughEveryToppingInOrder) {
     const std::string base = "/tmp/chaat-sev-playthrough-" + std::to_string(::getpid());
-    const std::string command =
-        std::string(CHAAT_BINARY) + " --headless --seed 5 --settings " + base +
-        ".settings --script " CHAAT_TEST_DATA "/assembly/sev_puri_playthrough.script --trace " +
-        base + ".trace 2>" + base + ".err";
+    const std::string command = std::string(CHAAT_BINARY) + " --headless --seed 5 --settings " +
+                                base +
+                                ".settings --script " CHAAT_TEST_DATA
+                                "/../../scripts/stretches/sev_puri_to_tap_to_eat.script --trace " +
+                                base + ".trace 2>" + base + ".err";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(base + ".err");

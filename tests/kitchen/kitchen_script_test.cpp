@@ -33,8 +33,9 @@ TEST_P(KitchenScriptTest, PlaysFromLaunchToTheAssemblyScene) {
     const std::string base = "/tmp/chaat-kitchen-script-" + std::to_string(::getpid());
     const std::string trace = base + ".trace";
     const std::string command = std::string(CHAAT_BINARY) + " --headless --seed 7 --settings " +
-                                base + ".settings --script " + CHAAT_TEST_DATA "/kitchen/" +
-                                c.script + " --trace " + trace + " 2>" + base + ".err";
+                                base + ".settings --script " +
+                                CHAAT_TEST_DATA "/../../scripts/stretches/" + c.script +
+                                " --trace " + trace + " 2>" + base + ".err";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(base + ".err");

@@ -56,9 +56,9 @@ TEST_P(LaunchScriptTest, WalksTheFrontScreensToTheKitchen) {
         settings << "SoundOn=false\n";
     }
     const std::string command = std::string(CHAAT_BINARY) + " --headless --seed 5 --settings " +
-                                base + ".settings --script " + CHAAT_TEST_DATA "/front/" +
-                                GetParam().script + " --trace " + base + ".trace 2>" + base +
-                                ".err";
+                                base + ".settings --script " +
+                                CHAAT_TEST_DATA "/../../scripts/stretches/" + GetParam().script +
+                                " --trace " + base + ".trace 2>" + base + ".err";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << ::testing::PrintToString(readLines(base + ".err"));
