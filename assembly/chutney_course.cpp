@@ -52,7 +52,7 @@ bool SevPuri::touchChutney() {
 }
 
 void SevPuri::hintChutney(const ChutneyRow& row) {
-    const ChutneyTurn* turn = chutneyTurn(this->*row.counter);
+    const ChutneyTurn* turn = countedRow(kChutneyTurns, this->*row.counter);
     if (!turn) return;
     hintHand->setVisible(true);
     loopHint(kChutneyHintStart, turn->hintTarget, 1.1, 1.1);
@@ -64,7 +64,7 @@ void SevPuri::dipChutney(const ChutneyRow& row) {
     spoon->runAction(eng::rotateTo(0.5, 0));
     eng::Sprite* load = this->*row.load;
     load->setVisible(true);
-    if (const ChutneyTurn* turn = chutneyTurn(this->*row.counter))
+    if (const ChutneyTurn* turn = countedRow(kChutneyTurns, this->*row.counter))
         (this->*row.contents)->runAction(eng::scaleTo(0.5, turn->contentsScale));
     load->runAction(eng::sequence(eng::delay(1), eng::call([this] { TouchEnable(true); })));
     stepIndex = row.deliveryStep;
@@ -75,10 +75,10 @@ void SevPuri::dipChutney(const ChutneyRow& row) {
 void SevPuri::deliverChutney(const ChutneyRow& row) {
     CallSound(kPickUpSound);
     int& counter = this->*row.counter;
-    const ChutneyTurn* turn = chutneyTurn(counter);
+    const ChutneyTurn* turn = countedRow(kChutneyTurns, counter);
     if (!turn) return;
     const int served = counter - 1;
-    counter = counter == 3 ? kAllServed : counter + 1;
+    counter = advanceCount(counter);
     const auto spoonBack = row.spoonBack;
     spoon->runAction(eng::sequence(eng::delay(0), eng::moveTo(1, GetPositionMin(turn->delivery)),
                                    eng::rotateTo(0.3, -30),
@@ -93,7 +93,7 @@ void SevPuri::returnSpoon(const ChutneyRow& row) {
     if (stepIndex != row.deliveryStep) return;
     (this->*row.load)->setVisible(false);
     const eng::Vec2 rest = GetPositionMin(kSpoonRest);
-    if (this->*row.counter != kAllServed) {
+    if (this->*row.counter != kAllThreeDone) {
         stepIndex = row.dipStep;
         const auto hint = row.hint;
         spoon->runAction(eng::sequence(eng::moveTo(1, rest),

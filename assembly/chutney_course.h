@@ -3,13 +3,14 @@
 #include <array>
 
 #include "assembly/sev_puri.h"
+#include "assembly/turn_counter.h"
 #include "engine/geometry.h"
 
 namespace assembly {
 
 // One chutney served with the spoon: a dip in its bowl, then a delivery to the next puri, three
 // times. The turn counter says where the next delivery goes: 1 to puri1, 2 to puri3, 3 to
-// puri2, and kAllServed once all three have it.
+// puri2, and kAllThreeDone once all three have it.
 struct ChutneyRow {
     eng::Sprite* SevPuri::*bowl;
     eng::Sprite* SevPuri::*bowlFront;
@@ -23,8 +24,6 @@ struct ChutneyRow {
     std::array<eng::Sprite * SevPuri::*, 3> onPuri;  // in the order served
     void (SevPuri::*ending)();
 };
-
-inline constexpr int kAllServed = 333;
 
 // What every chutney does the same way, per turn (counter 1, 2, 3).
 struct ChutneyTurn {
@@ -46,10 +45,5 @@ inline constexpr eng::Vec2 kChutneyBowlRest{186, 238};
 inline constexpr eng::Vec2 kChutneyBowlAway{-600, 238};
 inline constexpr eng::Vec2 kChutneyBurst{564, 288};
 inline constexpr float kServedChutneyScale = 0.8f;
-
-// The turn of a counter value, or null when the spoon has nothing to do.
-inline const ChutneyTurn* chutneyTurn(int counter) {
-    return counter >= 1 && counter <= 3 ? &kChutneyTurns[counter - 1] : nullptr;
-}
 
 }  // namespace assembly

@@ -5,6 +5,7 @@
 #include "assembly/dahi_tables.h"
 #include "assembly/dish_values.h"
 #include "assembly/spoon_pour.h"
+#include "assembly/turn_counter.h"
 #include "engine/actions.h"
 
 using namespace assembly;
@@ -12,10 +13,6 @@ using namespace assembly;
 namespace {
 constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
 }  // namespace
-
-const CurdRound* assembly::curdRound(int dahiPuriIndex) {
-    return dahiPuriIndex >= 1 && dahiPuriIndex <= 3 ? &kCurdRounds[dahiPuriIndex - 1] : nullptr;
-}
 
 void DahiPuri::Show_Pani_Bowl() {
     // The spoon answers taps while it still slides in.
@@ -37,7 +34,7 @@ void DahiPuri::Show_Pani_Bowl() {
 
 void DahiPuri::Spoon_Hand() {
     stepIndex = kCurdDipStep;
-    const CurdRound* round = curdRound(dahiPuriIndex);
+    const CurdRound* round = countedRow(kCurdRounds, dahiPuriIndex);
     if (!round) return;
     hintHand->setVisible(true);
     loopHint(kCurdHintStart, round->hintTarget, 1.1, 1.1);
@@ -54,27 +51,27 @@ bool DahiPuri::touchCurd() {
 }
 
 void DahiPuri::dipCurd() {
-    const CurdRound* round = curdRound(dahiPuriIndex);
+    const CurdRound* round = countedRow(kCurdRounds, dahiPuriIndex);
     dipServingSpoon(*this, spoonDahi, round ? dahiInBowl : nullptr, round ? round->bowlCurd : 1,
                     kCurdPourStep);
 }
 
 // The pour step stays open while the spoon travels; touch is off until it is back.
 void DahiPuri::pourCurd() {
-    const CurdRound* round = curdRound(dahiPuriIndex);
+    const CurdRound* round = countedRow(kCurdRounds, dahiPuriIndex);
     if (!round) {
         // Nothing left to pour: the sound answers the tap, and touch stays on.
         CallSound(kPickUpSound);
         return;
     }
-    dahiPuriIndex = dahiPuriIndex == 3 ? kCurdServed : dahiPuriIndex + 1;
+    dahiPuriIndex = advanceCount(dahiPuriIndex);
     pourServingSpoon(*this, round->pourPoint, [this] { Reset_Spoon(); });
     (this->*round->layer)
         ->runAction(eng::sequence(eng::delay(1), eng::scaleTo(0.5, kCurdLayerScale)));
 }
 
 void DahiPuri::Reset_Spoon() {
-    const bool allServed = dahiPuriIndex == kCurdServed;
+    const bool allServed = dahiPuriIndex == kAllThreeDone;
     if (allServed) stepIndex = 0;
     spoonDahi->setVisible(false);
     std::vector<eng::ActionPtr> back;

@@ -14,8 +14,6 @@ struct CurdRound {
     eng::Sprite* DahiPuri::*layer;  // the curd that grows on the served puri
 };
 
-// dahiPuriIndex once all three puris have their curd.
-inline constexpr int kCurdServed = 333;
 inline constexpr int kCurdDipStep = 12;
 inline constexpr int kCurdPourStep = 13;
 
@@ -25,8 +23,5 @@ struct PlateSlide {
     eng::Vec2 from;
     eng::Vec2 to;
 };
-
-// The round of a dahiPuriIndex, or null when there is no curd left to serve.
-const CurdRound* curdRound(int dahiPuriIndex);
 
 }  // namespace assembly

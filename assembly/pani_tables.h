@@ -2,12 +2,10 @@
 
 #include "assembly/pani_puri.h"
 #include "assembly/topping_course.h"
+#include "assembly/turn_counter.h"
 #include "engine/geometry.h"
 
 namespace assembly {
-
-// A per-puri counter of the water phase runs 1, 2, 3 and then stays here: all three done.
-inline constexpr int kAllThreeDone = 333;
 
 // One flavoured water: its bowl, its pictures and where its bowl and spoon go. Raw points are
 // set as they are; the others are design points.

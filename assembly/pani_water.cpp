@@ -1,11 +1,12 @@
-#include "assembly/pani_water.h"
-
 #include <cassert>
 #include <utility>
 #include <vector>
 
 #include "assembly/dish_values.h"
+#include "assembly/pani_puri.h"
+#include "assembly/pani_tables.h"
 #include "assembly/spoon_pour.h"
+#include "assembly/turn_counter.h"
 #include "engine/actions.h"
 
 using namespace assembly;

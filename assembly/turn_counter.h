@@ -2,12 +2,14 @@
 
 #include <cstddef>
 
-#include "assembly/pani_tables.h"
-
 namespace assembly {
 
-// The row that a counter of the water phase (1, 2, 3) names in its table, or null for any
-// other value (0: nothing chosen yet, 333: all three done).
+// A per-puri counter of a spoon or water round runs 1, 2, 3 and then stays here: all three
+// done.
+inline constexpr int kAllThreeDone = 333;
+
+// The row that a counter (1, 2, 3) names in its table, or null for any other value (0: nothing
+// begun yet, kAllThreeDone: all three done).
 template <class Row, std::size_t N>
 constexpr const Row* countedRow(const Row (&rows)[N], int counter) {
     return counter >= 1 && counter <= static_cast<int>(N) ? &rows[counter - 1] : nullptr;
