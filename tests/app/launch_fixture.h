@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless_runner.h"
+#include "support/game_engine_harness.h"
 
 // A headless engine over the game's own asset folder, a settings file of the test's own,
 // and every trace line. Nodes are found by name in the running scene.
@@ -24,14 +25,7 @@ class FrontTest : public ::testing::Test {
 
     void makeEngine(eng::Size window = {1136, 640},
                     const std::string& assetDir = CHAAT_SOURCE_DIR "/assets") {
-        eng::Engine::Options options;
-        options.assetDir = assetDir;
-        options.settingsPath = settingsPath();
-        options.windowSize = window;
-        auto audio = std::make_unique<eng::RecordingAudioBackend>();
-        recorder = audio.get();
-        engine = std::make_unique<eng::Engine>(options, nullptr, std::move(audio));
-        engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
+        engine = harness::gameEngine(window, settingsPath(), lines, assetDir, &recorder);
         runner = std::make_unique<eng::HeadlessRunner>(engine->stage());
     }
 
@@ -52,7 +46,7 @@ class FrontTest : public ::testing::Test {
         EXPECT_NE(n, nullptr) << name;
         if (!n) return {};
         EXPECT_FALSE(n->boundingBox().empty()) << name << " has no picture";
-        return n->parent()->toWorldSpace(n->boundingBox().center());
+        return harness::windowCentreOf(*n);
     }
     // Taps and lets the frame that delivers it run; returns the moment of the tap.
     double tap(eng::Vec2 at) {
@@ -65,13 +59,7 @@ class FrontTest : public ::testing::Test {
 
     // Moments of the trace lines holding `fragment`, from `since` on.
     std::vector<double> timesOf(const std::string& fragment, double since = 0) const {
-        std::vector<double> out;
-        for (const std::string& line : lines) {
-            if (line.find(fragment) == std::string::npos) continue;
-            const double t = std::stod(line.substr(line.find("\"t\":") + 4));
-            if (t >= since - 1e-9) out.push_back(t);
-        }
-        return out;
+        return harness::timesOf(lines, fragment, since);
     }
     double firstTimeOf(const std::string& fragment, double since = 0) const {
         auto t = timesOf(fragment, since);

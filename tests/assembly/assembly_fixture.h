@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/headless_runner.h"
 #include "kit/scene_layer.h"
+#include "support/game_engine_harness.h"
 
 // One assembly scene and how to make it.
 struct Dish {
@@ -77,13 +78,7 @@ inline std::string dishName(const ::testing::TestParamInfo<Dish>& info) {
 class AssemblyTest : public ::testing::TestWithParam<Dish> {
   protected:
     void SetUp() override {
-        eng::Engine::Options options;
-        options.assetDir = CHAAT_SOURCE_DIR "/assets";
-        options.settingsPath = settingsPath();
-        options.windowSize = window;
-        engine = std::make_unique<eng::Engine>(options, nullptr,
-                                               std::make_unique<eng::RecordingAudioBackend>());
-        engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
+        engine = harness::gameEngine(window, settingsPath(), lines);
         Level_Index = GetParam().level;
         scene = GetParam().make();
         ASSERT_NE(scene, nullptr);
@@ -109,12 +104,7 @@ class AssemblyTest : public ::testing::TestWithParam<Dish> {
 
     // Frames until `done` holds; false when it does not within `seconds`.
     bool runUntil(const std::function<bool()>& done, double seconds) {
-        const double end = now() + seconds;
-        while (!done()) {
-            if (now() > end) return false;
-            runner->frame();
-        }
-        return true;
+        return harness::runUntil(engine->stage(), *runner, done, seconds);
     }
     bool untilStep(int step, double seconds = 15) {
         return runUntil([&] { return scene->stepIndex == step; }, seconds);
@@ -125,11 +115,7 @@ class AssemblyTest : public ::testing::TestWithParam<Dish> {
         wait(3);
     }
 
-    // Window point of a node's box centre (the layer covers the window from its origin).
-    static eng::Vec2 centreOf(const eng::Node* node) {
-        const eng::Vec2 local = node->boundingBox().center();
-        return node->parent() ? node->parent()->toWorldSpace(local) : local;
-    }
+    static eng::Vec2 centreOf(const eng::Node* node) { return harness::windowCentreOf(*node); }
     void tap(eng::Vec2 at) {
         runner->tap(at);
         runner->frame();

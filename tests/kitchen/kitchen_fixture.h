@@ -16,6 +16,7 @@
 #include "engine/headless_runner.h"
 #include "kit/scene_layer.h"
 #include "kitchen/play_area.h"
+#include "support/game_engine_harness.h"
 
 // A headless engine over the game's own asset folder, a running PlayArea, every trace line,
 // and the moments at which the kitchen's step changed.
@@ -34,13 +35,7 @@ class KitchenTest : public ::testing::Test {
     }
 
     void start(eng::Size window = {1136, 640}, int dish = 1) {
-        eng::Engine::Options options;
-        options.assetDir = CHAAT_SOURCE_DIR "/assets";
-        options.settingsPath = settingsPath();
-        options.windowSize = window;
-        engine = std::make_unique<eng::Engine>(options, nullptr,
-                                               std::make_unique<eng::RecordingAudioBackend>());
-        engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
+        engine = harness::gameEngine(window, settingsPath(), lines);
         Level_Index = dish;
         kitchen = kit::SceneLayer::create<PlayArea>();
         ASSERT_NE(kitchen, nullptr);
@@ -59,12 +54,7 @@ class KitchenTest : public ::testing::Test {
 
     // Frames until `done` holds; false when it does not within `seconds`.
     bool runUntil(const std::function<bool()>& done, double seconds = 30) {
-        const double end = now() + seconds;
-        while (!done()) {
-            if (now() > end) return false;
-            runner->frame();
-        }
-        return true;
+        return harness::runUntil(engine->stage(), *runner, done, seconds);
     }
     bool untilStep(int step, double seconds = 30) {
         return runUntil([&] { return kitchen->stepIndex == step; }, seconds);
@@ -75,8 +65,7 @@ class KitchenTest : public ::testing::Test {
     eng::Vec2 centreOf(const std::string& name) const {
         eng::Node* n = node(name);
         EXPECT_NE(n, nullptr) << name;
-        eng::Vec2 local = n->boundingBox().center();
-        return n->parent() ? n->parent()->toWorldSpace(local) : local;
+        return harness::windowCentreOf(*n);
     }
     // A window point inside `name`'s box but outside the boxes of `before` (the sprites a
     // touch tests first).
@@ -139,13 +128,7 @@ class KitchenTest : public ::testing::Test {
 
     // Moments of the trace lines that contain `fragment`, from `since` on.
     std::vector<double> timesOf(const std::string& fragment, double since = 0) const {
-        std::vector<double> out;
-        for (const std::string& line : lines) {
-            if (line.find(fragment) == std::string::npos) continue;
-            const double t = std::stod(line.substr(line.find("\"t\":") + 4));
-            if (t >= since - 1e-9) out.push_back(t);
-        }
-        return out;
+        return harness::timesOf(lines, fragment, since);
     }
     double firstTimeOf(const std::string& fragment, double since = 0) const {
         auto t = timesOf(fragment, since);
