@@ -123,6 +123,9 @@ class AssemblyScene : public kit::KitchenScene {
     void Main_Bowl_Hide();
     // The dish's own course after the mixing bowl has left.
     virtual void Show_Pani_Bowl() {}
+    // The end of every dish's course: the coriander bowl leaves and the plate asks to be
+    // eaten.
+    void Bhaji_Tool_Hide();
 
     // Eating the served plate: by tap (steps 50, 51) and bite by bite (steps 39, 40).
     void Eat_Puri() override;

@@ -1,13 +1,14 @@
 #include "assembly/chutney_course.h"
 
 #include "assembly/chutney_table.h"
+#include "assembly/spoon_pour.h"
+#include "assembly/topping_course.h"
 #include "engine/actions.h"
 
 using namespace assembly;
 
 namespace {
 constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
-constexpr eng::Vec2 kSevBowlRest{186, 230};
 }  // namespace
 
 void SevPuri::Spoon_Hand() {
@@ -55,7 +56,7 @@ void SevPuri::hintChutney(const ChutneyRow& row) {
     const ChutneyTurn* turn = countedRow(kChutneyTurns, this->*row.counter);
     if (!turn) return;
     hintHand->setVisible(true);
-    loopHint(kChutneyHintStart, turn->hintTarget, 1.1, 1.1);
+    loopHint(kServingSpoonHintStart, turn->hintTarget, 1.1, 1.1);
 }
 
 void SevPuri::dipChutney(const ChutneyRow& row) {
@@ -92,7 +93,7 @@ void SevPuri::returnSpoon(const ChutneyRow& row) {
     // return counts, or the chutney would end (and the next one begin) more than once.
     if (stepIndex != row.deliveryStep) return;
     (this->*row.load)->setVisible(false);
-    const eng::Vec2 rest = GetPositionMin(kSpoonRest);
+    const eng::Vec2 rest = GetPositionMin(kServingSpoonRest);
     if (this->*row.counter != kAllThreeDone) {
         stepIndex = row.dipStep;
         const auto hint = row.hint;
@@ -106,28 +107,30 @@ void SevPuri::returnSpoon(const ChutneyRow& row) {
     const auto ending = row.ending;
     spoon->runAction(eng::sequence(
         eng::moveTo(1, rest), eng::call([this] { TouchEnable(true); }), eng::delay(0.5),
-        eng::call([this, ending] { (this->*ending)(); }),
-        eng::call([this] { CallPartical(GetPositionMin(kChutneyBurst), "explosion_0.plist"); }),
+        eng::call([this, ending] { (this->*ending)(); }), eng::call([this] {
+            CallPartical(GetPositionMin(kServingSpoonBurst), "explosion_0.plist");
+        }),
         eng::call([this] { CallSound("all star .mp3"); }), eng::call([this] { RandomSound(); })));
 }
 
 void SevPuri::endChutney(const ChutneyRow& row, const ChutneyRow* next) {
-    spoon->runAction(eng::sequence(eng::moveTo(1, GetPositionMin(kSpoonAway)),
+    spoon->runAction(eng::sequence(eng::moveTo(1, GetPositionMin(kServingSpoonAway)),
                                    eng::call([this] { TouchEnable(true); })));
-    sendToppingBowlAway(this->*row.bowl, this->*row.bowlFront, kChutneyBowlAway, 1);
+    sendToppingBowlAway(this->*row.bowl, this->*row.bowlFront, kToppingBowlAway, 1);
     if (!next) {
         // The sev bowl, which has no front layer, takes the chutneys' place.
         bringToppingBowl(sevBowl, nullptr, nullptr, 1, kSevBowlRest, [this] { Sev_Hand_1(); });
         return;
     }
-    spoon->runAction(eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kSpoonRest))));
+    spoon->runAction(
+        eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kServingSpoonRest))));
     bringChutney(*next);
 }
 
 // The next chutney's bowl slides in; its dip step opens at once.
 void SevPuri::bringChutney(const ChutneyRow& row) {
     const auto hint = row.hint;
-    bringToppingBowl(this->*row.bowl, this->*row.bowlFront, nullptr, 1, kChutneyBowlRest,
+    bringToppingBowl(this->*row.bowl, this->*row.bowlFront, nullptr, 1, kToppingBowlRest,
                      [this, hint] { (this->*hint)(); });
     this->*row.counter = 1;
     stepIndex = row.dipStep;

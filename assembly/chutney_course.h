@@ -38,12 +38,6 @@ inline constexpr ChutneyTurn kChutneyTurns[] = {
     {{665, 320}, {679, 353}, 0.7f},
 };
 
-inline constexpr eng::Vec2 kSpoonRest{150, 200};
-inline constexpr eng::Vec2 kSpoonAway{-600, 200};
-inline constexpr eng::Vec2 kChutneyHintStart{190, 242};
-inline constexpr eng::Vec2 kChutneyBowlRest{186, 238};
-inline constexpr eng::Vec2 kChutneyBowlAway{-600, 238};
-inline constexpr eng::Vec2 kChutneyBurst{564, 288};
 inline constexpr float kServedChutneyScale = 0.8f;
 
 }  // namespace assembly

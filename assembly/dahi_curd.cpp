@@ -26,9 +26,9 @@ void DahiPuri::Show_Pani_Bowl() {
     mixBowl->setPosition({-600, 260});
     mixBowlFront->setPosition({-600, 260});
     dahiPuriIndex = 1;
-    bringToppingBowl(dahiBowl, dahiBowlFront, nullptr, 0.7, kCurdBowlRest, {});
+    bringToppingBowl(dahiBowl, dahiBowlFront, nullptr, 0.7, kToppingBowlRest, {});
     spoon->runAction(eng::sequence(eng::delay(0.7),
-                                   eng::moveTo(1.5, GetPositionMin(kCurdSpoonRest)),
+                                   eng::moveTo(1.5, GetPositionMin(kServingSpoonRest)),
                                    eng::call([this] { Spoon_Hand(); })));
 }
 
@@ -37,7 +37,7 @@ void DahiPuri::Spoon_Hand() {
     const CurdRound* round = countedRow(kCurdRounds, dahiPuriIndex);
     if (!round) return;
     hintHand->setVisible(true);
-    loopHint(kCurdHintStart, round->hintTarget, 1.1, 1.1);
+    loopHint(kServingSpoonHintStart, round->hintTarget, 1.1, 1.1);
 }
 
 bool DahiPuri::touchCurd() {
@@ -75,26 +75,27 @@ void DahiPuri::Reset_Spoon() {
     if (allServed) stepIndex = 0;
     spoonDahi->setVisible(false);
     std::vector<eng::ActionPtr> back;
-    back.push_back(eng::moveTo(1, GetPositionMin(kCurdSpoonRest)));
+    back.push_back(eng::moveTo(1, GetPositionMin(kServingSpoonRest)));
     back.push_back(eng::call([this] { TouchEnable(true); }));
     if (!allServed) {
         back.push_back(eng::call([this] { Spoon_Hand(); }));
     } else {
         back.push_back(eng::delay(0.5));
         back.push_back(eng::call([this] { Hide_Dahi_Bowl(); }));
-        for (eng::ActionPtr& step : celebrate(
-                 kCurdBurst, static_cast<void (AssemblyScene::*)()>(&DahiPuri::Sev_Tool_True)))
+        for (eng::ActionPtr& step :
+             celebrate(kServingSpoonBurst,
+                       static_cast<void (AssemblyScene::*)()>(&DahiPuri::Sev_Tool_True)))
             back.push_back(std::move(step));
     }
     spoon->runAction(eng::sequence(std::move(back)));
 }
 
 void DahiPuri::Hide_Dahi_Bowl() {
-    spoon->runAction(eng::moveTo(1, GetPositionMin(kCurdSpoonAway)));
-    sendToppingBowlAway(dahiBowl, dahiBowlFront, kCurdBowlAway, 1);
+    spoon->runAction(eng::moveTo(1, GetPositionMin(kServingSpoonAway)));
+    sendToppingBowlAway(dahiBowl, dahiBowlFront, kToppingBowlAway, 1);
 }
 
 void DahiPuri::Sev_Tool_True() {
     // The sev bowl has no front layer and comes in full.
-    bringToppingBowl(sevBowl, nullptr, nullptr, 1, kDahiSevBowlRest, [this] { Sev_Hand_1(); });
+    bringToppingBowl(sevBowl, nullptr, nullptr, 1, kSevBowlRest, [this] { Sev_Hand_1(); });
 }

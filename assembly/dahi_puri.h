@@ -32,7 +32,6 @@ class DahiPuri : public AssemblyScene {
     void Bhaji_Hand_1();
     void Bhaji_Hand_2();
     void Bhaji_Hand_3();
-    void Bhaji_Tool_Hide();
 
   protected:
     const assembly::DishValues& dish() const override;

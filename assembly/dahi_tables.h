@@ -24,18 +24,6 @@ inline constexpr CurdRound kCurdRounds[] = {
 // The curd on a puri grows to this absolute scale, whatever the window.
 inline constexpr float kCurdLayerScale = 0.7f;
 
-inline constexpr eng::Vec2 kCurdSpoonRest{150, 200};
-inline constexpr eng::Vec2 kCurdSpoonAway{-600, 200};
-inline constexpr eng::Vec2 kCurdHintStart{190, 242};
-inline constexpr eng::Vec2 kCurdBowlRest{186, 238};
-inline constexpr eng::Vec2 kCurdBowlAway{-600, 238};
-inline constexpr eng::Vec2 kCurdBurst{564, 288};
-
-inline constexpr eng::Vec2 kDahiSevBowlRest{186, 230};
-inline constexpr eng::Vec2 kDahiSevBowlAway{-600, 230};
-inline constexpr eng::Vec2 kDahiBhajiBowlRest{186, 238};
-inline constexpr eng::Vec2 kDahiBhajiBowlAway{-600, 238};
-
 // Dahi Puri sets every carried piece down on the puri's own point.
 inline constexpr std::array<eng::Vec2, 3> kDahiPuriPoints = {{{450, 290}, {575, 230}, {680, 320}}};
 

@@ -31,13 +31,7 @@ bool DahiPuri::dragDishStep(eng::Vec2 point) {
 }
 
 void DahiPuri::Bhaji_Tool_True() {
-    sendToppingBowlAway(sevBowl, nullptr, kDahiSevBowlAway, 1.5, 1);
-    bringToppingBowl(bhajiBowl, bhajiBowlFront, bhajiInBowl, 1, kDahiBhajiBowlRest,
+    sendToppingBowlAway(sevBowl, nullptr, kSevBowlAway, 1.5, 1);
+    bringToppingBowl(bhajiBowl, bhajiBowlFront, bhajiInBowl, 1, kToppingBowlRest,
                      [this] { Bhaji_Hand_1(); });
-}
-
-void DahiPuri::Bhaji_Tool_Hide() {
-    sendToppingBowlAway(bhajiBowl, bhajiBowlFront, kDahiBhajiBowlAway, 1, 0,
-                        [this] { InstructionCall(); });
-    stepIndex = 39;
 }

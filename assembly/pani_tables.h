@@ -113,8 +113,4 @@ inline constexpr ToppingCourse<PaniPuri> kPaniToppings[] = {
 
 enum PaniTopping { kPaniOnion, kPaniCoriander };
 
-// Topping bowls rest at the left of the table and leave over its left edge.
-inline constexpr eng::Vec2 kPaniToppingBowlRest{186, 238};
-inline constexpr eng::Vec2 kPaniToppingBowlAway{-600, 238};
-
 }  // namespace assembly

@@ -22,15 +22,9 @@ void PaniPuri::Bhaji_Hand_3() {
 }
 
 void PaniPuri::Bhaji_Tool_True() {
-    sendToppingBowlAway(onionBowl, onionBowlFront, kPaniToppingBowlAway, 1.5);
-    bringToppingBowl(bhajiBowl, bhajiBowlFront, bhajiInBowl, 1, kPaniToppingBowlRest,
+    sendToppingBowlAway(onionBowl, onionBowlFront, kToppingBowlAway, 1.5);
+    bringToppingBowl(bhajiBowl, bhajiBowlFront, bhajiInBowl, 1, kToppingBowlRest,
                      [this] { Bhaji_Hand_1(); });
-}
-
-void PaniPuri::Bhaji_Tool_Hide() {
-    sendToppingBowlAway(bhajiBowl, bhajiBowlFront, kPaniToppingBowlAway, 1, 0,
-                        [this] { InstructionCall(); });
-    stepIndex = 39;
 }
 
 bool PaniPuri::touchDishStep() {

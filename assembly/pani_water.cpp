@@ -193,6 +193,6 @@ void PaniPuri::Hide_Water_Bowl(float) {
 
 void PaniPuri::Show_Onino() {
     dipIndex = 1;
-    bringToppingBowl(onionBowl, onionBowlFront, onionInBowl, kBowlWait, kPaniToppingBowlRest,
+    bringToppingBowl(onionBowl, onionBowlFront, onionInBowl, kBowlWait, kToppingBowlRest,
                      [this] { Puri_Hand_1(); });
 }

@@ -72,7 +72,6 @@ class SevPuri : public AssemblyScene {
     void Bhaji_Hand_1();
     void Bhaji_Hand_2();
     void Bhaji_Hand_3();
-    void Bhaji_Tool_Hide();
 
   protected:
     const assembly::DishValues& dish() const override;

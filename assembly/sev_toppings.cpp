@@ -1,6 +1,7 @@
 #include "assembly/chutney_table.h"
 #include "assembly/sev_puri.h"
 #include "assembly/sev_topping_table.h"
+#include "assembly/spoon_pour.h"
 #include "engine/actions.h"
 
 using namespace assembly;
@@ -25,9 +26,6 @@ constexpr PlateRow kPlate[] = {
 };
 
 constexpr double kPlateSlide = 1;
-constexpr eng::Vec2 kToppingBowlRest{186, 238};
-constexpr eng::Vec2 kToppingBowlAway{-600, 238};
-constexpr eng::Vec2 kSevBowlAway{-600, 230};
 
 }  // namespace
 
@@ -104,7 +102,8 @@ void SevPuri::Tomato_True() {
 
 void SevPuri::Imli_Chatni_True() {
     sendToppingBowlAway(tomatoBowl, tomatoBowlFront, kToppingBowlAway, 1.5);
-    spoon->runAction(eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kSpoonRest))));
+    spoon->runAction(
+        eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kServingSpoonRest))));
     // The dip step opens at once: the spoon may be dipped while it still slides in.
     bringChutney(kChutneys[kTamarind]);
 }
@@ -113,10 +112,4 @@ void SevPuri::Bhaji_Tool_True() {
     sendToppingBowlAway(sevBowl, nullptr, kSevBowlAway, 1.5, 1);
     bringToppingBowl(bhajiBowl, bhajiBowlFront, bhajiInBowl, 1, kToppingBowlRest,
                      [this] { Bhaji_Hand_1(); });
-}
-
-void SevPuri::Bhaji_Tool_Hide() {
-    sendToppingBowlAway(bhajiBowl, bhajiBowlFront, kToppingBowlAway, 1, 0,
-                        [this] { InstructionCall(); });
-    stepIndex = 39;
 }

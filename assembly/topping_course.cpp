@@ -54,3 +54,9 @@ void AssemblyScene::sendToppingBowlAway(eng::Sprite* bowl, eng::Sprite* front, e
         layer->runAction(eng::sequence(std::move(steps)));
     }
 }
+
+void AssemblyScene::Bhaji_Tool_Hide() {
+    sendToppingBowlAway(bhajiBowl, bhajiBowlFront, kToppingBowlAway, 1, 0,
+                        [this] { InstructionCall(); });
+    stepIndex = 39;
+}

@@ -41,6 +41,13 @@ inline constexpr eng::Vec2 kToppingHintStart{156, 238};
 inline constexpr eng::Vec2 kToppingPieceHome{175, 282};
 inline constexpr eng::Vec2 kToppingBurst{575, 280};
 
+// Every dish's bowls rest at the left of the table and leave over its left edge; the sev bowl,
+// which has no front layer, stands a little lower.
+inline constexpr eng::Vec2 kToppingBowlRest{186, 238};
+inline constexpr eng::Vec2 kToppingBowlAway{-600, 238};
+inline constexpr eng::Vec2 kSevBowlRest{186, 230};
+inline constexpr eng::Vec2 kSevBowlAway{-600, 230};
+
 }  // namespace assembly
 
 template <class Scene>
