@@ -1,8 +1,18 @@
 #include "engine/audio.h"
 
+#include <fstream>
+
 #include "engine/engine.h"
 
 namespace eng {
+namespace {
+
+// Headless runs have no decoder: a file that opens counts as loaded.
+bool fileReadable(const std::string& path) {
+    return static_cast<bool>(std::ifstream(path));
+}
+
+}  // namespace
 
 void RecordingAudioBackend::playMusic(const std::string& path, bool loop) {
     Call c;
@@ -46,7 +56,9 @@ Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     trace().emit(TraceEvent("music").str("op", "play").str("file", file).boolean("loop", loop));
-    backend_->playMusic(Engine::current().assetPath(file), loop);
+    const std::string path = Engine::current().assetPath(file);
+    if (fileReadable(path)) trace().assetLoaded(file);
+    backend_->playMusic(path, loop);
 }
 
 void Audio::pauseBackgroundMusic() {
@@ -65,7 +77,9 @@ bool Audio::isBackgroundMusicPlaying() const {
 
 void Audio::playEffect(const std::string& file, float pitch, float pan, float gain) {
     trace().emit(TraceEvent("sound").str("file", file));
-    backend_->playEffect(Engine::current().assetPath(file), pitch, pan, gain);
+    const std::string path = Engine::current().assetPath(file);
+    if (fileReadable(path)) trace().assetLoaded(file);
+    backend_->playEffect(path, pitch, pan, gain);
 }
 
 void Audio::stopAllEffects() {

@@ -23,6 +23,8 @@ void Label::setText(const std::string& text) {
 void Label::remeasure() {
     Engine& e = Engine::current();
     measured_ = e.media().measureText(e.assetPath(fontFile_), fontSize_, text_);
+    // A measured text proves the font file was opened.
+    if (measured_.width > 0.0f) e.trace().assetLoaded(fontFile_);
     ++revision_;
 }
 

@@ -43,6 +43,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
         engine.trace().emit(TraceEvent("missing-asset").str("file", file));
         return system;
     }
+    engine.trace().assetLoaded(file);
     if (!c.textureImage.empty()) {
         system->texture_ = std::make_shared<Texture>(file, c.textureImage);
     } else if (!c.textureFileName.empty()) {

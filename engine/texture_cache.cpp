@@ -13,6 +13,8 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (image.empty()) {
         image = {};
         e.trace().emit(TraceEvent("missing-asset").str("file", file));
+    } else {
+        e.trace().assetLoaded(file);
     }
     auto texture = std::make_shared<Texture>(file, std::move(image));
     textures_.emplace(file, texture);

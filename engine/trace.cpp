@@ -88,4 +88,9 @@ void Trace::emit(const TraceEvent& event) {
     sink_(event.toJson(ticksToSeconds(now)));
 }
 
+void Trace::assetLoaded(const std::string& file) {
+    if (!enabled() || !loadedAssets_.insert(file).second) return;
+    emit(TraceEvent("asset").str("loaded", file));
+}
+
 }  // namespace eng

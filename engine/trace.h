@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,12 @@ class Trace {
     bool enabled() const { return static_cast<bool>(sink_); }
     // Stamps the line with the stage's clock.
     void emit(const TraceEvent& event);
+    // An "asset" line the first time `file` is loaded well, so a run shows which files it used.
+    void assetLoaded(const std::string& file);
 
   private:
     Sink sink_;
+    std::set<std::string> loadedAssets_;
 };
 
 }  // namespace eng

@@ -1,0 +1,161 @@
+// The three play-throughs under scripts/, played headless by the built game as CI plays them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifdef CHAAT_BINARY
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every string value of `field` in the trace lines of event `ev`, in order.
+std::vector<std::string> texts(const std::string& trace, const std::string& ev,
+                               const std::string& field) {
+    const std::regex pattern("\"ev\":\"" + ev + "\"[^\\n]*\"" + field + "\":\"([^\"]*)\"");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), pattern);
+         it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1]);
+    return found;
+}
+
+// The running scene's steps, each once per change.
+std::vector<int> steps(const std::string& trace) {
+    const std::regex pattern("\"ev\":\"step\",\"stepIndex\":(-?[0-9]+)");
+    std::vector<int> found;
+    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), pattern);
+         it != std::sregex_iterator(); ++it) {
+        const int step = std::stoi((*it)[1]);
+        if (found.empty() || found.back() != step) found.push_back(step);
+    }
+    return found;
+}
+
+// True when `wanted` appears in `seen` in order, other values allowed between.
+bool inOrder(const std::vector<int>& seen, const std::vector<int>& wanted) {
+    std::size_t next = 0;
+    for (int value : seen)
+        if (next < wanted.size() && value == wanted[next]) ++next;
+    return next == wanted.size();
+}
+
+struct Playthrough {
+    const char* script;  // under scripts/
+    std::vector<std::string> scenes;
+    std::vector<int> eating;  // steps the plate goes through, in order, from its last topping
+};
+
+const std::vector<std::string> kFront = {"LoadingScreen", "MainMenu",    "LevelScreen",
+                                         "MainMenu",      "LevelScreen", "PlayArea"};
+
+std::vector<std::string> scenes(std::vector<std::string> tail) {
+    std::vector<std::string> all = kFront;
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+}
+
+const std::vector<Playthrough>& playthroughs() {
+    static const std::vector<Playthrough> all = {
+        {"pani_puri.script",
+         scenes({"PaniPuri", "LevelScreen", "PlayArea", "PaniPuri"}),
+         {39, 50, 51, 50, 51, 39, 40, 39, 40}},
+        {"dahi_puri.script", scenes({"DahiPuri"}), {39, 50, 51, 50, 51}},
+        {"sev_puri.script",
+         scenes({"SevPuri", "LevelScreen", "PlayArea", "SevPuri"}),
+         {39, 50, 51, 50, 51, 39, 40, 39, 40}},
+    };
+    return all;
+}
+
+// Each play-through runs once; the tests read its trace.
+class PlaythroughTest : public ::testing::TestWithParam<Playthrough> {
+  public:
+    static void SetUpTestSuite() {
+        const std::string base = "/tmp/chaat-playthrough-" + std::to_string(::getpid());
+        for (const Playthrough& p : playthroughs()) {
+            const std::string command = std::string(CHAAT_BINARY) +
+                                        " --headless --seed 3 --settings " + base +
+                                        ".settings --script " CHAAT_SOURCE_DIR "/scripts/" +
+                                        p.script + " --trace " + base + ".trace 2>" + base + ".err";
+            const int status = std::system(command.c_str());
+            Run& run = runs()[p.script];
+            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            run.error = readFile(base + ".err");
+            run.trace = readFile(base + ".trace");
+            for (const char* suffix : {".trace", ".settings", ".err"})
+                ::unlink((base + suffix).c_str());
+        }
+    }
+
+  protected:
+    struct Run {
+        int exitCode = -1;
+        std::string error, trace;
+    };
+    static std::map<std::string, Run>& runs() {
+        static std::map<std::string, Run> played;
+        return played;
+    }
+};
+
+TEST_P(PlaythroughTest, PlaysEveryScreenInOrderAndEatsThePlateTwice) {
+    const Playthrough& p = GetParam();
+    const Run& run = runs()[p.script];
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(texts(run.trace, "scene", "name"), p.scenes);
+    EXPECT_TRUE(inOrder(steps(run.trace), p.eating));
+    EXPECT_EQ(run.trace.find("\"ev\":\"missing-asset\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, PlaythroughTest, ::testing::ValuesIn(playthroughs()),
+                         [](const ::testing::TestParamInfo<Playthrough>& info) {
+                             const std::string name = info.param.script;
+                             return name.substr(0, name.find('_')) + "Puri";
+                         });
+
+// Together the play-throughs load every file of the pack's manifest: none is dead weight.
+TEST_F(PlaythroughTest, TogetherTheyLoadEveryAssetOfTheManifest) {
+    std::set<std::string> loaded;
+    for (const auto& [script, run] : runs()) {
+        ASSERT_EQ(run.exitCode, 0) << script << ": " << run.error;
+        for (const std::string& file : texts(run.trace, "asset", "loaded")) loaded.insert(file);
+    }
+    std::istringstream manifest(readFile(CHAAT_SOURCE_DIR "/assets/manifest.tsv"));
+    std::string line;
+    std::getline(manifest, line);  // the column names
+    std::vector<std::string> unused;
+    while (std::getline(manifest, line)) {
+        const std::string file = line.substr(0, line.find('\t'));
+        if (!file.empty() && !loaded.count(file)) unused.push_back(file);
+    }
+    EXPECT_EQ(unused, std::vector<std::string>{});
+}
+
+// The music button pressed twice silences the tune and brings it back.
+TEST_F(PlaythroughTest, DahiPuriSwitchesTheMusicOffAndOnAgain) {
+    const std::string& trace = runs()["dahi_puri.script"].trace;
+    const auto off = trace.find("\"ev\":\"setting\",\"key\":\"SoundOn\",\"value\":false");
+    ASSERT_NE(off, std::string::npos);
+    EXPECT_NE(trace.find("\"ev\":\"setting\",\"key\":\"SoundOn\",\"value\":true", off),
+              std::string::npos);
+    EXPECT_NE(trace.find("\"ev\":\"asset\",\"loaded\":\"BT_Off_Music.png\""), std::string::npos);
+}
+
+}  // namespace
+
+#endif
