@@ -162,6 +162,12 @@ class AssemblyTest : public ::testing::TestWithParam<Dish> {
     std::size_t pickUps() const { return count("\"file\":\"10 - tools selcet.mp3\""); }
 
     eng::Vec2 design(eng::Vec2 p) const { return scene->GetPositionMin(p); }
+    // The node stands within half a point of `designPoint`.
+    void expectAt(const eng::Node* node, eng::Vec2 designPoint, const char* what) const {
+        const eng::Vec2 at = design(designPoint);
+        EXPECT_NEAR(node->position().x, at.x, 0.5f) << what;
+        EXPECT_NEAR(node->position().y, at.y, 0.5f) << what;
+    }
 
     static std::string settingsPath() {
         return "/tmp/chaat-assembly-test-" + std::to_string(::getpid()) + ".settings";

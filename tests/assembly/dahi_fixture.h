@@ -29,11 +29,6 @@ class DahiTest : public AssemblyTest {
         ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != 13; }, 5));
     }
     void waitUntil(double t) { wait(t - now()); }
-    void expectAt(const eng::Node* node, eng::Vec2 designPoint, const char* what) {
-        const eng::Vec2 p = design(designPoint);
-        EXPECT_NEAR(node->position().x, p.x, 0.5f) << what;
-        EXPECT_NEAR(node->position().y, p.y, 0.5f) << what;
-    }
 };
 
 inline const Dish kDahiPuriDish = kDishes[1];

@@ -76,11 +76,6 @@ class PaniWater : public AssemblyTest {
                 return &line;
         return nullptr;
     }
-    void expectAt(const eng::Node* node, eng::Vec2 designPoint, const char* what) {
-        const eng::Vec2 at = design(designPoint);
-        EXPECT_NEAR(node->position().x, at.x, 0.5f) << what;
-        EXPECT_NEAR(node->position().y, at.y, 0.5f) << what;
-    }
 };
 
 TEST_P(PaniWater, BowlsWaitForThePopUpThenTheFirstBowlHitInOrderIsTaken) {

@@ -6,11 +6,6 @@ namespace {
 
 constexpr double kTol = 2 * kFrame;
 
-void expectAt(eng::Vec2 actual, eng::Vec2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 0.5f);
-    EXPECT_NEAR(actual.y, expected.y, 0.5f);
-}
-
 }  // namespace
 
 class DoughTest : public KitchenTest {

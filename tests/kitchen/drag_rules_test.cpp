@@ -1,14 +1,5 @@
 #include "tests/kitchen/kitchen_fixture.h"
 
-namespace {
-
-void expectAt(eng::Vec2 actual, eng::Vec2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 0.5f);
-    EXPECT_NEAR(actual.y, expected.y, 0.5f);
-}
-
-}  // namespace
-
 // The flour at step 3 stands for every drag of the kitchen.
 class DragRulesTest : public KitchenTest {
   protected:

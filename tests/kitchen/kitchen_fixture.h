@@ -260,3 +260,9 @@ class KitchenTest : public ::testing::Test {
 
 // One frame, in seconds: the tolerance of every timing check.
 inline constexpr double kFrame = 1.0 / 60.0;
+
+// A position within half a point of where it should be.
+inline void expectAt(eng::Vec2 actual, eng::Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.5f);
+    EXPECT_NEAR(actual.y, expected.y, 0.5f);
+}

@@ -4,11 +4,6 @@ namespace {
 
 constexpr double kTol = 2 * kFrame;
 
-void expectAt(eng::Vec2 actual, eng::Vec2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 0.5f);
-    EXPECT_NEAR(actual.y, expected.y, 0.5f);
-}
-
 struct BallCase {
     int take, roll, dish;
     double dishHintAfterTap;  // the first ball waits for the dish to slide in
