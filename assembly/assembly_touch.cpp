@@ -5,12 +5,9 @@
 #include "assembly/masala_table.h"
 #include "assembly/pour_table.h"
 #include "engine/actions.h"
+#include "kit/pick_up_sound.h"
 
 using namespace assembly;
-
-namespace {
-constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
-}
 
 void AssemblyScene::TouchOnSprite() {
     if (TouchOnMenu()) return;
@@ -101,7 +98,7 @@ bool AssemblyScene::touched(const eng::Node* node) const {
 void AssemblyScene::pickUp(int mode) {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
-    CallSound(kPickUpSound);
+    CallSound(kit::kPickUpSound);
     dragMode = mode;
 }
 
@@ -126,7 +123,7 @@ eng::Sprite* AssemblyScene::puriNumber(int puri) const {
 }
 
 void AssemblyScene::tapNextButton() {
-    CallSound(kPickUpSound);
+    CallSound(kit::kPickUpSound);
     nextButton->stopAllActions();
     nextButton->setVisible(false);
     stepIndex = 0;

@@ -4,12 +4,9 @@
 #include "assembly/spoon_pour.h"
 #include "assembly/topping_course.h"
 #include "engine/actions.h"
+#include "kit/pick_up_sound.h"
 
 using namespace assembly;
-
-namespace {
-constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
-}  // namespace
 
 void SevPuri::Spoon_Hand() {
     hintChutney(kChutneys[kTamarind]);
@@ -74,7 +71,7 @@ void SevPuri::dipChutney(const ChutneyRow& row) {
 // The step stays open while the spoon travels, so another tap sends it on to the next puri
 // at once.
 void SevPuri::deliverChutney(const ChutneyRow& row) {
-    CallSound(kPickUpSound);
+    CallSound(kit::kPickUpSound);
     int& counter = this->*row.counter;
     const ChutneyTurn* turn = countedRow(kChutneyTurns, counter);
     if (!turn) return;

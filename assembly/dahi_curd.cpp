@@ -7,12 +7,9 @@
 #include "assembly/spoon_pour.h"
 #include "assembly/turn_counter.h"
 #include "engine/actions.h"
+#include "kit/pick_up_sound.h"
 
 using namespace assembly;
-
-namespace {
-constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
-}  // namespace
 
 void DahiPuri::Show_Pani_Bowl() {
     // The spoon answers taps while it still slides in.
@@ -61,7 +58,7 @@ void DahiPuri::pourCurd() {
     const CurdRound* round = countedRow(kCurdRounds, dahiPuriIndex);
     if (!round) {
         // Nothing left to pour: the sound answers the tap, and touch stays on.
-        CallSound(kPickUpSound);
+        CallSound(kit::kPickUpSound);
         return;
     }
     dahiPuriIndex = advanceCount(dahiPuriIndex);

@@ -4,6 +4,7 @@
 
 #include "assembly/dish_values.h"
 #include "assembly/sprite_rows.h"
+#include "kit/pick_up_sound.h"
 
 using assembly::At;
 using assembly::Fit;
@@ -198,8 +199,6 @@ constexpr assembly::SpriteRow<PaniPuri> kDishRows[] = {
      true},
 };
 
-constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
-
 }  // namespace
 
 const assembly::DishValues& PaniPuri::dish() const {
@@ -213,7 +212,7 @@ void PaniPuri::buildDishSprites() {
 void PaniPuri::TouchOnSprite() {
     if (!TouchOnMenu()) touchStepBranch();
     if (touched(resetButton)) {
-        CallSound(kPickUpSound);
+        CallSound(kit::kPickUpSound);
         Show_Pani_Bowl();
         return;
     }

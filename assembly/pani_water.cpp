@@ -8,12 +8,12 @@
 #include "assembly/spoon_pour.h"
 #include "assembly/turn_counter.h"
 #include "engine/actions.h"
+#include "kit/pick_up_sound.h"
 
 using namespace assembly;
 
 namespace {
 
-constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
 // Off screen, where the reset button and the spoon wait (raw).
 constexpr eng::Vec2 kParked{2000, 2000};
 constexpr eng::Vec2 kResetButtonPlace{1080, 450};
@@ -103,7 +103,7 @@ bool PaniPuri::touchWaterStep() {
 void PaniPuri::chooseFlavour(int flavour) {
     stepIndex = 0;
     paniFlavour = flavour;
-    CallSound(kPickUpSound);
+    CallSound(kit::kPickUpSound);
     // The chosen bowl stays; the other two leave, and the last of them brings the spoon.
     const int lastToLeave = flavour == 3 ? 2 : 3;
     for (int other = 1; other <= 3; ++other) {
@@ -161,7 +161,7 @@ void PaniPuri::pourWater() {
     const PaniRound* round = countedRow(kPaniRounds, fillPuriIndex);
     if (!round) {
         // Nothing left to pour: the sound answers the tap, and touch stays on.
-        CallSound(kPickUpSound);
+        CallSound(kit::kPickUpSound);
         return;
     }
     pourServingSpoon(*this, round->pourPoint, [this] { Reset_Spoon(); });

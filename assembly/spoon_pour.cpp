@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/actions.h"
+#include "kit/pick_up_sound.h"
 
 namespace assembly {
 
 namespace {
-constexpr const char* kPickUpSound = "10 - tools selcet.mp3";
 constexpr float kSpoonTipped = -30;
 }  // namespace
 
@@ -15,7 +15,7 @@ void dipServingSpoon(AssemblyScene& scene, eng::Sprite* load, eng::Sprite* conte
                      float contentsScale, int pourStep) {
     scene.hintHand->stopAllActions();
     scene.hintHand->setVisible(false);
-    scene.CallSound(kPickUpSound);
+    scene.CallSound(kit::kPickUpSound);
     scene.spoon->runAction(eng::rotateTo(0.5, 0));
     load->setVisible(true);
     if (contents) contents->runAction(eng::scaleTo(0.5, contentsScale));
@@ -25,7 +25,7 @@ void dipServingSpoon(AssemblyScene& scene, eng::Sprite* load, eng::Sprite* conte
 }
 
 void pourServingSpoon(AssemblyScene& scene, eng::Vec2 pourPoint, std::function<void()> then) {
-    scene.CallSound(kPickUpSound);
+    scene.CallSound(kit::kPickUpSound);
     scene.TouchEnable(false);
     scene.spoon->runAction(
         eng::sequence(eng::delay(0), eng::moveTo(1, scene.GetPositionMin(pourPoint)),

@@ -1,8 +1,8 @@
 #include "app/level_index.h"
 #include "engine/actions.h"
+#include "kit/pick_up_sound.h"
 #include "kitchen/fry_table.h"
 #include "kitchen/hint_hands.h"
-#include "kitchen/kitchen_sounds.h"
 #include "kitchen/play_area.h"
 
 using namespace kitchen;
@@ -203,7 +203,7 @@ void PlayArea::Complt_Puri_Move_OnDish(float) {
 void PlayArea::carryPuris() {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
-    CallSound(kPickUpSound);
+    CallSound(kit::kPickUpSound);
     stepIndex = 0;
     for (eng::Sprite* layer : {fryToolBack, fryToolFront})
         layer->runAction(eng::moveTo(1, GetPositionMin({1200, 500})));

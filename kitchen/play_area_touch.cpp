@@ -1,5 +1,5 @@
 #include "engine/actions.h"
-#include "kitchen/kitchen_sounds.h"
+#include "kit/pick_up_sound.h"
 #include "kitchen/narrow_window_width.h"
 #include "kitchen/play_area.h"
 
@@ -27,7 +27,7 @@ bool PlayArea::touched(const eng::Node* node) const {
 void PlayArea::pickUp(int mode) {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
-    CallSound(kitchen::kPickUpSound);
+    CallSound(kit::kPickUpSound);
     dragMode = mode;
 }
 
@@ -43,7 +43,7 @@ void PlayArea::parkProbe(eng::Vec2 at) {
 
 void PlayArea::tapNextButton() {
     nextButton->setVisible(false);
-    CallSound(kitchen::kPickUpSound);
+    CallSound(kit::kPickUpSound);
     nextButton->runAction(
         eng::sequence(eng::scaleTo(0.2, 0.9f * minScale), eng::scaleTo(0.2, minScale)));
 }

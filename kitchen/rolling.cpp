@@ -1,7 +1,7 @@
 #include "engine/actions.h"
+#include "kit/pick_up_sound.h"
 #include "kitchen/ball_table.h"
 #include "kitchen/hint_hands.h"
-#include "kitchen/kitchen_sounds.h"
 #include "kitchen/play_area.h"
 
 using namespace kitchen;
@@ -156,7 +156,7 @@ void PlayArea::showRollingHand(const BallRow& row) {
 void PlayArea::startRolling(const BallRow& row) {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
-    CallSound(kPickUpSound);
+    CallSound(kit::kPickUpSound);
     stepIndex = 0;
     roller->runAction(eng::repeatForever(eng::animate({"Rorring_01.png", "Rorring_02.png"}, 0.2)));
     roller->runAction(eng::repeatForever(

@@ -3,9 +3,9 @@
 #include "app/level_index.h"
 #include "app/scene_manager.h"
 #include "engine/actions.h"
+#include "kit/pick_up_sound.h"
 #include "kitchen/fry_table.h"
 #include "kitchen/hint_hands.h"
-#include "kitchen/kitchen_sounds.h"
 #include "kitchen/play_area.h"
 #include "kitchen/stove_table.h"
 
@@ -91,14 +91,14 @@ void PlayArea::HideOilBotto(float) {
 void PlayArea::openKnob() {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
-    CallSound(kPickUpSound);
+    CallSound(kit::kPickUpSound);
     knobDim->setVisible(true);
     stoveKnob->runAction(eng::sequence(eng::show(), eng::scaleTo(0.5, 1)));
     stepIndex = stepIndex == 21 ? 22 : 29;
 }
 
 void PlayArea::fireOn() {
-    CallSound(kPickUpSound);
+    CallSound(kit::kPickUpSound);
     stoveKnob->setImage("Stove_BT_2.png");
     stoveKnob->runAction(eng::sequence(eng::delay(0.5), eng::scaleTo(0.5, 0), eng::delay(0.5),
                                        eng::call([this] { Stove_Fire_Anim(); })));
@@ -110,7 +110,7 @@ void PlayArea::fireOn() {
 
 void PlayArea::fireOff() {
     hideBubbles();
-    CallSound(kPickUpSound);
+    CallSound(kit::kPickUpSound);
     stoveKnob->setImage("Stove_BT_1.png");
     stoveKnob->runAction(eng::sequence(eng::delay(0.5), eng::scaleTo(0.5, 0), eng::delay(0.5)));
     stoveKnobPanel->setImage("Stove_BT_BG_1.png");
