@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <string>
 
 #include "kit/praise_cycle.h"
@@ -22,9 +21,7 @@ constexpr FlavourCase kFlavours[] = {
     {3, "Pani_Spoon3.png", "Puri_dish_pani3_prui.png", {-600, 238}},
 };
 
-double stampOf(const std::string& line) {
-    return std::strtod(line.c_str() + line.find(':') + 1, nullptr);
-}
+using harness::stampOf;
 
 }  // namespace
 

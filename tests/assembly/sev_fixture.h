@@ -129,10 +129,7 @@ class SevTest : public AssemblyTest {
 
 inline const Dish kSevOnly[] = {kDishes[2]};
 
-// The simulated time stamped on a trace line.
-inline double stampOf(const std::string& line) {
-    return std::stod(line.substr(line.find("\"t\":") + 4));
-}
+using harness::stampOf;
 
 // The file a sound line plays.
 inline std::string soundOf(const std::string& line) {

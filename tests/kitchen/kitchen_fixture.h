@@ -144,7 +144,7 @@ class KitchenTest : public ::testing::Test {
         for (const std::string& line : lines) {
             if (line.find("\"ev\":\"particle\",\"file\":\"" + file + "\"") == std::string::npos)
                 continue;
-            if (std::stod(line.substr(line.find("\"t\":") + 4)) < since - 1e-9) continue;
+            if (harness::stampOf(line) < since - 1e-9) continue;
             return {std::stof(line.substr(line.find("\"x\":") + 4)),
                     std::stof(line.substr(line.find("\"y\":") + 4))};
         }

@@ -52,13 +52,18 @@ inline eng::Vec2 windowCentreOf(const eng::Node& node) {
     return node.parent() ? node.parent()->toWorldSpace(local) : local;
 }
 
+// The simulated time stamped on a trace line.
+inline double stampOf(const std::string& line) {
+    return std::stod(line.substr(line.find("\"t\":") + 4));
+}
+
 // Moments of the trace lines holding `fragment`, from `since` on.
 inline std::vector<double> timesOf(const std::vector<std::string>& lines,
                                    const std::string& fragment, double since) {
     std::vector<double> out;
     for (const std::string& line : lines) {
         if (line.find(fragment) == std::string::npos) continue;
-        const double t = std::stod(line.substr(line.find("\"t\":") + 4));
+        const double t = stampOf(line);
         if (t >= since - 1e-9) out.push_back(t);
     }
     return out;
