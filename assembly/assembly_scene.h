@@ -180,7 +180,8 @@ class AssemblyScene : public kit::KitchenScene {
     // Starts the hint hand looping for ever from `from` to `to` (design points) and back,
     // taking `out` and `back` seconds.
     void loopHint(eng::Vec2 from, eng::Vec2 to, double out, double back);
-    // The end of a course: star burst at `burst` (design), sparkle and praise, then `next`.
+    // The end of a course: star burst at `burst` (design), sparkle and praise, then `next`
+    // (null: nothing more).
     std::vector<eng::ActionPtr> celebrate(eng::Vec2 burst, void (AssemblyScene::*next)());
     eng::Sprite* puriNumber(int puri) const;
 

@@ -1,5 +1,8 @@
 #include "assembly/chutney_course.h"
 
+#include <utility>
+#include <vector>
+
 #include "assembly/chutney_table.h"
 #include "assembly/spoon_pour.h"
 #include "assembly/topping_course.h"
@@ -102,12 +105,14 @@ void SevPuri::returnSpoon(const ChutneyRow& row) {
     // All three puris have it: nothing more to dip or deliver until the next bowl.
     stepIndex = 0;
     const auto ending = row.ending;
-    spoon->runAction(eng::sequence(
-        eng::moveTo(1, rest), eng::call([this] { TouchEnable(true); }), eng::delay(0.5),
-        eng::call([this, ending] { (this->*ending)(); }), eng::call([this] {
-            CallPartical(GetPositionMin(kServingSpoonBurst), "explosion_0.plist");
-        }),
-        eng::call([this] { CallSound("all star .mp3"); }), eng::call([this] { RandomSound(); })));
+    std::vector<eng::ActionPtr> back;
+    back.push_back(eng::moveTo(1, rest));
+    back.push_back(eng::call([this] { TouchEnable(true); }));
+    back.push_back(eng::delay(0.5));
+    back.push_back(eng::call([this, ending] { (this->*ending)(); }));
+    for (eng::ActionPtr& step : celebrate(kServingSpoonBurst, nullptr))
+        back.push_back(std::move(step));
+    spoon->runAction(eng::sequence(std::move(back)));
 }
 
 void SevPuri::endChutney(const ChutneyRow& row, const ChutneyRow* next) {

@@ -117,10 +117,11 @@ void AssemblyScene::resetBowl(const PourRow& row) {
 
 std::vector<eng::ActionPtr> AssemblyScene::celebrate(eng::Vec2 burst,
                                                      void (AssemblyScene::*next)()) {
-    return actions(
+    std::vector<eng::ActionPtr> steps = actions(
         eng::call([this, burst] { CallPartical(GetPositionMin(burst), "explosion_0.plist"); }),
-        eng::call([this] { CallSound("all star .mp3"); }), eng::call([this] { RandomSound(); }),
-        eng::call([this, next] { (this->*next)(); }));
+        eng::call([this] { CallSound("all star .mp3"); }), eng::call([this] { RandomSound(); }));
+    if (next) steps.push_back(eng::call([this, next] { (this->*next)(); }));
+    return steps;
 }
 
 // --- tomato, two spoonfuls -----------------------------------------------------------------
