@@ -85,8 +85,6 @@ class FrontTest : public ::testing::Test {
     std::vector<std::string> lines;
 };
 
-// One frame, in seconds.
-inline constexpr double kFrame = 1.0 / 60.0;
 // The tolerance of a timing check: an action starts in the frame after it is run, and the
 // trace rounds to milliseconds.
 inline constexpr double kNear = kFrame + 0.001;

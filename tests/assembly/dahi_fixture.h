@@ -7,8 +7,6 @@
 // as absolute shows apart from one multiplied by minScale.
 class DahiTest : public AssemblyTest {
   protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
     DahiTest() { window = {1136, 480}; }
 
     DahiPuri& dahi() { return static_cast<DahiPuri&>(*scene); }

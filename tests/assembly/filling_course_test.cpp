@@ -4,9 +4,6 @@
 
 namespace {
 
-// One frame, in seconds: the tolerance of every timing check.
-constexpr double kFrame = 1.0 / 60.0;
-
 bool oneOf(const std::string& image, std::initializer_list<const char*> frames) {
     for (const char* frame : frames)
         if (image == frame) return true;

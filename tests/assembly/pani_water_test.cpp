@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 // What each flavour leaves behind.
 struct FlavourCase {
     int flavour;

@@ -2,12 +2,6 @@
 
 #include "tests/assembly/sev_fixture.h"
 
-namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
-
-}  // namespace
-
 class SevChutneys : public SevTest {
   protected:
     // Onion and tomato done: the tamarind's dip step has just opened.

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 bool isPraise(const std::string& file) {
     return std::find(kit::kPraiseCycle.begin(), kit::kPraiseCycle.end(), file) !=
            kit::kPraiseCycle.end();

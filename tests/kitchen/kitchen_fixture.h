@@ -258,9 +258,6 @@ class KitchenTest : public ::testing::Test {
     std::vector<StepChange> steps;
 };
 
-// One frame, in seconds: the tolerance of every timing check.
-inline constexpr double kFrame = 1.0 / 60.0;
-
 // A position within half a point of where it should be.
 inline void expectAt(eng::Vec2 actual, eng::Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 0.5f);

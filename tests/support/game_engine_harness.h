@@ -12,6 +12,9 @@
 #include "engine/node.h"
 #include "engine/ticks.h"
 
+// One frame of the headless clock, in seconds: the unit of the tests' timing tolerances.
+inline constexpr double kFrame = 1.0 / 60.0;
+
 // What the fixtures that play the game headless share: the engine over the game's assets
 // with recorded sound and a caught trace, frames run until a condition, node centres in
 // window points and the moments of trace lines.
