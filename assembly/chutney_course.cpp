@@ -82,7 +82,7 @@ void SevPuri::deliverChutney(const ChutneyRow& row) {
     counter = advanceCount(counter);
     const auto spoonBack = row.spoonBack;
     spoon->runAction(eng::sequence(eng::delay(0), eng::moveTo(1, GetPositionMin(turn->delivery)),
-                                   eng::rotateTo(0.3, -30),
+                                   eng::rotateTo(0.3, kServingSpoonTilt),
                                    eng::call([this, spoonBack] { (this->*spoonBack)(); })));
     (this->*row.onPuri[served])
         ->runAction(eng::sequence(eng::delay(1), eng::scaleTo(0.3, kServedChutneyScale)));

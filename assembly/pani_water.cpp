@@ -19,7 +19,6 @@ constexpr eng::Vec2 kParked{2000, 2000};
 constexpr eng::Vec2 kResetButtonPlace{1080, 450};
 constexpr eng::Vec2 kMixBowlAway{-600, 260};
 constexpr eng::Vec2 kWaterBurst{573, 214};
-constexpr float kSpoonTilt = -30;
 constexpr double kBowlWait = 0.7;
 constexpr double kBowlSlide = 1.5;
 constexpr double kHintLeg = 1.1;
@@ -49,7 +48,7 @@ void PaniPuri::Show_Pani_Bowl() {
     spoon->stopAllActions();
     spoon->setPosition(kParked);
     spoonPani->setVisible(false);
-    spoon->setRotation(kSpoonTilt);
+    spoon->setRotation(kServingSpoonTilt);
     fillPuriIndex = 1;
     dipIndex = 1;
     hintPuriIndex = 1;

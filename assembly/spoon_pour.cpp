@@ -7,10 +7,6 @@
 
 namespace assembly {
 
-namespace {
-constexpr float kSpoonTipped = -30;
-}  // namespace
-
 void dipServingSpoon(AssemblyScene& scene, eng::Sprite* load, eng::Sprite* contents,
                      float contentsScale, int pourStep) {
     scene.hintHand->stopAllActions();
@@ -29,7 +25,7 @@ void pourServingSpoon(AssemblyScene& scene, eng::Vec2 pourPoint, std::function<v
     scene.TouchEnable(false);
     scene.spoon->runAction(
         eng::sequence(eng::delay(0), eng::moveTo(1, scene.GetPositionMin(pourPoint)),
-                      eng::rotateTo(0.3, kSpoonTipped), eng::call(std::move(then))));
+                      eng::rotateTo(0.3, kServingSpoonTilt), eng::call(std::move(then))));
 }
 
 }  // namespace assembly

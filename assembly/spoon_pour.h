@@ -17,6 +17,9 @@ inline constexpr eng::Vec2 kServingSpoonAway{-600, 200};
 inline constexpr eng::Vec2 kServingSpoonHintStart{190, 242};
 inline constexpr eng::Vec2 kServingSpoonBurst{564, 288};
 
+// How the spoon leans while it waits; it stands up for the dip and leans back after the pour.
+inline constexpr float kServingSpoonTilt = -30;
+
 // The dip: the hint hand goes, the spoon stands up in the bowl and `load` shows on it;
 // `contents` (null: the bowl keeps its level) sinks to `contentsScale` in 0.5 s. Touch rests
 // for a second, so a quick second tap cannot pour at once; then `pourStep` takes the next tap.
