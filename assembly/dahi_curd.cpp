@@ -15,11 +15,7 @@ void DahiPuri::Show_Pani_Bowl() {
     // The spoon answers taps while it still slides in.
     stepIndex = kCurdDipStep;
     for (eng::Sprite* puri : {puri1, puri2, puri3}) puri->setImage(kMasalaPuriImage);
-    for (const PlateSlide& row : kDahiPlateSlides) {
-        eng::Sprite* sprite = this->*row.sprite;
-        sprite->setPosition(row.from);
-        sprite->runAction(eng::moveTo(1, GetPositionMin(row.to)));
-    }
+    slidePlateIn(*this, kDahiPlateSlides, 1);
     mixBowl->setPosition({-600, 260});
     mixBowlFront->setPosition({-600, 260});
     dahiPuriIndex = 1;

@@ -17,11 +17,4 @@ struct CurdRound {
 inline constexpr int kCurdDipStep = 12;
 inline constexpr int kCurdPourStep = 13;
 
-// The plate slides in from where the masala was served; `from` is raw, `to` design.
-struct PlateSlide {
-    eng::Sprite* DahiPuri::*sprite;
-    eng::Vec2 from;
-    eng::Vec2 to;
-};
-
 }  // namespace assembly

@@ -3,11 +3,12 @@
 #include <array>
 
 #include "assembly/dahi_curd.h"
+#include "assembly/plate_slide.h"
 #include "assembly/topping_course.h"
 
 namespace assembly {
 
-inline constexpr PlateSlide kDahiPlateSlides[] = {
+inline constexpr PlateSlide<DahiPuri> kDahiPlateSlides[] = {
     {&DahiPuri::puriDish, {850, 250}, {580, 250}},
     {&DahiPuri::puri1, {720, 290}, {450, 290}},
     {&DahiPuri::puri2, {950, 320}, {680, 320}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assembly/pani_puri.h"
+#include "assembly/plate_slide.h"
 #include "assembly/topping_course.h"
 #include "assembly/turn_counter.h"
 #include "engine/geometry.h"
@@ -78,13 +79,7 @@ inline constexpr PaniRound kPaniRounds[] = {
 inline constexpr float kDipScales[] = {0.9f, 0.8f, 0.7f};
 
 // The plate slides in again whenever the water phase (re)starts: from raw to design points.
-struct PaniSlide {
-    eng::Sprite* PaniPuri::*sprite;
-    eng::Vec2 from;
-    eng::Vec2 to;
-};
-
-inline constexpr PaniSlide kPaniPlateSlide[] = {
+inline constexpr PlateSlide<PaniPuri> kPaniPlateSlide[] = {
     {&PaniPuri::puriDish, {850, 250}, {580, 250}},
     {&PaniPuri::puri1, {720, 290}, {450, 290}},
     {&PaniPuri::puri2, {950, 320}, {680, 320}},

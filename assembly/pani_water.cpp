@@ -38,12 +38,7 @@ void PaniPuri::Show_Pani_Bowl() {
     for (eng::Sprite* puri : {puri1, puri2, puri3}) puri->setImage(kMasalaPuriImage);
     // A restart may come while the plate, the bowls or the spoon are still on their way: their
     // old moves must not finish, nor call the next step a second time.
-    for (const PaniSlide& row : kPaniPlateSlide) {
-        eng::Sprite* sprite = this->*row.sprite;
-        sprite->stopAllActions();
-        sprite->setPosition(row.from);
-        sprite->runAction(eng::moveTo(1, GetPositionMin(row.to)));
-    }
+    slidePlateIn(*this, kPaniPlateSlide, 1, true);
     resetButton->setPosition(GetPositionMin(kResetButtonPlace));
     spoon->stopAllActions();
     spoon->setPosition(kParked);

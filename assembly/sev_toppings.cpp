@@ -1,4 +1,5 @@
 #include "assembly/chutney_table.h"
+#include "assembly/plate_slide.h"
 #include "assembly/sev_puri.h"
 #include "assembly/sev_topping_table.h"
 #include "assembly/spoon_pour.h"
@@ -8,14 +9,8 @@ using namespace assembly;
 
 namespace {
 
-// The plate slides from where the masala was served to the front of the table.
-struct PlateRow {
-    eng::Sprite* SevPuri::*sprite;
-    eng::Vec2 from;  // raw
-    eng::Vec2 to;    // design
-};
-
-constexpr PlateRow kPlate[] = {
+// Sev Puri's plate carries its masala heaps along.
+constexpr PlateSlide<SevPuri> kPlate[] = {
     {&SevPuri::puriDish, {850, 250}, {580, 250}},
     {&SevPuri::puri1, {720, 290}, {450, 290}},
     {&SevPuri::puri2, {950, 320}, {680, 320}},
@@ -31,11 +26,7 @@ constexpr double kPlateSlide = 1;
 
 void SevPuri::Show_Pani_Bowl() {
     for (eng::Sprite* heap : {puriMasala1, puriMasala2, puriMasala3}) heap->setVisible(true);
-    for (const PlateRow& row : kPlate) {
-        eng::Sprite* sprite = this->*row.sprite;
-        sprite->setPosition(row.from);
-        sprite->runAction(eng::moveTo(kPlateSlide, GetPositionMin(row.to)));
-    }
+    slidePlateIn(*this, kPlate, kPlateSlide);
     mixBowl->setPosition({-600, 260});
     mixBowlFront->setPosition({-600, 260});
     imliSpoonState = 1;
