@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev
+  libgl1-mesa-dri libegl1
   libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless)
 missing=()
 for p in "${packages[@]}"; do
