@@ -38,6 +38,14 @@ struct SpriteRow {
     eng::Vec2 anchor{0.5f, 0.5f};
     bool hidden = false;
     float rotation = 0.0f;
+
+    // A piece that waits hidden, centred on its design point, until its course shows it.
+    static constexpr SpriteRow hiddenPiece(eng::Sprite* Scene::*member, const char* name,
+                                           const char* image, eng::Vec2 position, int z,
+                                           float scale = 1.0f) {
+        return {member,   name, image,   position,     At::Design, scale,
+                Fit::Min, z,    nullptr, {0.5f, 0.5f}, true};
+    }
 };
 
 }  // namespace assembly
