@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/headless_program.h"
 
 #ifdef CHAAT_BINARY
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Every value of `field` in the trace lines of event `ev`, in order.
 std::vector<int> values(const std::string& trace, const std::string& ev, const std::string& field) {
@@ -31,12 +22,7 @@ std::vector<int> values(const std::string& trace, const std::string& ev, const s
     return found;
 }
 
-std::size_t occurrences(const std::string& text, const std::string& fragment) {
-    std::size_t n = 0;
-    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1))
-        ++n;
-    return n;
-}
+using harness::occurrences;
 
 struct EatScript {
     const char* dish;  // file-name stem: "sev_puri"
@@ -47,11 +33,6 @@ struct EatScript {
 // The game played headless from launch through the dish's course and on into eating.
 class EatScriptTest : public ::testing::TestWithParam<EatScript> {
   protected:
-    void TearDown() override {
-        for (const char* suffix : {".script", ".trace", ".settings", ".err"})
-            ::unlink((base + suffix).c_str());
-    }
-
     // A script from launch through the dish's course, then the eating script: to the "Tap to
     // Eat..." pop-up, or only to the last topping when `fromLastTopping` (bites come before it).
     // Empty when the dish has no course yet.
@@ -69,16 +50,13 @@ class EatScriptTest : public ::testing::TestWithParam<EatScript> {
 
     void play(const std::string& script) {
         {
-            std::ofstream file(base + ".script");
+            std::ofstream file(files.script());
             file << script;
         }
-        const std::string command = std::string(CHAAT_BINARY) + " --headless --seed 5 --settings " +
-                                    base + ".settings --script " + base + ".script --trace " +
-                                    base + ".trace 2>" + base + ".err";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0) << readFile(base + ".err");
-        trace = readFile(base + ".trace");
+        const harness::ProgramRun run = harness::playHeadless(files, files.script(), 5);
+        ASSERT_NE(run.exitCode, -1);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        trace = run.trace;
         EXPECT_EQ(trace.find("\"ev\":\"missing-asset\""), std::string::npos);
     }
 
@@ -93,7 +71,7 @@ class EatScriptTest : public ::testing::TestWithParam<EatScript> {
         return steps;
     }
 
-    const std::string base = "/tmp/chaat-eat-script-" + std::to_string(::getpid());
+    const harness::ProgramFiles files{"eat-script"};
     std::string trace;
 };
 

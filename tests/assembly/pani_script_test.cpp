@@ -1,29 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/support/headless_program.h"
 
 #ifdef CHAAT_BINARY
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::size_t occurrences(const std::string& text, const std::string& fragment) {
-    std::size_t n = 0;
-    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1))
-        ++n;
-    return n;
-}
+using harness::occurrences;
 
 struct ScriptCase {
     const char* name;
@@ -39,19 +24,13 @@ class PaniScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 // the plate is offered with "Tap to Eat...".
 TEST_P(PaniScriptTest, PlaysFromLaunchToTapToEat) {
     const ScriptCase& c = GetParam();
-    const std::string base = "/tmp/chaat-pani-script-" + std::to_string(::getpid());
-    {
-        std::ofstream script(base + ".script");
-        script << "include " CHAAT_TEST_DATA "/../../scripts/stretches/" << c.script << "\n";
-    }
-    const std::string command = std::string(CHAAT_BINARY) + " --headless --seed 7 --settings " +
-                                base + ".settings --script " + base + ".script --trace " + base +
-                                ".trace 2>" + base + ".err";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(base + ".err");
+    const harness::ProgramFiles files("pani-script");
+    const harness::ProgramRun run = harness::playHeadless(
+        files, std::string(CHAAT_TEST_DATA "/../../scripts/stretches/") + c.script, 7);
+    ASSERT_NE(run.exitCode, -1);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
 
-    const std::string trace = readFile(base + ".trace");
+    const std::string& trace = run.trace;
     const auto entered = trace.find("\"ev\":\"scene\",\"name\":\"PaniPuri\"");
     ASSERT_NE(entered, std::string::npos);
     const std::string lines = trace.substr(entered);
@@ -65,8 +44,6 @@ TEST_P(PaniScriptTest, PlaysFromLaunchToTapToEat) {
               std::string::npos);
     EXPECT_NE(lines.find("\"stepIndex\":50,"), std::string::npos);
     EXPECT_EQ(trace.find("\"ev\":\"missing-asset\""), std::string::npos);
-    for (const char* suffix : {".script", ".trace", ".settings", ".err"})
-        ::unlink((base + suffix).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(

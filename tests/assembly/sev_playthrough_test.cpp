@@ -1,23 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/headless_program.h"
+
 #ifdef CHAAT_BINARY
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -43,17 +34,12 @@ bool has(const std::string& line, const std::string& fragment) {
 
 // The whole game, headless, from launch to the "Tap to Eat..." pop-up of Sev Puri.
 TEST(SevPuriPlaythrough, ReachesTheTapToEatPopUpThroughEveryToppingInOrder) {
-    const std::string base = "/tmp/chaat-sev-playthrough-" + std::to_string(::getpid());
-    const std::string command = std::string(CHAAT_BINARY) + " --headless --seed 5 --settings " +
-                                base +
-                                ".settings --script " CHAAT_TEST_DATA
-                                "/../../scripts/stretches/sev_puri_to_tap_to_eat.script --trace " +
-                                base + ".trace 2>" + base + ".err";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(base + ".err");
-    const std::vector<std::string> lines = linesOf(readFile(base + ".trace"));
-    for (const char* suffix : {".trace", ".settings", ".err"}) ::unlink((base + suffix).c_str());
+    const harness::ProgramFiles files("sev-playthrough");
+    const harness::ProgramRun run = harness::playHeadless(
+        files, CHAAT_TEST_DATA "/../../scripts/stretches/sev_puri_to_tap_to_eat.script", 5);
+    ASSERT_NE(run.exitCode, -1);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<std::string> lines = linesOf(run.trace);
 
     // The steps the scene opened, in order, from its arrival on.
     std::vector<int> steps;

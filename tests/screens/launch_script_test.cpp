@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/headless_program.h"
 
 #ifdef CHAAT_BINARY
 
@@ -16,8 +16,8 @@ struct LaunchScript {
     int dish;
 };
 
-std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path);
+std::vector<std::string> linesOf(const std::string& text) {
+    std::istringstream in(text);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
@@ -41,28 +41,21 @@ std::string field(const std::string& line, const std::string& key) {
 
 class LaunchScriptTest : public ::testing::TestWithParam<LaunchScript> {
   protected:
-    void TearDown() override {
-        for (const char* suffix : {".trace", ".settings", ".err"})
-            ::unlink((base + suffix).c_str());
-    }
-    const std::string base = "/tmp/chaat-front-script-" + std::to_string(::getpid());
+    const harness::ProgramFiles files{"front-script"};
 };
 
 // The front screens played headless by the game itself: every button, the road back, a trip
 // to the background, and a run that had switched the music off before.
 TEST_P(LaunchScriptTest, WalksTheFrontScreensToTheKitchen) {
     {
-        std::ofstream settings(base + ".settings");
+        std::ofstream settings(files.settings());
         settings << "SoundOn=false\n";
     }
-    const std::string command = std::string(CHAAT_BINARY) + " --headless --seed 5 --settings " +
-                                base + ".settings --script " +
-                                CHAAT_TEST_DATA "/../../scripts/stretches/" + GetParam().script +
-                                " --trace " + base + ".trace 2>" + base + ".err";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << ::testing::PrintToString(readLines(base + ".err"));
-    const std::vector<std::string> lines = readLines(base + ".trace");
+    const harness::ProgramRun run = harness::playHeadless(
+        files, std::string(CHAAT_TEST_DATA "/../../scripts/stretches/") + GetParam().script, 5);
+    ASSERT_NE(run.exitCode, -1);
+    ASSERT_EQ(run.exitCode, 0) << ::testing::PrintToString(linesOf(run.errors));
+    const std::vector<std::string> lines = linesOf(run.trace);
 
     std::vector<std::string> scenes;
     for (const std::string& line : matching(lines, "\"ev\":\"scene\""))
@@ -84,7 +77,8 @@ TEST_P(LaunchScriptTest, WalksTheFrontScreensToTheKitchen) {
                   .size(),
               1u);
     EXPECT_TRUE(matching(lines, "\"ev\":\"music\",\"op\":\"pause\"").empty());
-    EXPECT_EQ(readLines(base + ".settings"), std::vector<std::string>{"SoundOn=true"});
+    EXPECT_EQ(linesOf(harness::readFile(files.settings())),
+              std::vector<std::string>{"SoundOn=true"});
     EXPECT_TRUE(matching(lines, "\"ev\":\"missing-asset\"").empty());
     const auto levels = matching(lines, "\"ev\":\"level\"");
     if (GetParam().dish != 1) {

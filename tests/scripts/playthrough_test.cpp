@@ -1,10 +1,6 @@
 // The three play-throughs under scripts/, played headless by the built game as CI plays them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -12,16 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/headless_program.h"
+
 #ifdef CHAAT_BINARY
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using harness::readFile;
 
 // Every string value of `field` in the trace lines of event `ev`, in order.
 std::vector<std::string> texts(const std::string& trace, const std::string& ev,
@@ -86,37 +79,24 @@ const std::vector<Playthrough>& playthroughs() {
 class PlaythroughTest : public ::testing::TestWithParam<Playthrough> {
   public:
     static void SetUpTestSuite() {
-        const std::string base = "/tmp/chaat-playthrough-" + std::to_string(::getpid());
         for (const Playthrough& p : playthroughs()) {
-            const std::string command = std::string(CHAAT_BINARY) +
-                                        " --headless --seed 3 --settings " + base +
-                                        ".settings --script " CHAAT_SOURCE_DIR "/scripts/" +
-                                        p.script + " --trace " + base + ".trace 2>" + base + ".err";
-            const int status = std::system(command.c_str());
-            Run& run = runs()[p.script];
-            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            run.error = readFile(base + ".err");
-            run.trace = readFile(base + ".trace");
-            for (const char* suffix : {".trace", ".settings", ".err"})
-                ::unlink((base + suffix).c_str());
+            const harness::ProgramFiles files("playthrough");
+            runs()[p.script] = harness::playHeadless(
+                files, std::string(CHAAT_SOURCE_DIR "/scripts/") + p.script, 3);
         }
     }
 
   protected:
-    struct Run {
-        int exitCode = -1;
-        std::string error, trace;
-    };
-    static std::map<std::string, Run>& runs() {
-        static std::map<std::string, Run> played;
+    static std::map<std::string, harness::ProgramRun>& runs() {
+        static std::map<std::string, harness::ProgramRun> played;
         return played;
     }
 };
 
 TEST_P(PlaythroughTest, PlaysEveryScreenInOrderAndEatsThePlateTwice) {
     const Playthrough& p = GetParam();
-    const Run& run = runs()[p.script];
-    ASSERT_EQ(run.exitCode, 0) << run.error;
+    const harness::ProgramRun& run = runs()[p.script];
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(texts(run.trace, "scene", "name"), p.scenes);
     EXPECT_TRUE(inOrder(steps(run.trace), p.eating));
     EXPECT_EQ(run.trace.find("\"ev\":\"missing-asset\""), std::string::npos);
@@ -132,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Dishes, PlaythroughTest, ::testing::ValuesIn(playthroug
 TEST_F(PlaythroughTest, TogetherTheyLoadEveryAssetOfTheManifest) {
     std::set<std::string> loaded;
     for (const auto& [script, run] : runs()) {
-        ASSERT_EQ(run.exitCode, 0) << script << ": " << run.error;
+        ASSERT_EQ(run.exitCode, 0) << script << ": " << run.errors;
         for (const std::string& file : texts(run.trace, "asset", "loaded")) loaded.insert(file);
     }
     std::istringstream manifest(readFile(CHAAT_SOURCE_DIR "/assets/manifest.tsv"));

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+// Running the game's own binary headless on a script, as CI plays it.
+namespace harness {
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::size_t occurrences(const std::string& text, const std::string& fragment) {
+    std::size_t count = 0;
+    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1))
+        ++count;
+    return count;
+}
+
+// Scratch files of one run, named after the test process: "<base>.settings", "<base>.script",
+// "<base>.trace", "<base>.err". Removed when the run goes.
+class ProgramFiles {
+  public:
+    explicit ProgramFiles(const std::string& name)
+        : base_("/tmp/chaat-" + name + "-" + std::to_string(::getpid())) {}
+    ~ProgramFiles() {
+        for (const char* suffix : {".trace", ".settings", ".err", ".script"})
+            ::unlink((base_ + suffix).c_str());
+    }
+    ProgramFiles(const ProgramFiles&) = delete;
+    ProgramFiles& operator=(const ProgramFiles&) = delete;
+
+    std::string settings() const { return base_ + ".settings"; }
+    std::string script() const { return base_ + ".script"; }
+    std::string trace() const { return base_ + ".trace"; }
+    std::string errors() const { return base_ + ".err"; }
+
+  private:
+    std::string base_;
+};
+
+struct ProgramRun {
+    int exitCode = -1;  // -1 when the program did not exit by itself
+    std::string trace;
+    std::string errors;
+};
+
+// Plays `script` headless with `seed`, the settings file and trace of `files`.
+inline ProgramRun playHeadless(const ProgramFiles& files, const std::string& script, int seed) {
+    const std::string command = std::string(CHAAT_BINARY) + " --headless --seed " +
+                                std::to_string(seed) + " --settings " + files.settings() +
+                                " --script " + script + " --trace " + files.trace() + " 2>" +
+                                files.errors();
+    const int status = std::system(command.c_str());
+    ProgramRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.trace = readFile(files.trace());
+    run.errors = readFile(files.errors());
+    return run;
+}
+
+}  // namespace harness
