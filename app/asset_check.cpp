@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/asset_probe.h"
+#include "engine/platform/sdl/sdl_asset_probe.h"
 
 namespace {
 

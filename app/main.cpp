@@ -21,8 +21,10 @@
 #include "app/trace_watcher.h"
 #include "app/window_platform.h"
 #include "engine/engine.h"
-#include "engine/headless_view.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_audio.h"
+#include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_view.h"
 
 namespace {
@@ -108,8 +110,8 @@ int play(const CommandLine& options) {
         if (!sink) return fail(kUsageError, error);
     }
 
-    eng::Engine engine({assetDir, options.settingsPath, options.seed, options.windowSize}, nullptr,
-                       audioBackend(options));
+    eng::Engine engine({assetDir, options.seed, options.windowSize},
+                       eng::sdlBackends(options.settingsPath, audioBackend(options)));
     engine.trace().setSink(sink);
     auto viewError = std::make_shared<std::string>();
     engine.setViewFactory(viewFactory(options, viewError));
@@ -131,9 +133,9 @@ int play(const CommandLine& options) {
     app.onLaunchFinished();
     if (!viewError->empty()) return fail(kPlatformError, *viewError);
 
-    std::unique_ptr<Platform> platform;
+    std::unique_ptr<eng::Platform> platform;
     if (options.headless) {
-        platform = std::make_unique<HeadlessPlatform>();
+        platform = std::make_unique<eng::HeadlessPlatform>();
     } else {
         platform = std::make_unique<WindowPlatform>(stage, !options.fast);
     }

@@ -3,8 +3,8 @@
 #include <ostream>
 #include <vector>
 
-#include "app/run_loop.h"
 #include "engine/geometry.h"
+#include "engine/platform.h"
 #include "engine/ticks.h"
 
 // Writes what a person does as a script that replays it: an `at S` line for every frame

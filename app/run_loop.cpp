@@ -41,7 +41,8 @@ void deliverEvent(const eng::PlatformEvent& event, eng::Stage& stage, eng::Appli
     }
 }
 
-void runLiveLoop(Platform& platform, eng::Stage& stage, eng::Application& app, Recorder* recorder) {
+void runLiveLoop(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
+                 Recorder* recorder) {
     for (;;) {
         for (const eng::PlatformEvent& event : latestMoves(platform.poll())) {
             if (recorder) recorder->record(stage.now(), event);

@@ -17,7 +17,8 @@ eng::Vec2 along(eng::Vec2 from, eng::Vec2 to, int step, int steps) {
 
 }  // namespace
 
-Runner::Runner(eng::Stage& stage, eng::Application& app, Platform& platform, std::string shotsDir)
+Runner::Runner(eng::Stage& stage, eng::Application& app, eng::Platform& platform,
+               std::string shotsDir)
     : stage_(stage), app_(app), platform_(platform), shotsDir_(std::move(shotsDir)) {}
 
 RunResult Runner::run(const Script& script) {

@@ -25,7 +25,7 @@ struct RunResult {
 class Runner {
   public:
     // `shotsDir` is where `shot` writes; with no renderer `shot` is skipped.
-    Runner(eng::Stage& stage, eng::Application& app, Platform& platform, std::string shotsDir);
+    Runner(eng::Stage& stage, eng::Application& app, eng::Platform& platform, std::string shotsDir);
 
     RunResult run(const Script& script);
 
@@ -43,7 +43,7 @@ class Runner {
 
     eng::Stage& stage_;
     eng::Application& app_;
-    Platform& platform_;
+    eng::Platform& platform_;
     std::string shotsDir_;
 };
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/run_loop.h"
+#include "engine/platform.h"
 #include "engine/platform/sdl/sdl_events.h"
 #include "engine/stage.h"
 
 // The events of the SDL window, and frames paced to 60 a second of real time (or as fast as
 // the machine allows when unpaced).
-class WindowPlatform : public Platform {
+class WindowPlatform : public eng::Platform {
   public:
     WindowPlatform(const eng::Stage& stage, bool paced) : stage_(stage), paced_(paced) {}
 

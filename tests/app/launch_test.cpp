@@ -6,6 +6,7 @@
 #include "app/launch_fixture.h"
 #include "app/level_index.h"
 #include "app/scene_switch.h"
+#include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/settings.h"
 
 namespace {
@@ -22,7 +23,7 @@ class LaunchTest : public FrontTest {
     }
     static void storeSoundOn(std::optional<bool> value) {
         if (!value) return;
-        eng::Settings before(settingsPath());
+        eng::Settings before(eng::openSettingsFile(settingsPath()));
         before.setBool("SoundOn", *value);
         ASSERT_TRUE(before.flush());
     }
@@ -35,7 +36,7 @@ TEST_F(LaunchTest, EveryLaunchStoresSoundOnAndLoopsTheMusic) {
         storeSoundOn(stored);
         Level_Index = 3;
         launch();
-        EXPECT_TRUE(eng::Settings(settingsPath()).getBool("SoundOn", false));
+        EXPECT_TRUE(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", false));
         ASSERT_FALSE(recorder->calls().empty());
         const auto& music = recorder->calls().back();
         EXPECT_EQ(music.op, "music-play");

@@ -15,7 +15,7 @@
 #include "assembly/pani_puri.h"
 #include "assembly/sev_puri.h"
 #include "engine/engine.h"
-#include "engine/headless_runner.h"
+#include "engine/platform/headless/headless_runner.h"
 #include "kit/scene_layer.h"
 #include "support/game_engine_harness.h"
 

@@ -2,13 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "app/asset_check.h"
-#include "engine/asset_probe.h"
 #include "engine/particle_system.h"
+#include "engine/platform/sdl/sdl_asset_probe.h"
+#include "engine/platform/sdl/sdl_media.h"
 
 namespace fs = std::filesystem;
 
@@ -74,8 +76,9 @@ TEST(AssetPack, BurstsEndAndTheMenuBubblesNeverDo) {
         {"flour.plist", 1.0f, 4.8f},        {"Suji.plist", 1.0f, 4.8f},
         {"Marchu2.plist", 1.0f, 4.8f},
     };
+    const std::unique_ptr<eng::Media> media = eng::createSdlMedia();
     for (const Case& c : kCases) {
-        const eng::ParticleConfig config = eng::loadParticleConfig(kPack + "/" + c.file);
+        const eng::ParticleConfig config = eng::loadParticleConfig(kPack + "/" + c.file, *media);
         ASSERT_TRUE(config.valid()) << c.file;
         EXPECT_FALSE(config.textureImage.empty()) << c.file << " has no embedded picture";
         EXPECT_GE(config.duration, c.minDuration) << c.file;

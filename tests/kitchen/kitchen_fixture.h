@@ -13,7 +13,7 @@
 
 #include "app/level_index.h"
 #include "engine/engine.h"
-#include "engine/headless_runner.h"
+#include "engine/platform/headless/headless_runner.h"
 #include "kit/scene_layer.h"
 #include "kitchen/play_area.h"
 #include "support/game_engine_harness.h"

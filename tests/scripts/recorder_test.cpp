@@ -76,7 +76,7 @@ TEST(Recorder, WritesFramesAsTimedScriptLines) {
 
 // A person's session, frame by frame; quits after the last frame. A frame's events are made
 // when it comes, so a finger can go where a node is at that moment.
-class SessionPlatform : public Platform {
+class SessionPlatform : public eng::Platform {
   public:
     using Frame = std::function<std::vector<eng::PlatformEvent>()>;
     explicit SessionPlatform(std::map<int, Frame> frames) : frames_(std::move(frames)) {}

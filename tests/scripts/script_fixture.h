@@ -13,6 +13,9 @@
 #include "app/script_runner.h"
 #include "app/trace_watcher.h"
 #include "engine/engine.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/headless/headless_view.h"
+#include "engine/platform/sdl/sdl_backends.h"
 #include "kit/kitchen_scene.h"
 
 // A small kitchen scene of the tests' own: a 40x20 "button" at (300, 200) with a "badge"
@@ -95,10 +98,10 @@ class ScriptTest : public ::testing::Test {
         lines.clear();
         eng::Engine::Options options;
         options.assetDir = assetDir;
-        options.settingsPath = settingsPath();
         options.seed = seed;
         options.windowSize = window;
-        engine = std::make_unique<eng::Engine>(options);
+        engine = std::make_unique<eng::Engine>(options, eng::sdlBackends(settingsPath()));
+        engine->setViewFactory(eng::headlessViews());
         engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
         eng::Stage& stage = engine->stage();
         stage.setView(engine->createView("test"));
@@ -130,7 +133,7 @@ class ScriptTest : public ::testing::Test {
 
     std::unique_ptr<eng::Engine> engine;
     TestApp app;
-    HeadlessPlatform platform;
+    eng::HeadlessPlatform platform;
     StepScene* layer = nullptr;
     std::vector<std::string> lines;
 };

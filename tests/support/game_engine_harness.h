@@ -8,8 +8,10 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/headless_runner.h"
 #include "engine/node.h"
+#include "engine/platform/headless/headless_runner.h"
+#include "engine/platform/headless/headless_view.h"
+#include "engine/platform/sdl/sdl_backends.h"
 #include "engine/ticks.h"
 
 // One frame of the headless clock, in seconds: the unit of the tests' timing tolerances.
@@ -29,11 +31,12 @@ inline std::unique_ptr<eng::Engine> gameEngine(eng::Size window, const std::stri
                                                eng::RecordingAudioBackend** recorder = nullptr) {
     eng::Engine::Options options;
     options.assetDir = assetDir;
-    options.settingsPath = settingsPath;
     options.windowSize = window;
     auto audio = std::make_unique<eng::RecordingAudioBackend>();
     if (recorder) *recorder = audio.get();
-    auto engine = std::make_unique<eng::Engine>(options, nullptr, std::move(audio));
+    auto engine =
+        std::make_unique<eng::Engine>(options, eng::sdlBackends(settingsPath, std::move(audio)));
+    engine->setViewFactory(eng::headlessViews());
     engine->trace().setSink([&lines](const std::string& line) { lines.push_back(line); });
     return engine;
 }

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "app/level_index.h"
-#include "engine/headless_runner.h"
+#include "engine/platform/headless/headless_runner.h"
+#include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_view.h"
 #include "tests/assembly/eat_fixture.h"
 #include "tests/engine/platform/offscreen_fixture.h"
@@ -23,8 +24,8 @@ class CaptureDrawing : public ::testing::Test {
     void SetUp() override {
         eng::Engine::Options options;
         options.assetDir = CHAAT_SOURCE_DIR "/assets";
-        options.settingsPath = "/tmp/chaat-eat-drawing-" + std::to_string(::getpid());
-        engine = std::make_unique<eng::Engine>(options);
+        engine = std::make_unique<eng::Engine>(
+            options, eng::sdlBackends("/tmp/chaat-eat-drawing-" + std::to_string(::getpid())));
         Level_Index = 3;
         scene = kit::SceneLayer::create<SevPuri>();
         ASSERT_NE(scene, nullptr);

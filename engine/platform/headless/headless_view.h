@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/renderer.h"
 
 namespace eng {
@@ -22,5 +23,8 @@ class HeadlessView : public View {
     int width_, height_;
     std::unique_ptr<Renderer> renderer_;
 };
+
+// Views that draw nothing, of the size the engine asks for.
+Engine::ViewFactory headlessViews();
 
 }  // namespace eng
