@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/level_index.h"
 #include "engine/engine.h"
 #include "kit/kitchen_scene.h"
+#include "kit/level_index.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "app/level_index.h"
 #include "engine/actions.h"
+#include "kit/level_index.h"
 #include "kit/pick_up_sound.h"
 #include "kitchen/fry_table.h"
 #include "kitchen/hint_hands.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/launch_fixture.h"
-#include "app/scene_manager.h"
 #include "engine/platform/sdl/sdl_settings_file.h"
 #include "kit/kitchen_scene.h"
+#include "kit/scene_manager.h"
 
 namespace {
 

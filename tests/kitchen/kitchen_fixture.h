@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/level_index.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_runner.h"
+#include "kit/level_index.h"
 #include "kit/scene_layer.h"
 #include "kitchen/play_area.h"
 #include "support/game_engine_harness.h"

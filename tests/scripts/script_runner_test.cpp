@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/level_index.h"
+#include "kit/level_index.h"
 #include "script_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/game_scenes.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -22,8 +23,9 @@ inline constexpr double kFrame = 1.0 / 60.0;
 // window points and the moments of trace lines.
 namespace harness {
 
-// A current engine with its trace caught into `lines`; the recording audio backend, which the
-// engine owns, is handed out through `recorder` when asked for.
+// A current engine with its trace caught into `lines` and the game's scenes registered as the
+// entry point registers them; the recording audio backend, which the engine owns, is handed
+// out through `recorder` when asked for.
 inline std::unique_ptr<eng::Engine> gameEngine(eng::Size window, const std::string& settingsPath,
                                                std::vector<std::string>& lines,
                                                const std::string& assetDir = CHAAT_SOURCE_DIR
@@ -37,6 +39,7 @@ inline std::unique_ptr<eng::Engine> gameEngine(eng::Size window, const std::stri
     auto engine =
         std::make_unique<eng::Engine>(options, eng::sdlBackends(settingsPath, std::move(audio)));
     engine->setViewFactory(eng::headlessViews());
+    registerGameScenes();
     engine->trace().setSink([&lines](const std::string& line) { lines.push_back(line); });
     return engine;
 }

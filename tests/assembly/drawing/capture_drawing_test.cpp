@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/level_index.h"
 #include "engine/platform/headless/headless_runner.h"
 #include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_view.h"
+#include "kit/level_index.h"
 #include "tests/assembly/eat_fixture.h"
 #include "tests/engine/platform/offscreen_fixture.h"
 

@@ -1,3 +1,3 @@
-#include "app/level_index.h"
+#include "kit/level_index.h"
 
 std::int32_t Level_Index = 1;

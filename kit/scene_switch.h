@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "kit/scene_layer.h"
 
-namespace app {
+namespace kit {
 
 // Replaces the running scene (or starts the first) with a freshly built scene of type T.
 // Every switch loads its pictures afresh. A scene that cannot be built leaves the running
@@ -26,4 +26,4 @@ bool switchScene() {
     return true;
 }
 
-}  // namespace app
+}  // namespace kit
