@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/asset_check.h"
 #include "engine/particle_system.h"
 #include "engine/platform/sdl/sdl_asset_probe.h"
 #include "engine/platform/sdl/sdl_media.h"
+#include "player/asset_check.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "app/trace_watcher.h"
+#include "player/trace_watcher.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "player/command_line.h"
 
 #include <charconv>
 #include <functional>

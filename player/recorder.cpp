@@ -1,4 +1,4 @@
-#include "app/recorder.h"
+#include "player/recorder.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "app/script_target.h"
+#include "player/script_target.h"
 
-#include "app/script_text.h"
+#include "player/script_text.h"
 
 namespace script {
 namespace {

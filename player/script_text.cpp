@@ -1,4 +1,4 @@
-#include "app/script_text.h"
+#include "player/script_text.h"
 
 #include <charconv>
 #include <cmath>

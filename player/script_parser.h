@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/script_condition.h"
-#include "app/script_target.h"
 #include "engine/ticks.h"
 #include "engine/touch.h"
+#include "player/script_condition.h"
+#include "player/script_target.h"
 
 namespace script {
 

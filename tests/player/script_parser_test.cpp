@@ -1,4 +1,4 @@
-#include "app/script_parser.h"
+#include "player/script_parser.h"
 
 #include <gtest/gtest.h>
 

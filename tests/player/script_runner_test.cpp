@@ -1,4 +1,4 @@
-#include "app/script_runner.h"
+#include "player/script_runner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/script_runner.h"
+#include "player/script_runner.h"
 
-#include "app/node_dump.h"
 #include "engine/engine.h"
+#include "player/node_dump.h"
 
 namespace script {
 namespace {

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/run_loop.h"
-#include "app/script_parser.h"
 #include "engine/application.h"
 #include "engine/stage.h"
+#include "player/run_loop.h"
+#include "player/script_parser.h"
 
 namespace script {
 

@@ -1,8 +1,8 @@
-#include "app/script_condition.h"
+#include "player/script_condition.h"
 
-#include "app/script_text.h"
 #include "kit/kitchen_scene.h"
 #include "kit/level_index.h"
+#include "player/script_text.h"
 
 namespace script {
 namespace {

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "app/game_application.h"
-#include "app/run_loop.h"
-#include "app/script_parser.h"
-#include "app/script_runner.h"
-#include "app/trace_watcher.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_backends.h"
 #include "kit/kitchen_scene.h"
+#include "player/run_loop.h"
+#include "player/script_parser.h"
+#include "player/script_runner.h"
+#include "player/trace_watcher.h"
 
 // A small kitchen scene of the tests' own: a 40x20 "button" at (300, 200) with a "badge"
 // inside it and a hidden "secret". Touching the button starts a drag (step 2, drag 1) with a

@@ -1,4 +1,4 @@
-#include "app/asset_check.h"
+#include "player/asset_check.h"
 
 #include <cmath>
 #include <fstream>

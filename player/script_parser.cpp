@@ -1,9 +1,9 @@
-#include "app/script_parser.h"
+#include "player/script_parser.h"
 
 #include <functional>
 #include <map>
 
-#include "app/script_text.h"
+#include "player/script_text.h"
 
 namespace script {
 namespace {

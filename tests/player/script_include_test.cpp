@@ -1,4 +1,4 @@
-#include "app/script_include.h"
+#include "player/script_include.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/script_parser.h"
+#include "player/script_parser.h"
 
 namespace script {
 

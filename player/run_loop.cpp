@@ -1,7 +1,7 @@
-#include "app/run_loop.h"
+#include "player/run_loop.h"
 
-#include "app/recorder.h"
 #include "engine/engine.h"
+#include "player/recorder.h"
 
 namespace {
 

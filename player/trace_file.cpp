@@ -1,4 +1,4 @@
-#include "app/trace_file.h"
+#include "player/trace_file.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -9,23 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "app/asset_check.h"
-#include "app/command_line.h"
 #include "app/game_application.h"
-#include "app/recorder.h"
-#include "app/run_loop.h"
-#include "app/script_include.h"
-#include "app/script_parser.h"
-#include "app/script_runner.h"
-#include "app/trace_file.h"
-#include "app/trace_watcher.h"
-#include "app/window_platform.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_view.h"
+#include "player/asset_check.h"
+#include "player/command_line.h"
+#include "player/recorder.h"
+#include "player/run_loop.h"
+#include "player/script_include.h"
+#include "player/script_parser.h"
+#include "player/script_runner.h"
+#include "player/trace_file.h"
+#include "player/trace_watcher.h"
+#include "player/window_platform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/node_dump.h"
+#include "player/node_dump.h"
 
 #include "engine/engine.h"
 

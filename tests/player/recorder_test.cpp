@@ -1,4 +1,4 @@
-#include "app/recorder.h"
+#include "player/recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/run_loop.h"
+#include "player/run_loop.h"
 #include "script_fixture.h"
 
 namespace {
