@@ -50,17 +50,13 @@ std::string assetDirOf(const CommandLine& options) {
     return options.assetDir.empty() ? std::string(CHAAT_ASSET_DIR) : options.assetDir;
 }
 
-std::unique_ptr<eng::View> viewThatDrawsNothing(const std::string& title, eng::Size size) {
-    return std::make_unique<eng::HeadlessView>(title, static_cast<int>(size.width),
-                                               static_cast<int>(size.height));
-}
-
 // The view the game asks for at launch. A window (or an off-screen one for headless
 // pictures) that cannot be made leaves its reason in `error` and a view that draws nothing,
 // so the launch finishes and the program can say why it stops.
 eng::Engine::ViewFactory viewFactory(const CommandLine& options,
                                      std::shared_ptr<std::string> error) {
-    return [options, error](const std::string& title, eng::Size size) {
+    return [options, error, viewThatDrawsNothing = eng::headlessViews()](const std::string& title,
+                                                                         eng::Size size) {
         if (options.headless && options.shotsDir.empty()) return viewThatDrawsNothing(title, size);
         std::unique_ptr<eng::View> view =
             options.headless

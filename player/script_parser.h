@@ -47,7 +47,7 @@ struct Script {
     bool ok() const { return errorLine == 0; }
 };
 
-// `include` lines stay as they are: loadScript (app/script_include.h) runs them in place.
+// `include` lines stay as they are: loadScript (player/script_include.h) runs them in place.
 Script parseScript(std::string_view text);
 
 }  // namespace script
