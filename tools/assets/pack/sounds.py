@@ -33,7 +33,7 @@ PRAISE = [
 
 # What each task pop-up says aloud, in friendlier words than its label: file, label, words.
 INSTRUCTIONS = [
-    ("say_add_ingredients.mp3", "Add ingredient into Pan and Mix it..",
+    ("say_add_ingredients.mp3", "Add ingredient into Pam and Mix it..",
      "Add the ingredients into the pan, and mix them up!"),
     ("say_choose_flavour.mp3", "Choose Your Favorite Flavor of Pani...",
      "Choose your favourite flavour of pani!"),
