@@ -1,6 +1,6 @@
-// Drives Debian's Chromium, headless, for browser tests: a phone-like landscape viewport with touch,
-// real touch and mouse input through the browser, the page's console lines, screenshots, and a
-// relaunch on the same profile so that what the page stored can be checked.
+// Drives Debian's Chromium, headless, for browser tests: a phone-like landscape viewport with
+// touch, real touch and mouse input through the browser, the page's console lines, screenshots,
+// and a relaunch on the same profile so that what the page stored can be checked.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -115,13 +115,16 @@ export class BrowserSession {
     // looking on from the line the previous wait matched; rejects after timeoutMs, naming the
     // last lines seen.
     waitForConsoleLine(match, timeoutMs = 10_000) {
-        if (this.#waiter) return Promise.reject(new Error('another wait for a console line is running'));
+        if (this.#waiter) {
+            return Promise.reject(new Error('another wait for a console line is running'));
+        }
         const test = toPredicate(match);
         return new Promise((resolve, reject) => {
             const timer = setTimeout(() => {
                 this.#waiter = null;
                 const seen = this.#lines.slice(-20).join('\n  ');
-                reject(new Error(`no console line matched ${match} within ${timeoutMs} ms; last lines:\n  ${seen}`));
+                reject(new Error(`no console line matched ${match} within ${timeoutMs} ms; ` +
+                    `last lines:\n  ${seen}`));
             }, timeoutMs);
             this.#waiter = () => {
                 while (this.#cursor < this.#lines.length) {
@@ -221,7 +224,12 @@ export class BrowserSession {
 // A launched browser on url (when given) with a new, empty profile.
 export async function openBrowser({ url, viewport, chromium } = {}) {
     const session = new BrowserSession({ viewport, chromium });
-    await session.launch();
-    if (url) await session.goto(url);
+    try {
+        await session.launch();
+        if (url) await session.goto(url);
+    } catch (error) {
+        await session.close().catch(() => {});
+        throw error;
+    }
     return session;
 }

@@ -4,7 +4,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 need="$here/../../tools/web/need-packages.sh"
-[ -n "${CHROMIUM:-}" ] || [ -x /usr/bin/chromium ] || command -v chromium >/dev/null || "$need" chromium
+if [ -z "${CHROMIUM:-}" ] && [ ! -x /usr/bin/chromium ] && ! command -v chromium >/dev/null; then
+  "$need" chromium
+fi
 command -v node >/dev/null || "$need" nodejs
 command -v npm >/dev/null || "$need" npm
 # npm writes its own copy of the lock into node_modules after each install.

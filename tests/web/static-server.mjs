@@ -106,8 +106,9 @@ function respond(root, request, response) {
         response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found\n');
         return;
     }
+    const type = contentTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
     const headers = {
-        'Content-Type': contentTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
+        'Content-Type': type,
         'Content-Length': fs.statSync(variant.file).size,
         'Cache-Control': 'no-cache',
         Vary: 'Accept-Encoding',

@@ -24,7 +24,9 @@ function request(urlPath, { method = 'GET', acceptEncoding } = {}) {
         const req = http.request(new URL(base), { method, path: urlPath, headers }, (res) => {
             const chunks = [];
             res.on('data', (chunk) => chunks.push(chunk));
-            res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+            res.on('end', () => {
+                resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) });
+            });
         });
         req.on('error', reject);
         req.end();
@@ -70,7 +72,8 @@ test('serves files with their type, precompressed copies when the client accepts
         assert.equal(res.headers['content-type'], c.type, label);
         assert.equal(res.headers['content-encoding'], c.encoding, label);
         assert.equal(Number(res.headers['content-length']), res.body.length, label);
-        const decoded = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync }[c.encoding]?.(res.body) ?? res.body;
+        const decode = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync }[c.encoding];
+        const decoded = decode ? decode(res.body) : res.body;
         assert.deepEqual(decoded, Buffer.from(c.body), label);
     }
 });
@@ -103,7 +106,8 @@ test('answers HEAD without a body and refuses other methods', async () => {
 });
 
 test('run as a program, it binds loopback and prints the address it serves', async () => {
-    const child = spawn(process.execPath, [path.join(here, 'static-server.mjs'), scratch, '--port', '0']);
+    const server = path.join(here, 'static-server.mjs');
+    const child = spawn(process.execPath, [server, scratch, '--port', '0']);
     try {
         const line = await new Promise((resolve, reject) => {
             child.stdout.once('data', (data) => resolve(data.toString().trim()));

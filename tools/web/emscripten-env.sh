@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the browser build scripts: Debian's emscripten, run with a system-library cache of
 # our own, since /usr/share may not be writable and a user-owned cache lets repeat builds reuse it.
 

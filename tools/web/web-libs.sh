@@ -3,27 +3,30 @@
 # source packages into a cache folder outside the checkout, and prints that folder on standard
 # output. The folder appears whole or not at all, so a complete one is simply reused.
 #
-# It holds include/, lib/*.a and lib/pkgconfig/*.pc: build with PKG_CONFIG_LIBDIR=FOLDER/lib/pkgconfig
-# and `pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer`, after sourcing
-# emscripten-env.sh. JOBS sets the parallel jobs (default: the cores this process may use).
+# It holds include/, lib/*.a and lib/pkgconfig/*.pc. Build against it after sourcing
+# emscripten-env.sh, with PKG_CONFIG_LIBDIR=FOLDER/lib/pkgconfig and
+# `pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer`.
+# JOBS sets the parallel jobs (default: the cores this process may use).
 set -euo pipefail
 shopt -s inherit_errexit
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/need-packages.sh" emscripten dpkg-dev cmake make pkg-config xz-utils
+# shellcheck source=tools/web/emscripten-env.sh
 source "$here/emscripten-env.sh"
 
 suite=bookworm
-# Debian source package and its upstream version, in build order.
-sources=(
-  "zlib 1.2.13"
-  "libpng1.6 1.6.39"
-  "freetype 2.12.1"
-  "libsdl2 2.26.5"
-  "libsdl2-image 2.6.3"
-  "libsdl2-ttf 2.20.1"
-  "libsdl2-mixer 2.6.2"
+# The upstream version of each Debian source package, and the order they build in.
+declare -A versions=(
+  [zlib]=1.2.13
+  [libpng1.6]=1.6.39
+  [freetype]=2.12.1
+  [libsdl2]=2.26.5
+  [libsdl2-image]=2.6.3
+  [libsdl2-ttf]=2.20.1
+  [libsdl2-mixer]=2.6.2
 )
+build_order=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
 archives=(libSDL2_mixer.a libSDL2_ttf.a libSDL2_image.a libSDL2.a libfreetype.a libpng16.a libz.a)
 
 key="$(cat "$here/web-libs.sh" "$here/emscripten-env.sh" <(echo "$emscripten_package_version") |
@@ -49,60 +52,19 @@ run_logged() {
   }
 }
 
-# The machine's own Debian mirror and its keyring: the first "deb" entry for the release suite,
-# as "URI<TAB>KEYRING" (the keyring may be empty).
-machine_mirror() {
-  local codename one_line=() deb822=()
-  codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
-  [ -f /etc/apt/sources.list ] && one_line+=(/etc/apt/sources.list)
-  for f in /etc/apt/sources.list.d/*.list; do [ -f "$f" ] && one_line+=("$f"); done
-  for f in /etc/apt/sources.list.d/*.sources; do [ -f "$f" ] && deb822+=("$f"); done
-  {
-    [ ${#one_line[@]} -gt 0 ] && awk -v codename="$codename" '
-      $1 == "deb" {
-        i = 2; keyring = ""
-        if ($i ~ /^\[/) {
-          for (; i <= NF; i++) {
-            option = $i; gsub(/[][]/, "", option)
-            if (option ~ /^signed-by=/) keyring = substr(option, 11)
-            if ($i ~ /\]$/) { i++; break }
-          }
-        }
-        if ($(i + 1) == codename) { print $i "\t" keyring; exit }
-      }' "${one_line[@]}"
-    [ ${#deb822[@]} -gt 0 ] && awk -v codename="$codename" '
-      BEGIN { RS = ""; FS = "\n" }
-      {
-        types = uris = suites = keyring = enabled = ""
-        for (i = 1; i <= NF; i++) {
-          if ($i ~ /^[#[:space:]]/ || index($i, ":") == 0) continue
-          field = tolower(substr($i, 1, index($i, ":") - 1))
-          value = substr($i, index($i, ":") + 1); gsub(/^[ \t]+|[ \t]+$/, "", value)
-          if (field == "types") types = value
-          else if (field == "uris") uris = value
-          else if (field == "suites") suites = value
-          else if (field == "signed-by" && value ~ /^\//) keyring = value
-          else if (field == "enabled") enabled = tolower(value)
-        }
-        if (enabled != "no" && (" " types " ") ~ / deb / && (" " suites " ") ~ (" " codename " ")) {
-          split(uris, uri, " "); print uri[1] "\t" keyring; exit
-        }
-      }' "${deb822[@]}"
-  } | head -n 1
-}
-
 # apt with a source list and lists folder of our own, so the machine's configuration is untouched.
 setup_apt() {
   local mirror uri keyring
-  mirror="$(machine_mirror)"
+  mirror="$("$here/debian-mirror.sh")"
   [ -n "$mirror" ] || die "no Debian mirror for this release found in /etc/apt"
   uri="${mirror%%$'\t'*}"
   keyring="${mirror#*$'\t'}"
   apt_dir="$chaat_cache_root/apt"
   mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/no-parts"
   echo "deb-src ${keyring:+[signed-by=$keyring] }$uri $suite main" >"$apt_dir/sources.list"
-  apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/no-parts"
-    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
+  apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
+    -o "Dir::Etc::SourceParts=$apt_dir/no-parts" -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache")
   # As root apt downloads as its own user, who cannot write into a home folder.
   [ "$(id -u)" -eq 0 ] && apt_options+=(-o APT::Sandbox::User=root)
   run_logged apt apt-get "${apt_options[@]}" -q update
@@ -151,15 +113,19 @@ build_library() {
         -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
       ;;
     libsdl2)
-      cmake_library sdl2 "$folder" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+      # Its three hundred configure checks give the same answers compiled only, and linking each
+      # through emcc would cost more than building SDL itself.
+      cmake_library sdl2 "$folder" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+        -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
       ;;
     libsdl2-image)
-      cmake_library sdl2-image "$folder" "${zlib[@]}" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
-        -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON \
+      cmake_library sdl2-image "$folder" "${zlib[@]}" -DSDL2IMAGE_SAMPLES=OFF \
+        -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON \
         -DSDL2IMAGE_{AVIF,BMP,GIF,JPG,JXL,LBM,PCX,PNM,QOI,SVG,TGA,TIF,WEBP,XCF,XPM,XV}=OFF
       ;;
     libsdl2-ttf)
-      cmake_library sdl2-ttf "$folder" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+      cmake_library sdl2-ttf "$folder" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
+        -DSDL2TTF_HARFBUZZ=OFF
       ;;
     libsdl2-mixer)
       cmake_library sdl2-mixer "$folder" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
@@ -187,33 +153,41 @@ Libs: $5
 EOF
 }
 
+# shellcheck disable=SC2016 # the ${...} are pkg-config's, not the shell's
 write_pc_files() {
   mkdir -p "$work/prefix/lib/pkgconfig"
   # SDL's audio calls these from inline JavaScript, which cannot declare what it uses.
   printf '%s\n' '$autoResumeAudioContext' '$dynCall' >"$work/prefix/lib/sdl2-library-funcs.txt"
-  write_pc zlib 1.2.13 "" '-I${includedir}' '${libdir}/libz.a'
-  write_pc libpng16 1.6.39 zlib '-I${includedir}/libpng16' '${libdir}/libpng16.a'
+  write_pc zlib "${versions[zlib]}" "" '-I${includedir}' '${libdir}/libz.a'
+  write_pc libpng16 "${versions[libpng1.6]}" zlib '-I${includedir}/libpng16' '${libdir}/libpng16.a'
   # FreeType's pkg-config version numbers its library interface, not its release (2.12.1).
   write_pc freetype2 24.3.18 zlib '-I${includedir}/freetype2' '${libdir}/libfreetype.a'
-  write_pc sdl2 2.26.5 "" '-I${includedir}/SDL2' \
-    '${libdir}/libSDL2.a -sUSE_SDL=0 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${libdir}/sdl2-library-funcs.txt'
-  write_pc SDL2_image 2.6.3 "sdl2 libpng16" '-I${includedir}/SDL2' '${libdir}/libSDL2_image.a'
-  write_pc SDL2_ttf 2.20.1 "sdl2 freetype2" '-I${includedir}/SDL2' '${libdir}/libSDL2_ttf.a'
-  write_pc SDL2_mixer 2.6.2 sdl2 '-I${includedir}/SDL2' '${libdir}/libSDL2_mixer.a'
+  # USE_SDL=0 keeps out emcc's own SDL written in JavaScript.
+  local sdl_libs='${libdir}/libSDL2.a -sUSE_SDL=0'
+  sdl_libs+=' -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${libdir}/sdl2-library-funcs.txt'
+  write_pc sdl2 "${versions[libsdl2]}" "" '-I${includedir}/SDL2' "$sdl_libs"
+  write_pc SDL2_image "${versions[libsdl2-image]}" "sdl2 libpng16" '-I${includedir}/SDL2' \
+    '${libdir}/libSDL2_image.a'
+  write_pc SDL2_ttf "${versions[libsdl2-ttf]}" "sdl2 freetype2" '-I${includedir}/SDL2' \
+    '${libdir}/libSDL2_ttf.a'
+  write_pc SDL2_mixer "${versions[libsdl2-mixer]}" sdl2 '-I${includedir}/SDL2' \
+    '${libdir}/libSDL2_mixer.a'
 }
 
 # Links a program against every library through the .pc files: proves the set complete and
 # fills emscripten's cache with the system libraries a program of ours needs.
 check_link() {
   local flags
-  flags="$(PKG_CONFIG_LIBDIR="$work/prefix/lib/pkgconfig" pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer)"
+  flags="$(PKG_CONFIG_LIBDIR="$work/prefix/lib/pkgconfig" pkg-config --cflags --libs \
+    sdl2 SDL2_image SDL2_ttf SDL2_mixer)"
   cat >"$work/link-check.c" <<'EOF'
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 int main(void) {
-  return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) | IMG_Init(IMG_INIT_PNG) | TTF_Init() | Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) | IMG_Init(IMG_INIT_PNG) | TTF_Init() |
+           Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
 }
 EOF
   # shellcheck disable=SC2086 # pkg-config prints separate words
@@ -221,7 +195,7 @@ EOF
 }
 
 build_all() {
-  local started=$SECONDS entry package folder
+  local started=$SECONDS package folder archive
   rm -rf "$libs_root"/.build.* # left by an interrupted run: we hold the lock
   work="$(mktemp -d "$libs_root/.build.XXXXXX")"
   trap 'rm -rf "$work"' EXIT
@@ -229,9 +203,8 @@ build_all() {
   mkdir -p "$work/logs" "$work/src" "$work/build" "$work/prefix/lib"
   say "building into $prefix with $jobs jobs (logs in $work/logs while it runs)"
   setup_apt
-  for entry in "${sources[@]}"; do
-    package="${entry% *}"
-    folder="$(fetch_source "$package" "${entry#* }")"
+  for package in "${build_order[@]}"; do
+    folder="$(fetch_source "$package" "${versions[$package]}")"
     build_library "$package" "$folder"
   done
   cp -r "$stage/include" "$work/prefix/include"

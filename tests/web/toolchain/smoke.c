@@ -58,19 +58,18 @@ static void loadSounds(void) {
     int decoders = Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     printf("smoke: decoders%s%s\n", decoders & MIX_INIT_MP3 ? " mp3" : "",
            decoders & MIX_INIT_OGG ? " ogg" : "");
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        fail("Mix_OpenAudio");
+    // No changes allowed: SDL converts to whatever the browser plays, and a chunk's length in
+    // bytes gives its duration.
+    enum { FREQUENCY = 44100, CHANNELS = 2, FRAME_BYTES = CHANNELS * 2 };
+    if (Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, CHANNELS, 1024, NULL, 0) != 0) {
+        fail("Mix_OpenAudioDevice");
         return;
     }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
     Mix_Chunk* effect = Mix_LoadWAV("assets/add_powder.mp3");
     if (!effect) {
         fail("Mix_LoadWAV");
     } else {
-        double frameBytes = (double)channels * SDL_AUDIO_BITSIZE(format) / 8;
-        printf("smoke: effect %.3f s\n", effect->alen / frameBytes / frequency);
+        printf("smoke: effect %.3f s\n", (double)effect->alen / FRAME_BYTES / FREQUENCY);
         printf("smoke: effect playing on channel %d\n", Mix_PlayChannel(-1, effect, 0));
     }
     Mix_Music* music = Mix_LoadMUS("assets/next.mp3");

@@ -42,7 +42,8 @@ test('the pack decodes and SDL draws on WebGL', async () => {
         return line.slice(`smoke: ${name} `.length);
     };
     assert.equal(reported('renderer'), 'opengles2');
-    assert.equal(reported('picture'), pngSize(fs.readFileSync(path.join(repo, 'assets/BT_Eat Again.png'))));
+    const picture = fs.readFileSync(path.join(repo, 'assets/BT_Eat Again.png'));
+    assert.equal(reported('picture'), pngSize(picture));
     const [textWidth, textHeight] = reported('text').split('x').map(Number);
     assert.ok(textWidth > 4 * textHeight && textHeight >= 32, `text ${textWidth}x${textHeight}`);
     assert.equal(reported('decoders'), 'mp3 ogg');
