@@ -70,7 +70,7 @@ static void loadSounds(void) {
         fail("Mix_LoadWAV");
     } else {
         printf("smoke: effect %.3f s\n", (double)effect->alen / FRAME_BYTES / FREQUENCY);
-        printf("smoke: effect playing on channel %d\n", Mix_PlayChannel(-1, effect, 0));
+        printf("smoke: channel %d\n", Mix_PlayChannel(-1, effect, 0));
     }
     Mix_Music* music = Mix_LoadMUS("assets/next.mp3");
     if (!music) {

@@ -50,7 +50,7 @@ test('the pack decodes and SDL draws on WebGL', async () => {
     // add_powder.mp3 lasts 1.4 s; the encoder's delay and padding add up to two MP3 frames.
     const effectSeconds = parseFloat(reported('effect'));
     assert.ok(Math.abs(effectSeconds - 1.4) < 0.06, `effect ${effectSeconds} s`);
-    assert.match(reported('effect playing on channel'), /^[0-9]+$/);
+    assert.match(reported('channel'), /^[0-9]+$/);
     assert.equal(reported('music'), 'mp3');
     assert.equal(reported('pixel marker'), '250,200,20');
     assert.equal(reported('pixel background'), '40,90,200');
