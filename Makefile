@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-sanitize check-loudness format
+.PHONY: deps build play test test-sanitize check-loudness format web-libs test-web-toolchain
 
 deps:
 	tools/install-deps.sh
@@ -30,3 +30,13 @@ check-loudness: deps
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# SDL2 and its libraries for the browser, built once from Debian's source packages into a cache.
+web-libs:
+	JOBS=$(JOBS) tools/web/web-libs.sh
+
+# A small SDL program built with those libraries, played in headless Chromium.
+test-web-toolchain: web-libs
+	tests/web/toolchain/build.sh build-web/toolchain
+	tests/web/setup.sh
+	SMOKE_DIR=build-web/toolchain node --test tests/web/static-server.test.mjs tests/web/toolchain/smoke.test.mjs
