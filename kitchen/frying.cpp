@@ -1,5 +1,6 @@
 #include "app/level_index.h"
 #include "engine/actions.h"
+#include "kit/dish.h"
 #include "kit/pick_up_sound.h"
 #include "kitchen/fry_table.h"
 #include "kitchen/hint_hands.h"
@@ -12,10 +13,10 @@ namespace {
 // The last frying stage shows the puri the chosen dish needs; null keeps stage 3.
 const char* doneImageFor(int dish) {
     switch (dish) {
-        case 1:
-        case 2:
+        case kit::kPaniPuri:
+        case kit::kDahiPuri:
             return "pan_Puri4.png";
-        case 3:
+        case kit::kSevPuri:
             return "Sev_Puri.png";
         default:
             return nullptr;

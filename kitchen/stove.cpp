@@ -3,6 +3,7 @@
 #include "app/level_index.h"
 #include "app/scene_manager.h"
 #include "engine/actions.h"
+#include "kit/dish.h"
 #include "kit/pick_up_sound.h"
 #include "kitchen/fry_table.h"
 #include "kitchen/hint_hands.h"
@@ -187,13 +188,13 @@ void PlayArea::Go_Decoration() {
 
 void PlayArea::GoNextScreen() {
     switch (Level_Index) {
-        case 1:
+        case kit::kPaniPuri:
             SceneManager::OnPaniPuri();
             break;
-        case 2:
+        case kit::kDahiPuri:
             SceneManager::OnDahiPuri();
             break;
-        case 3:
+        case kit::kSevPuri:
             SceneManager::OnSevPuri();
             break;
         default:

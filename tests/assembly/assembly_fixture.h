@@ -16,28 +16,29 @@
 #include "assembly/sev_puri.h"
 #include "engine/engine.h"
 #include "engine/headless_runner.h"
+#include "kit/dish.h"
 #include "kit/scene_layer.h"
 #include "support/game_engine_harness.h"
 
 // One assembly scene and how to make it.
 struct Dish {
     const char* name;
-    int level;
+    kit::Dish level;
     std::function<std::shared_ptr<AssemblyScene>()> make;
     eng::Vec2 masalaHomes[3];  // where the masala portion rests after each drop (design)
 };
 
 inline const Dish kDishes[] = {
     {"PaniPuri",
-     1,
+     kit::kPaniPuri,
      [] { return kit::SceneLayer::create<PaniPuri>(); },
      {{304, 282}, {304, 282}, {304, 282}}},
     {"DahiPuri",
-     2,
+     kit::kDahiPuri,
      [] { return kit::SceneLayer::create<DahiPuri>(); },
      {{304, 282}, {304, 282}, {304, 282}}},
     {"SevPuri",
-     3,
+     kit::kSevPuri,
      [] { return kit::SceneLayer::create<SevPuri>(); },
      {{175, 282}, {175, 282}, {304, 282}}},
 };

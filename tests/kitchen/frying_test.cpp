@@ -14,7 +14,7 @@ std::string imageOf(eng::Node* node) {
 
 class FryingTest : public KitchenTest {
   protected:
-    void toKnob(int dish = 1) {
+    void toKnob(int dish = kit::kPaniPuri) {
         start({1136, 640}, dish);
         playDough();
         if (HasFatalFailure()) return;
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, PuriOrderTest,
                                            OrderCase{{"puri2", "puri1", "puri3"}, 0, 0, true}));
 
 struct DishCase {
-    int dish;
+    int dish;  // 0: none chosen
     const char* doneImage;
     const char* scene;  // null: no scene follows
 };
@@ -167,7 +167,7 @@ TEST_P(DishHandOffTest, EachDishGetsItsPuriAndItsScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, DishHandOffTest,
-                         ::testing::Values(DishCase{1, "pan_Puri4.png", "PaniPuri"},
-                                           DishCase{2, "pan_Puri4.png", "DahiPuri"},
-                                           DishCase{3, "Sev_Puri.png", "SevPuri"},
+                         ::testing::Values(DishCase{kit::kPaniPuri, "pan_Puri4.png", "PaniPuri"},
+                                           DishCase{kit::kDahiPuri, "pan_Puri4.png", "DahiPuri"},
+                                           DishCase{kit::kSevPuri, "Sev_Puri.png", "SevPuri"},
                                            DishCase{0, "pan_Puri3.png", nullptr}));

@@ -14,6 +14,7 @@
 #include "app/level_index.h"
 #include "engine/engine.h"
 #include "engine/headless_runner.h"
+#include "kit/dish.h"
 #include "kit/scene_layer.h"
 #include "kitchen/play_area.h"
 #include "support/game_engine_harness.h"
@@ -34,7 +35,7 @@ class KitchenTest : public ::testing::Test {
         ::unlink(settingsPath().c_str());
     }
 
-    void start(eng::Size window = {1136, 640}, int dish = 1) {
+    void start(eng::Size window = {1136, 640}, int dish = kit::kPaniPuri) {
         engine = harness::gameEngine(window, settingsPath(), lines);
         Level_Index = dish;
         kitchen = kit::SceneLayer::create<PlayArea>();

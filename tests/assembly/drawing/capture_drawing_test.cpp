@@ -9,6 +9,7 @@
 #include "app/level_index.h"
 #include "engine/headless_runner.h"
 #include "engine/platform/sdl/sdl_view.h"
+#include "kit/dish.h"
 #include "tests/assembly/eat_fixture.h"
 #include "tests/engine/platform/offscreen_fixture.h"
 
@@ -25,7 +26,7 @@ class CaptureDrawing : public ::testing::Test {
         options.assetDir = CHAAT_SOURCE_DIR "/assets";
         options.settingsPath = "/tmp/chaat-eat-drawing-" + std::to_string(::getpid());
         engine = std::make_unique<eng::Engine>(options);
-        Level_Index = 3;
+        Level_Index = kit::kSevPuri;
         scene = kit::SceneLayer::create<SevPuri>();
         ASSERT_NE(scene, nullptr);
         auto root = eng::Scene::create("SevPuri");
