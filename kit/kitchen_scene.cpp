@@ -2,6 +2,7 @@
 
 #include "engine/actions.h"
 #include "engine/engine.h"
+#include "kit/frame_steps.h"
 #include "kit/praise_cycle.h"
 
 namespace kit {
@@ -29,7 +30,7 @@ void KitchenScene::HandMoveCall() {
 }
 
 void KitchenScene::Show_Next() {
-    stepIndex = 8;
+    stepIndex = FrameStep::kShowNext;
     nextButton->setVisible(true);
 }
 

@@ -20,51 +20,51 @@ struct BallRow {
     void (PlayArea::*afterStop)();
     int dishStep;  // stepIndex and dragMode of the flat puri's drag to the dish
     eng::Sprite* PlayArea::*puri;
-    int nextTakeStep;  // 0: the last ball, the celebration follows
+    int nextTakeStep;  // kNone: the last ball, the celebration follows
 };
 
 enum Ball { kBall1, kBall2, kBall3 };
 
 inline constexpr BallRow kBalls[] = {
-    {.takeStep = 9,
+    {.takeStep = Step::kBall1ToBoard,
      .doughLeft = 0.8f,
      .doughPlace = {190, 120},
-     .stepOnBoard = 10,
+     .stepOnBoard = Step::kPinToBoard,
      .pinMovesItself = false,
-     .rollStep = 11,
+     .rollStep = Step::kRollBall1,
      .rollHintKey = "Rolling_Hand_2",
      .rollHint = &PlayArea::Rolling_Hand_2,
      .stop = &PlayArea::Stop_Rolling,
      .afterStop = &PlayArea::Show_Golla_Dish,
-     .dishStep = 12,
+     .dishStep = Step::kPuri1ToDish,
      .puri = &PlayArea::puri1,
-     .nextTakeStep = 13},
-    {.takeStep = 13,
+     .nextTakeStep = Step::kBall2ToBoard},
+    {.takeStep = Step::kBall2ToBoard,
      .doughLeft = 0.7f,
      .doughPlace = {190, 100},
-     .stepOnBoard = 0,
+     .stepOnBoard = Step::kNone,
      .pinMovesItself = true,
-     .rollStep = 14,
+     .rollStep = Step::kRollBall2,
      .rollHintKey = "Rolling_Hand_3",
      .rollHint = &PlayArea::Rolling_Hand_3,
      .stop = &PlayArea::Stop_Rolling_2,
      .afterStop = &PlayArea::Golla_Dish_Hand_2,
-     .dishStep = 15,
+     .dishStep = Step::kPuri2ToDish,
      .puri = &PlayArea::puri2,
-     .nextTakeStep = 16},
-    {.takeStep = 16,
+     .nextTakeStep = Step::kBall3ToBoard},
+    {.takeStep = Step::kBall3ToBoard,
      .doughLeft = 0.0f,
      .doughPlace = {190, 100},
-     .stepOnBoard = 0,
+     .stepOnBoard = Step::kNone,
      .pinMovesItself = true,
-     .rollStep = 17,
+     .rollStep = Step::kRollBall3,
      .rollHintKey = "Rolling_Hand_4",
      .rollHint = &PlayArea::Rolling_Hand_4,
      .stop = &PlayArea::Stop_Rolling_3,
      .afterStop = &PlayArea::Golla_Dish_Hand_3,
-     .dishStep = 18,
+     .dishStep = Step::kPuri3ToDish,
      .puri = &PlayArea::puri3,
-     .nextTakeStep = 0},
+     .nextTakeStep = Step::kNone},
 };
 
 // The ball whose `field` equals `value`; null when none does.

@@ -28,13 +28,13 @@ bool PlayArea::touchDough() {
         if (touched(this->*row->container)) pickUp(row->step);
         return true;
     }
-    if (stepIndex == 4) {
+    if (stepIndex == Step::kWater) {
         if (touched(waterCupBack)) pourWater();
         return true;
     }
-    if (stepIndex == 7) {
+    if (stepIndex == Step::kMix) {
         if (touched(mixTool)) {
-            pickUp(7);
+            pickUp(Step::kMix);
             mixTool->setRotation(-50);
         }
         return true;
@@ -47,7 +47,7 @@ bool PlayArea::dragDough(eng::Vec2 p) {
         if (follow(this->*row->container, p, dropZone)) pourPowder(*row);
         return true;
     }
-    if (dragMode == 7) {
+    if (dragMode == Step::kMix) {
         if (follow(mixTool, p, dropZone)) startMixing();
         return true;
     }
@@ -64,8 +64,8 @@ void PlayArea::offerPowder(const PowderRow& row) {
 }
 
 void PlayArea::pourPowder(const PowderRow& row) {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     eng::Sprite* container = this->*row.container;
     if (row.imageAtDrop) container->setImage(row.imageAtDrop);
     container->runAction(eng::rotateTo(0.5, row.pourAngle));
@@ -101,7 +101,7 @@ void PlayArea::SaltPartclHide() {
 }
 
 void PlayArea::Water_Tool_True() {
-    stepIndex = 4;
+    stepIndex = Step::kWater;
     for (eng::Sprite* layer : {waterCupWater, waterCupBack})
         layer->runAction(
             eng::sequence(eng::delay(0.5), eng::moveTo(1.5, GetPositionMin({930, 255}))));
@@ -113,7 +113,7 @@ void PlayArea::Water_Tool_True() {
 void PlayArea::pourWater() {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     TouchEnable(false);
     const bool special = specialWidth();
     const eng::Vec2 tipPlace = GetPositionMin(special ? eng::Vec2{669, 445} : eng::Vec2{669, 505});
@@ -153,7 +153,7 @@ void PlayArea::WaterFinish() {
 }
 
 void PlayArea::Mix_Tool_True() {
-    stepIndex = 7;
+    stepIndex = Step::kMix;
     for (eng::Sprite* layer : {waterCupWater, waterCupBack, waterCupFront})
         layer->runAction(eng::sequence(eng::delay(0), eng::moveTo(1, GetPositionMin({1400, 205}))));
     TouchEnable(true);
@@ -163,8 +163,8 @@ void PlayArea::Mix_Tool_True() {
 }
 
 void PlayArea::startMixing() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     const eng::Vec2 rest = GetPositionMin({562, 417});
     mixTool->setPosition(rest);
     mixFrame->setVisible(true);

@@ -43,32 +43,32 @@ void PlayArea::Puri_Tool_Hand() {
 
 bool PlayArea::touchFrying() {
     switch (stepIndex) {
-        case 20:
+        case Step::kOil:
             if (touched(oilBottle)) {
-                pickUp(20);
+                pickUp(Step::kOil);
                 oilBottle->setImage("OilMain.png");
             }
             return true;
-        case 21:
-        case 28:
+        case Step::kKnobForFire:
+        case Step::kKnobForOff:
             if (touched(stoveKnobPanel)) openKnob();
             return true;
-        case 22:
+        case Step::kFireOn:
             if (touched(stoveKnob)) fireOn();
             return true;
-        case 23:
+        case Step::kRawPuris:
             pickRawPuri();
             return true;
-        case 26:
-            if (touched(fryToolBack)) pickUp(26);
+        case Step::kLadle:
+            if (touched(fryToolBack)) pickUp(Step::kLadle);
             return true;
-        case 27:
+        case Step::kCarryPuris:
             if (touched(fryToolBack)) carryPuris();
             return true;
-        case 29:
+        case Step::kFireOff:
             if (touched(stoveKnob)) fireOff();
             return true;
-        case 30:
+        case Step::kLeave:
             if (touched(nextButton)) leaveKitchen();
             return true;
         default:
@@ -77,11 +77,11 @@ bool PlayArea::touchFrying() {
 }
 
 bool PlayArea::dragFrying(eng::Vec2 p) {
-    if (dragMode == 20) {
+    if (dragMode == Step::kOil) {
         if (follow(oilBottle, p, dropZone)) pourOil();
         return true;
     }
-    if (dragMode == 26) {
+    if (dragMode == Step::kLadle) {
         fryToolFront->setPosition(p);
         if (follow(fryToolBack, p, dropZone)) liftPuris();
         return true;
@@ -96,7 +96,7 @@ bool PlayArea::dragFrying(eng::Vec2 p) {
 void PlayArea::Put_Puri(float) {
     TouchEnable(true);
     panOil->setOpacity(255);
-    stepIndex = 23;
+    stepIndex = Step::kRawPuris;
     runHint(kDishToPanHint);
 }
 
@@ -119,7 +119,7 @@ void PlayArea::slidePuri(const FryRow& row) {
     panOilWaves->setZ(4);
     puri->setZ(7);
     panOil->setZ(6);
-    dragMode = 0;
+    dragMode = Step::kNone;
     puri->setPosition(GetPositionMinCompress(row.slideFrom));
     const auto landed = row.landed;
     puri->runAction(eng::sequence(eng::moveTo(0.3, GetPositionMinCompress(row.landing)),
@@ -171,7 +171,7 @@ void PlayArea::Show_Fourth_Puri(float) {
 }
 
 void PlayArea::Puri_Tool_True(float) {
-    stepIndex = 26;
+    stepIndex = Step::kLadle;
     const eng::Vec2 place = GetPositionMin({288, 389});
     fryToolBack->runAction(
         eng::sequence(eng::moveTo(1, place), eng::call([this] { Puri_Tool_Hand(); })));
@@ -179,8 +179,8 @@ void PlayArea::Puri_Tool_True(float) {
 }
 
 void PlayArea::liftPuris() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     hideBubbles();
     for (eng::Sprite* layer : {fryToolBack, fryToolFront}) {
         layer->setPosition(GetPositionMinCompress({750, 550}));
@@ -197,7 +197,7 @@ void PlayArea::liftPuris() {
 }
 
 void PlayArea::Complt_Puri_Move_OnDish(float) {
-    stepIndex = 27;
+    stepIndex = Step::kCarryPuris;
     runHint(specialWidth() ? kCarryTapHintSpecialWidth : kCarryTapHint);
 }
 
@@ -205,7 +205,7 @@ void PlayArea::carryPuris() {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
     CallSound(kit::kPickUpSound);
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     for (eng::Sprite* layer : {fryToolBack, fryToolFront})
         layer->runAction(eng::moveTo(1, GetPositionMin({1200, 500})));
     for (const FryRow& row : kFryPuris)

@@ -2,6 +2,7 @@
 
 #include "engine/grid_container.h"
 #include "kit/kitchen_scene.h"
+#include "kitchen/kitchen_steps.h"
 
 namespace kitchen {
 struct PowderRow;

@@ -4,8 +4,8 @@
 bool PlayArea::init() {
     if (!initKitchen()) return false;
     puri1Out = puri2Out = puri3Out = 1;
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = kitchen::Step::kNone;
+    dragMode = kitchen::Step::kNone;
     buildIngredients();
     buildBowl();
     buildRollingAndDish();
@@ -21,7 +21,7 @@ bool PlayArea::init() {
 }
 
 bool PlayArea::instructionFor(int step, Instruction& out) const {
-    if (step != 2) return false;
+    if (step != kitchen::Step::kTaskPopUp) return false;
     out.text = "Add ingredient into \nPam and Mix it..";
     out.delayed = true;
     return true;

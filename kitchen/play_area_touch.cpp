@@ -8,7 +8,7 @@ void PlayArea::TouchOnSprite() {
     // The line-up's button counts only while it shows; otherwise the touch goes to the step.
     if (nextButtonStill->visible() && touched(nextButtonStill)) {
         CallSound("next.mp3");
-        if (stepIndex == 1) CallAllItem();
+        if (stepIndex == kitchen::Step::kLineUp) CallAllItem();
         return;
     }
     (void)(touchDough() || touchRolling() || touchFrying());

@@ -26,7 +26,7 @@ struct PowderRow {
 enum Powder { kFlour, kSalt, kSuji };
 
 inline constexpr PowderRow kPowders[] = {
-    {.step = 3,
+    {.step = Step::kFlour,
      .container = &PlayArea::flourBag,
      .entry = {1400, 276},
      .waiting = {950, 276},
@@ -39,7 +39,7 @@ inline constexpr PowderRow kPowders[] = {
      .layerInBowl = &PlayArea::flourInBowl,
      .reset = &PlayArea::FlourReset,
      .nextOffer = &PlayArea::Salt_Tool_True},
-    {.step = 5,
+    {.step = Step::kSalt,
      .container = &PlayArea::saltShaker,
      .entry = {1400, 224},
      .waiting = {950, 224},
@@ -52,7 +52,7 @@ inline constexpr PowderRow kPowders[] = {
      .layerInBowl = &PlayArea::saltInBowl,
      .reset = &PlayArea::SaltReset,
      .nextOffer = &PlayArea::Suji_Tool_True},
-    {.step = 6,
+    {.step = Step::kSuji,
      .container = &PlayArea::sujiBag,
      .entry = {1400, 224},
      .waiting = {950, 224},

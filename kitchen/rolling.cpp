@@ -41,16 +41,16 @@ void PlayArea::Rolling_Hand() {
 }
 
 bool PlayArea::touchRolling() {
-    if (stepIndex == 8) {
+    if (stepIndex == Step::kToRolling) {
         if (touched(nextButton)) setUpRolling();
         return true;
     }
-    if (stepIndex == 19) {
+    if (stepIndex == Step::kToStove) {
         if (touched(nextButton)) clearTable();
         return true;
     }
-    if (stepIndex == 10) {
-        if (touched(roller)) pickUp(10);
+    if (stepIndex == Step::kPinToBoard) {
+        if (touched(roller)) pickUp(Step::kPinToBoard);
         return true;
     }
     if (const BallRow* row = ballWhere(&BallRow::takeStep, stepIndex)) {
@@ -73,7 +73,7 @@ bool PlayArea::touchRolling() {
 }
 
 bool PlayArea::dragRolling(eng::Vec2 p) {
-    if (dragMode == 10) {
+    if (dragMode == Step::kPinToBoard) {
         if (follow(roller, p, dropZone)) landPin();
         return true;
     }
@@ -91,7 +91,7 @@ bool PlayArea::dragRolling(eng::Vec2 p) {
 void PlayArea::setUpRolling() {
     tapNextButton();
     TouchEnable(false);
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     const eng::Vec2 aside = GetPositionMin({150, 400});
     mixBowl->runAction(eng::spawn(eng::scaleTo(1, 0.7f), eng::moveTo(1, aside)));
     mixBowlFront->runAction(eng::sequence(eng::spawn(eng::scaleTo(1, 0.7f), eng::moveTo(1, aside)),
@@ -99,7 +99,7 @@ void PlayArea::setUpRolling() {
 }
 
 void PlayArea::Rolling_Bord_True() {
-    stepIndex = 9;
+    stepIndex = Step::kBall1ToBoard;
     rollingBoard->runAction(eng::moveTo(1, GetPositionMin({575, 240})));
     roller->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({960, 300})),
                                     eng::call([this] { HandMoveCall_2(); }),
@@ -116,7 +116,7 @@ void PlayArea::takeBall(const BallRow& row) {
 }
 
 void PlayArea::landBall(const BallRow& row) {
-    dragMode = 0;
+    dragMode = Step::kNone;
     stepIndex = row.stepOnBoard;
     doughBall->setPosition(GetPositionMin({570, 256}));
     parkProbe(GetPositionMin({2000, 2000}));
@@ -132,8 +132,8 @@ void PlayArea::landBall(const BallRow& row) {
 }
 
 void PlayArea::landPin() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     roller->runAction(eng::scaleTo(0.5, 1));
     roller->setPosition(GetPositionMin({570, 255}));
     parkProbe(GetPositionMin({2000, 2000}));
@@ -157,7 +157,7 @@ void PlayArea::startRolling(const BallRow& row) {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
     CallSound(kit::kPickUpSound);
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     roller->runAction(eng::repeatForever(eng::animate({"Rorring_01.png", "Rorring_02.png"}, 0.2)));
     roller->runAction(eng::repeatForever(
         eng::sequence(eng::moveTo(0.5, GetPositionMin({570, 320})), eng::delay(0),
@@ -188,15 +188,15 @@ void PlayArea::showDishHand(const BallRow& row) {
 }
 
 void PlayArea::landFlatPuri(const BallRow& row) {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     (this->*row.puri)->setVisible(true);
     doughBall->setZ(6);
     doughBall->setVisible(false);
     doughBall->setImage("Flour_golla_1.png");
     doughBall->setPosition(GetPositionMinCompress({150, 411}));
     parkProbe(GetPositionMin({2000, 2000}));
-    if (row.nextTakeStep != 0) {
+    if (row.nextTakeStep != Step::kNone) {
         stepIndex = row.nextTakeStep;
         HandMoveCall_2();
         return;
@@ -208,13 +208,13 @@ void PlayArea::landFlatPuri(const BallRow& row) {
 }
 
 void PlayArea::Show_Next_2() {
-    showPulsingNext(19);
+    showPulsingNext(Step::kToStove);
 }
 
 void PlayArea::clearTable() {
     tapNextButton();
     dropZone->setPosition(GetPositionMinCompress({568, 455}));
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     roller->runAction(eng::moveTo(1, GetPositionMin({-600, 160})));
     rollingBoard->runAction(eng::moveTo(1, GetPositionMin({-600, 250})));
     mixBowl->runAction(eng::moveTo(1, GetPositionMin({-600, 400})));

@@ -13,17 +13,17 @@
 using namespace kitchen;
 
 void PlayArea::Stove_Btn_true() {
-    stepIndex = 21;
+    stepIndex = Step::kKnobForFire;
     runHint(kKnobPanelHint);
 }
 
 void PlayArea::Stove_Btn_true_2() {
-    stepIndex = 28;
+    stepIndex = Step::kKnobForOff;
     runHint(kKnobPanelHint);
 }
 
 void PlayArea::Stove_Fire_Anim_2() {
-    showPulsingNext(30);
+    showPulsingNext(Step::kLeave);
 }
 
 void PlayArea::Stav_True() {
@@ -39,7 +39,7 @@ void PlayArea::Stav_True() {
 }
 
 void PlayArea::Start_Stov() {
-    stepIndex = 20;
+    stepIndex = Step::kOil;
     dropZone->setPosition(GetPositionMinCompress({567, 550}));
     oilBottle->setPosition(GetPositionMin({1400, 278}));
     oilBottle->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({987, 278})),
@@ -51,8 +51,8 @@ eng::Vec2 PlayArea::oilPourPlace() const {
 }
 
 void PlayArea::pourOil() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     oilBottle->runAction(eng::rotateTo(0.5, -80));
     oilBottle->setPosition(oilPourPlace());
     TouchEnable(false);
@@ -95,7 +95,7 @@ void PlayArea::openKnob() {
     CallSound(kit::kPickUpSound);
     knobDim->setVisible(true);
     stoveKnob->runAction(eng::sequence(eng::show(), eng::scaleTo(0.5, 1)));
-    stepIndex = stepIndex == 21 ? 22 : 29;
+    stepIndex = stepIndex == Step::kKnobForFire ? Step::kFireOn : Step::kFireOff;
 }
 
 void PlayArea::fireOn() {
@@ -106,7 +106,7 @@ void PlayArea::fireOn() {
     stoveKnobPanel->setImage("Stove_BT_BG_2.png");
     stoveFlame->setVisible(true);
     knobDim->runAction(eng::sequence(eng::delay(1), eng::hide()));
-    stepIndex = 0;
+    stepIndex = Step::kNone;
 }
 
 void PlayArea::fireOff() {
@@ -118,7 +118,7 @@ void PlayArea::fireOff() {
     stoveFlame->setVisible(false);
     knobDim->runAction(
         eng::sequence(eng::delay(1), eng::hide(), eng::call([this] { Stove_Fire_Anim_2(); })));
-    stepIndex = 0;
+    stepIndex = Step::kNone;
 }
 
 void PlayArea::Stove_Fire_Anim() {
@@ -167,7 +167,7 @@ void PlayArea::Oil_Chang_3(float) {
 
 void PlayArea::leaveKitchen() {
     tapNextButton();
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     for (const StoveRow& row : kStoveGroup) {
         eng::Sprite* sprite = this->*row.sprite;
         auto move = eng::moveTo(1.5, GetPositionMinCompress({kOffScreenLeftX, row.inUse.y}));
