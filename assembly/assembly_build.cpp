@@ -168,8 +168,8 @@ constexpr Row kTailRows[] = {
 
 bool AssemblyScene::init() {
     if (!initKitchen()) return false;
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = assembly::Step::kNone;
+    dragMode = assembly::Step::kNone;
     buildSkeletonHead();
     buildDishSprites();
     buildSkeletonTail();
@@ -220,7 +220,7 @@ void AssemblyScene::buildSkeletonTail() {
 }
 
 bool AssemblyScene::instructionFor(int step, Instruction& out) const {
-    if (step != 39) return false;
+    if (step != assembly::Step::kBite) return false;
     out.text = "Tap to Eat...";
     out.delayed = false;
     return true;

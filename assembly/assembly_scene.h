@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "assembly/assembly_steps.h"
 #include "engine/action.h"
 #include "kit/kitchen_scene.h"
 

@@ -45,16 +45,16 @@ bool AssemblyScene::touchFillingStep() {
         return true;
     }
     switch (stepIndex) {
-        case 5:
-            if (touched(saltShaker)) pickUp(5);
+        case Step::kSalt:
+            if (touched(saltShaker)) pickUp(Step::kSalt);
             return true;
-        case 7:
+        case Step::kMix:
             if (touched(mixTool)) {
-                pickUp(7);
+                pickUp(Step::kMix);
                 mixTool->setRotation(-60);
             }
             return true;
-        case 8:
+        case Step::kToPlate:
             if (touched(nextButton)) tapNextButton();
             return true;
         default:
@@ -79,10 +79,10 @@ bool AssemblyScene::dragFillingStep(eng::Vec2 point) {
         return true;
     }
     switch (dragMode) {
-        case 5:
+        case Step::kSalt:
             if (follow(saltShaker, point, dropZone)) pourSalt();
             return true;
-        case 7:
+        case Step::kMix:
             mixTool->setPosition(point);
             if (mixTool->boundingBox().intersects(dropZone->boundingBox())) startMixing();
             return true;
@@ -126,7 +126,7 @@ void AssemblyScene::tapNextButton() {
     CallSound(kit::kPickUpSound);
     nextButton->stopAllActions();
     nextButton->setVisible(false);
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     for (eng::Sprite* bowl : {mixBowlFront, mixBowl})
         bowl->runAction(eng::moveTo(0.5, GetPositionMin({300, 260})));
     puriDish->runAction(eng::moveTo(1, GetPositionMin({850, 250})));

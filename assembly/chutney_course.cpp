@@ -61,7 +61,7 @@ void SevPuri::hintChutney(const ChutneyRow& row) {
 
 void SevPuri::dipChutney(const ChutneyRow& row) {
     // A tap, no drag: the spoon stays by the bowl.
-    pickUp(0);
+    pickUp(Step::kNone);
     spoon->runAction(eng::rotateTo(0.5, 0));
     eng::Sprite* load = this->*row.load;
     load->setVisible(true);
@@ -103,7 +103,7 @@ void SevPuri::returnSpoon(const ChutneyRow& row) {
         return;
     }
     // All three puris have it: nothing more to dip or deliver until the next bowl.
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     const auto ending = row.ending;
     std::vector<eng::ActionPtr> back;
     back.push_back(eng::moveTo(1, rest));

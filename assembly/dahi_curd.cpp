@@ -13,7 +13,7 @@ using namespace assembly;
 
 void DahiPuri::Show_Pani_Bowl() {
     // The spoon answers taps while it still slides in.
-    stepIndex = kCurdDipStep;
+    stepIndex = DahiStep::kCurdDip;
     for (eng::Sprite* puri : {puri1, puri2, puri3}) puri->setImage(kMasalaPuriImage);
     slidePlateIn(*this, kDahiPlateSlides, 1);
     mixBowl->setPosition({-600, 260});
@@ -26,7 +26,7 @@ void DahiPuri::Show_Pani_Bowl() {
 }
 
 void DahiPuri::Spoon_Hand() {
-    stepIndex = kCurdDipStep;
+    stepIndex = DahiStep::kCurdDip;
     const CurdRound* round = countedRow(kCurdRounds, dahiPuriIndex);
     if (!round) return;
     hintHand->setVisible(true);
@@ -34,9 +34,9 @@ void DahiPuri::Spoon_Hand() {
 }
 
 bool DahiPuri::touchCurd() {
-    if (stepIndex != kCurdDipStep && stepIndex != kCurdPourStep) return false;
+    if (stepIndex != DahiStep::kCurdDip && stepIndex != DahiStep::kCurdPour) return false;
     if (!touched(spoon)) return true;
-    if (stepIndex == kCurdDipStep)
+    if (stepIndex == DahiStep::kCurdDip)
         dipCurd();
     else
         pourCurd();
@@ -46,7 +46,7 @@ bool DahiPuri::touchCurd() {
 void DahiPuri::dipCurd() {
     const CurdRound* round = countedRow(kCurdRounds, dahiPuriIndex);
     dipServingSpoon(*this, spoonDahi, round ? dahiInBowl : nullptr, round ? round->bowlCurd : 1,
-                    kCurdPourStep);
+                    DahiStep::kCurdPour);
 }
 
 // The pour step stays open while the spoon travels; touch is off until it is back.
@@ -65,7 +65,7 @@ void DahiPuri::pourCurd() {
 
 void DahiPuri::Reset_Spoon() {
     const bool allServed = dahiPuriIndex == kAllThreeDone;
-    if (allServed) stepIndex = 0;
+    if (allServed) stepIndex = Step::kNone;
     spoonDahi->setVisible(false);
     std::vector<eng::ActionPtr> back;
     back.push_back(eng::moveTo(1, GetPositionMin(kServingSpoonRest)));

@@ -14,7 +14,4 @@ struct CurdRound {
     eng::Sprite* DahiPuri::*layer;  // the curd that grows on the served puri
 };
 
-inline constexpr int kCurdDipStep = 12;
-inline constexpr int kCurdPourStep = 13;
-
 }  // namespace assembly

@@ -30,7 +30,7 @@ inline constexpr std::array<eng::Vec2, 3> kDahiPuriPoints = {{{450, 290}, {575, 
 
 // The two courses with a carried piece, in the order of play.
 inline constexpr ToppingCourse<DahiPuri> kDahiToppings[] = {
-    {{25, 26, 27},
+    {{Step::kSevLeft, Step::kSevMiddle, Step::kSevRight},
      &DahiPuri::sevBowl,
      &DahiPuri::sevPiece,
      &DahiPuri::sevInBowl,
@@ -38,7 +38,7 @@ inline constexpr ToppingCourse<DahiPuri> kDahiToppings[] = {
      kDahiPuriPoints,
      {&DahiPuri::Sev_Hand_1, &DahiPuri::Sev_Hand_2, &DahiPuri::Sev_Hand_3},
      &DahiPuri::Bhaji_Tool_True},
-    {{28, 29, 30},
+    {{Step::kCorianderLeft, Step::kCorianderMiddle, Step::kCorianderRight},
      &DahiPuri::bhajiBowl,
      &DahiPuri::bhajiPiece,
      &DahiPuri::bhajiInBowl,

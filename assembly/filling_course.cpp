@@ -66,8 +66,8 @@ void AssemblyScene::openBowl(const PourRow& row) {
 }
 
 void AssemblyScene::pourBowl(const PourRow& row) {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     TouchEnable(true);
     for (eng::Sprite* layer : {this->*row.bowl, this->*row.bowlFront}) {
         layer->runAction(eng::rotateTo(0.5, -30));
@@ -127,7 +127,7 @@ std::vector<eng::ActionPtr> AssemblyScene::celebrate(eng::Vec2 burst,
 // --- tomato, two spoonfuls -----------------------------------------------------------------
 
 void AssemblyScene::Tomate_Tool_true() {
-    stepIndex = 4;
+    stepIndex = Step::kTomatoScoop1;
     pourSpoon->runAction(
         eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kSpoonWaiting))));
     tomatoBowl->runAction(
@@ -138,8 +138,8 @@ void AssemblyScene::Tomate_Tool_true() {
 }
 
 void AssemblyScene::pourSpoonful(const SpoonfulRow& row) {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     pourSpoonLoad->runAction(eng::scaleTo(4, 0));
     pourSpoon->setPosition(GetPositionMin({651, 500}));
     runAction(eng::sequence(eng::delay(0), eng::call([this] {
@@ -153,7 +153,7 @@ void AssemblyScene::pourSpoonful(const SpoonfulRow& row) {
 }
 
 void AssemblyScene::Tomate_Bowl_Reset_2() {
-    stepIndex = 115;
+    stepIndex = Step::kTomatoScoop2;
     pourSpoonLoad->setVisible(false);
     pourSpoonLoad->setScale(1);
     pourSpoon->runAction(eng::sequence(
@@ -174,15 +174,15 @@ void AssemblyScene::Tomate_Bowl_Reset() {
 // --- salt ------------------------------------------------------------------------------------
 
 void AssemblyScene::Salt_Tool_True() {
-    stepIndex = 5;
+    stepIndex = Step::kSalt;
     saltShaker->setPosition(GetPositionMin({1400, 224}));
     saltShaker->runAction(eng::sequence(eng::moveTo(2, GetPositionMin({950, 224})),
                                         eng::call([this] { HandMoveCall(); })));
 }
 
 void AssemblyScene::pourSalt() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     saltShaker->runAction(eng::rotateTo(0.5, -120));
     saltShaker->setPosition(GetPositionMin({665, 490}));
     saltShaker->runAction(eng::sequence(eng::delay(0.5), eng::call([this] {
@@ -213,14 +213,14 @@ void AssemblyScene::SaltReset() {
 // --- stirring -------------------------------------------------------------------------------
 
 void AssemblyScene::Mix_Tool_True() {
-    stepIndex = 7;
+    stepIndex = Step::kMix;
     mixTool->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({950, 224})),
                                      eng::call([this] { HandMoveCall(); })));
 }
 
 void AssemblyScene::startMixing() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     mixTool->setPosition(kMixPlace);
     mixFrame->setVisible(true);
     mixFrame->runAction(eng::repeatForever(
@@ -289,8 +289,8 @@ void AssemblyScene::loopHint(eng::Vec2 from, eng::Vec2 to, double out, double ba
 }
 
 void AssemblyScene::dropMasala(const MasalaRow& row) {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     std::vector<eng::ActionPtr> after;
     if (row.next) {
         const auto next = row.next;

@@ -131,7 +131,7 @@ void PaniPuri::TouchOnSprite() {
 }
 
 bool PaniPuri::instructionFor(int step, Instruction& out) const {
-    if (step != 12) return AssemblyScene::instructionFor(step, out);
+    if (step != assembly::PaniStep::kFlavourPopUp) return AssemblyScene::instructionFor(step, out);
     out.text = "Choose Your Favorite \nFlavor of Pani...";
     out.delayed = true;
     return true;

@@ -88,7 +88,7 @@ inline constexpr PlateSlide<PaniPuri> kPaniPlateSlide[] = {
 
 // Onion, then coriander: each carried onto the puris left, middle, right.
 inline constexpr ToppingCourse<PaniPuri> kPaniToppings[] = {
-    {{16, 17, 18},
+    {{PaniStep::kOnionLeft, PaniStep::kOnionMiddle, PaniStep::kOnionRight},
      &PaniPuri::onionBowl,
      &PaniPuri::onionPiece,
      &PaniPuri::onionInBowl,
@@ -96,7 +96,7 @@ inline constexpr ToppingCourse<PaniPuri> kPaniToppings[] = {
      {{{445, 310}, {580, 250}, {680, 340}}},
      {&PaniPuri::Puri_Hand_1, &PaniPuri::Puri_Hand_2, &PaniPuri::Puri_Hand_3},
      &PaniPuri::Bhaji_Tool_True},
-    {{28, 29, 30},
+    {{Step::kCorianderLeft, Step::kCorianderMiddle, Step::kCorianderRight},
      &PaniPuri::bhajiBowl,
      &PaniPuri::bhajiPiece,
      &PaniPuri::bhajiInBowl,

@@ -33,7 +33,7 @@ const PaniFlavour& chosenFlavour(int paniFlavour) {
 }  // namespace
 
 void PaniPuri::Show_Pani_Bowl() {
-    stepIndex = 12;
+    stepIndex = PaniStep::kFlavourPopUp;
     // A restart also pours away any water already in the puris.
     for (eng::Sprite* puri : {puri1, puri2, puri3}) puri->setImage(kMasalaPuriImage);
     // A restart may come while the plate, the bowls or the spoon are still on their way: their
@@ -70,12 +70,12 @@ void PaniPuri::Show_Pani_Bowl() {
 }
 
 void PaniPuri::InstructionCallAfter() {
-    stepIndex = 13;
+    stepIndex = PaniStep::kChooseFlavour;
 }
 
 bool PaniPuri::touchWaterStep() {
     switch (stepIndex) {
-        case 13:
+        case PaniStep::kChooseFlavour:
             for (int flavour = 1; flavour <= 3; ++flavour) {
                 if (touched(this->*kPaniFlavours[flavour - 1].bowl)) {
                     chooseFlavour(flavour);
@@ -83,10 +83,10 @@ bool PaniPuri::touchWaterStep() {
                 }
             }
             return true;
-        case 14:
+        case PaniStep::kDipSpoon:
             if (touched(spoon)) dipSpoon();
             return true;
-        case 15:
+        case PaniStep::kPourWater:
             if (touched(spoon)) pourWater();
             return true;
         default:
@@ -95,7 +95,7 @@ bool PaniPuri::touchWaterStep() {
 }
 
 void PaniPuri::chooseFlavour(int flavour) {
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     paniFlavour = flavour;
     CallSound(kit::kPickUpSound);
     // The chosen bowl stays; the other two leave, and the last of them brings the spoon.
@@ -128,12 +128,12 @@ void PaniPuri::Spoon_Hand() {
         resetButton->setPosition(kParked);
         hintHand->setVisible(false);
         hintHand->stopAllActions();
-        stepIndex = 0;
+        stepIndex = Step::kNone;
         scheduleOnce(
             "Hide_Water_Bowl", [this](float dt) { Hide_Water_Bowl(dt); }, 1);
         return;
     }
-    stepIndex = 14;
+    stepIndex = PaniStep::kDipSpoon;
     const PaniFlavour* flavour = countedRow(kPaniFlavours, paniFlavour);
     const PaniRound* round = countedRow(kPaniRounds, hintPuriIndex);
     if (!flavour || !round) return;
@@ -147,7 +147,7 @@ void PaniPuri::dipSpoon() {
     const float* scale = countedRow(kDipScales, dipIndex);
     const bool sinks = flavour && scale;
     dipServingSpoon(*this, spoonPani, sinks ? this->*flavour->water : nullptr, sinks ? *scale : 1,
-                    15);
+                    PaniStep::kPourWater);
     if (sinks) dipIndex = advanceCount(dipIndex);
 }
 

@@ -22,18 +22,18 @@ struct PourRow {
 };
 
 inline constexpr PourRow kPours[] = {
-    {1, &AssemblyScene::alooBowl, &AssemblyScene::alooBowlFront, &AssemblyScene::alooInBowl,
-     &AssemblyScene::alooInMix, nullptr, 1.0f, &AssemblyScene::Aaloo_Bowl_Reset,
-     &AssemblyScene::Chana_Tool_true},
-    {2, &AssemblyScene::chanaBowl, &AssemblyScene::chanaBowlFront, &AssemblyScene::chanaInBowl,
-     &AssemblyScene::chanaInMix, "Chana_Part.png", 0.9f, &AssemblyScene::Chana_Bowl_Reset,
-     &AssemblyScene::Onion_Tool_true},
-    {3, &AssemblyScene::onionBowl, &AssemblyScene::onionBowlFront, &AssemblyScene::onionInBowl,
-     &AssemblyScene::onionInMix, "Onion_Part.png", 0.9f, &AssemblyScene::Onion_Bowl_Reset,
-     &AssemblyScene::Tomate_Tool_true},
-    {6, &AssemblyScene::bhajiBowl, &AssemblyScene::bhajiBowlFront, &AssemblyScene::bhajiInBowl,
-     &AssemblyScene::bhajiInMix, "kothambari_Part.png", 1.0f, &AssemblyScene::Bhaji_Bowl_Reset,
-     &AssemblyScene::Mix_Tool_True},
+    {Step::kPourPotato, &AssemblyScene::alooBowl, &AssemblyScene::alooBowlFront,
+     &AssemblyScene::alooInBowl, &AssemblyScene::alooInMix, nullptr, 1.0f,
+     &AssemblyScene::Aaloo_Bowl_Reset, &AssemblyScene::Chana_Tool_true},
+    {Step::kPourChickpea, &AssemblyScene::chanaBowl, &AssemblyScene::chanaBowlFront,
+     &AssemblyScene::chanaInBowl, &AssemblyScene::chanaInMix, "Chana_Part.png", 0.9f,
+     &AssemblyScene::Chana_Bowl_Reset, &AssemblyScene::Onion_Tool_true},
+    {Step::kPourOnion, &AssemblyScene::onionBowl, &AssemblyScene::onionBowlFront,
+     &AssemblyScene::onionInBowl, &AssemblyScene::onionInMix, "Onion_Part.png", 0.9f,
+     &AssemblyScene::Onion_Bowl_Reset, &AssemblyScene::Tomate_Tool_true},
+    {Step::kPourCoriander, &AssemblyScene::bhajiBowl, &AssemblyScene::bhajiBowlFront,
+     &AssemblyScene::bhajiInBowl, &AssemblyScene::bhajiInMix, "kothambari_Part.png", 1.0f,
+     &AssemblyScene::Bhaji_Bowl_Reset, &AssemblyScene::Mix_Tool_True},
 };
 
 enum Ingredient { kPotato, kChickpea, kOnion, kCoriander };
@@ -69,8 +69,8 @@ struct SpoonfulRow {
 };
 
 inline constexpr SpoonfulRow kSpoonfuls[] = {
-    {4, 0.3f, &AssemblyScene::Tomate_Bowl_Reset_2},
-    {115, 0.45f, &AssemblyScene::Tomate_Bowl_Reset},
+    {Step::kTomatoScoop1, 0.3f, &AssemblyScene::Tomate_Bowl_Reset_2},
+    {Step::kTomatoScoop2, 0.45f, &AssemblyScene::Tomate_Bowl_Reset},
 };
 
 inline const SpoonfulRow* spoonfulForStep(int step) {

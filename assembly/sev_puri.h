@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assembly/assembly_scene.h"
+#include "assembly/sev_steps.h"
 
 namespace assembly {
 struct ChutneyRow;

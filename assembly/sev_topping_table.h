@@ -10,7 +10,7 @@ inline constexpr std::array<eng::Vec2, 3> kSevPuriPoints = {{{450, 290}, {575, 2
 
 // The four courses with a carried piece, in the order of play.
 inline constexpr ToppingCourse<SevPuri> kSevToppings[] = {
-    {{12, 13, 14},
+    {{SevStep::kOnionLeft, SevStep::kOnionMiddle, SevStep::kOnionRight},
      &SevPuri::onionBowl,
      &SevPuri::onionPiece,
      &SevPuri::onionInBowl,
@@ -18,7 +18,7 @@ inline constexpr ToppingCourse<SevPuri> kSevToppings[] = {
      kSevPuriPoints,
      {&SevPuri::Puri_Hand_1, &SevPuri::Puri_Hand_2, &SevPuri::Puri_Hand_3},
      &SevPuri::Tomato_True},
-    {{15, 16, 17},
+    {{SevStep::kTomatoLeft, SevStep::kTomatoMiddle, SevStep::kTomatoRight},
      &SevPuri::tomatoBowl,
      &SevPuri::tomatoPiece,
      &SevPuri::tomatoInBowl,
@@ -26,7 +26,7 @@ inline constexpr ToppingCourse<SevPuri> kSevToppings[] = {
      kSevPuriPoints,
      {&SevPuri::Tomato_Hand_1, &SevPuri::Tomato_Hand_2, &SevPuri::Tomato_Hand_3},
      &SevPuri::Imli_Chatni_True},
-    {{25, 26, 27},
+    {{Step::kSevLeft, Step::kSevMiddle, Step::kSevRight},
      &SevPuri::sevBowl,
      &SevPuri::sevPiece,
      &SevPuri::sevInBowl,
@@ -34,7 +34,7 @@ inline constexpr ToppingCourse<SevPuri> kSevToppings[] = {
      kSevPuriPoints,
      {&SevPuri::Sev_Hand_1, &SevPuri::Sev_Hand_2, &SevPuri::Sev_Hand_3},
      &SevPuri::Bhaji_Tool_True},
-    {{28, 29, 30},
+    {{Step::kCorianderLeft, Step::kCorianderMiddle, Step::kCorianderRight},
      &SevPuri::bhajiBowl,
      &SevPuri::bhajiPiece,
      &SevPuri::bhajiInBowl,
