@@ -87,7 +87,6 @@ class AssemblyScene : public kit::KitchenScene {
 
     // The skeleton's tail: targets, eating and the salt shaker.
     eng::Sprite* dropZone = nullptr;
-    eng::Sprite* dragProbe = nullptr;
     eng::Sprite* biteBrush = nullptr;
     eng::RenderTexture* eatCanvas = nullptr;
     std::vector<eng::Sprite*> biteSpots;
@@ -169,11 +168,6 @@ class AssemblyScene : public kit::KitchenScene {
     virtual bool eatsByBite() const { return true; }
 
     // Shared mechanics for the dishes' courses.
-    bool touched(const eng::Node* node) const;
-    // The pick-up answer: the hint hand goes, the pick-up sound plays, the drag is armed.
-    void pickUp(int mode);
-    // Puts `dragged` and the probe under the finger; true when the probe meets `target`.
-    bool follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
     // Sets a carried piece down on a puri at `puriPoint`; it shrinks away, goes home and grows
     // back, then runs `after`. Both points are design coordinates.
     void putOnPuri(eng::Sprite* piece, eng::Vec2 puriPoint, eng::Vec2 home,

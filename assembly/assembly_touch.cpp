@@ -70,8 +70,7 @@ bool AssemblyScene::dragFillingStep(eng::Vec2 point) {
         return true;
     }
     if (const SpoonfulRow* row = spoonfulForStep(dragMode)) {
-        pourSpoon->setPosition(point);
-        if (pourSpoon->boundingBox().intersects(dropZone->boundingBox())) pourSpoonful(*row);
+        if (followByOwnBox(pourSpoon, point, dropZone)) pourSpoonful(*row);
         return true;
     }
     if (const MasalaRow* row = masalaForStep(dragMode)) {
@@ -83,29 +82,11 @@ bool AssemblyScene::dragFillingStep(eng::Vec2 point) {
             if (follow(saltShaker, point, dropZone)) pourSalt();
             return true;
         case Step::kMix:
-            mixTool->setPosition(point);
-            if (mixTool->boundingBox().intersects(dropZone->boundingBox())) startMixing();
+            if (followByOwnBox(mixTool, point, dropZone)) startMixing();
             return true;
         default:
             return false;
     }
-}
-
-bool AssemblyScene::touched(const eng::Node* node) const {
-    return node->boundingBox().contains(touchPoint);
-}
-
-void AssemblyScene::pickUp(int mode) {
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    CallSound(kit::kPickUpSound);
-    dragMode = mode;
-}
-
-bool AssemblyScene::follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target) {
-    dragged->setPosition(point);
-    dragProbe->setPosition(point);
-    return dragProbe->boundingBox().intersects(target->boundingBox());
 }
 
 eng::Sprite* AssemblyScene::puriNumber(int puri) const {

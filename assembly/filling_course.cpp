@@ -203,7 +203,7 @@ void AssemblyScene::SaltPartclHide() {
 }
 
 void AssemblyScene::SaltReset() {
-    dragProbe->setPosition(2000, 2000);
+    parkProbe({2000, 2000});
     saltShaker->runAction(eng::sequence(
         eng::delay(0.3), eng::rotateTo(0.3, 0), eng::moveTo(0.3, GetPositionMin({950, 276})),
         eng::delay(0.3), eng::moveTo(0.3, GetPositionMin({1400, 276})),

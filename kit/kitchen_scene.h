@@ -32,6 +32,8 @@ class KitchenScene : public SceneLayer {
     eng::Sprite* loadingBackdrop = nullptr;
     eng::Sprite* loadingTitle = nullptr;
     int adsShown = 0;
+    // Follows the finger during a drag, invisible; its box is what meets a drop target.
+    eng::Sprite* dragProbe = nullptr;
 
     void RandomSound();
     void Ads_LoadingCall();
@@ -60,6 +62,16 @@ class KitchenScene : public SceneLayer {
 
     // The menu-bar tests at the start of TouchOnSprite; true when a button was hit.
     bool TouchOnMenu();
+
+    // Taking hold of a tool and carrying it, the same in every kitchen scene.
+    bool touched(const eng::Node* node) const;  // touchPoint lies in the node's box
+    // The pick-up answer: the hint hand goes, the pick-up sound plays, the drag is armed.
+    void pickUp(int mode);
+    // Puts `dragged` and the probe under the finger; true when the probe meets `target`.
+    bool follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
+    // Puts `dragged` under the finger; true when its own box meets `target`.
+    bool followByOwnBox(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
+    void parkProbe(eng::Vec2 at);
 
     // Differences between the scenes.
     virtual bool requestsInterstitial() const { return true; }  // false in DahiPuri

@@ -20,27 +20,6 @@ void PlayArea::onTouchMoved(const std::vector<eng::Touch>& touches) {
     (void)(dragDough(point) || dragRolling(point) || dragFrying(point));
 }
 
-bool PlayArea::touched(const eng::Node* node) const {
-    return node->boundingBox().contains(touchPoint);
-}
-
-void PlayArea::pickUp(int mode) {
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    CallSound(kit::kPickUpSound);
-    dragMode = mode;
-}
-
-bool PlayArea::follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target) {
-    dragged->setPosition(point);
-    dragProbe->setPosition(point);
-    return dragProbe->boundingBox().intersects(target->boundingBox());
-}
-
-void PlayArea::parkProbe(eng::Vec2 at) {
-    dragProbe->setPosition(at);
-}
-
 void PlayArea::tapNextButton() {
     nextButton->setVisible(false);
     CallSound(kit::kPickUpSound);
