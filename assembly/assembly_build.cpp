@@ -3,13 +3,13 @@
 
 #include "assembly/assembly_scene.h"
 #include "assembly/dish_values.h"
-#include "assembly/sprite_rows.h"
 #include "engine/actions.h"
 #include "engine/render_texture.h"
+#include "kit/sprite_rows.h"
 
-using assembly::At;
-using assembly::Fit;
-using Row = assembly::SpriteRow<AssemblyScene>;
+using kit::At;
+using kit::Fit;
+using Row = kit::SpriteRow<AssemblyScene>;
 using S = AssemblyScene;
 
 namespace {
@@ -178,7 +178,7 @@ bool AssemblyScene::init() {
 
 void AssemblyScene::buildSkeletonHead() {
     background = makeBackground("background", "BG_1.png", 0);
-    buildRows(*this, kHeadRows, std::size(kHeadRows));
+    buildRows(kHeadRows);
     for (eng::Sprite* bowl : {mixBowl, mixBowlFront})
         bowl->runAction(eng::moveTo(1, GetPositionMin({500, 260})));
     for (int i = 0; i < 5; ++i) {
@@ -186,7 +186,7 @@ void AssemblyScene::buildSkeletonHead() {
                                       GetPositionMin({556, 471}), 0.8f * minScale, 12);
         fallingPieces[i]->setVisible(false);
     }
-    buildRows(*this, kBowlRows, std::size(kBowlRows));
+    buildRows(kBowlRows);
 }
 
 void AssemblyScene::buildSkeletonTail() {
@@ -196,7 +196,7 @@ void AssemblyScene::buildSkeletonTail() {
     dropZone = makeSprite("dropZone", "Hotdog_bread_1.png", GetPositionMinCompress({500, 485}),
                           0.65f * minScale, 0.5f * minScale, 200);
     dropZone->setOpacity(0);
-    buildRows(*this, kTailRows, std::size(kTailRows));
+    buildRows(kTailRows);
     dragProbe->setOpacity(0);
 
     auto canvas = eng::RenderTexture::create(static_cast<int>(winSize.width),

@@ -19,8 +19,6 @@ struct MasalaRow;
 struct DishValues;
 struct PlatePiece;
 template <class Scene>
-struct SpriteRow;
-template <class Scene>
 struct ToppingCourse;
 }  // namespace assembly
 
@@ -179,9 +177,6 @@ class AssemblyScene : public kit::KitchenScene {
     // (null: nothing more).
     std::vector<eng::ActionPtr> celebrate(eng::Vec2 burst, void (AssemblyScene::*next)());
     eng::Sprite* puriNumber(int puri) const;
-
-    template <class Scene>
-    void buildRows(Scene& self, const assembly::SpriteRow<Scene>* rows, std::size_t count);
 
     // The topping courses: a piece carried from a bowl onto each puri in turn, one routine over
     // the dish's course table (assembly/topping_course.h). `drop` counts 0, 1, 2.

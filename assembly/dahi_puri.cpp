@@ -1,19 +1,17 @@
 #include "assembly/dahi_puri.h"
 
-#include <iterator>
-
 #include "assembly/dish_values.h"
-#include "assembly/sprite_rows.h"
+#include "kit/sprite_rows.h"
 
-using assembly::At;
-using assembly::Fit;
+using kit::At;
+using kit::Fit;
 using S = DahiPuri;
-using Row = assembly::SpriteRow<DahiPuri>;
+using Row = kit::SpriteRow<DahiPuri>;
 
 namespace {
 
 // Member, name, picture, position, placement, scale, fit, z, parent, anchor, hidden, rotation.
-constexpr assembly::SpriteRow<DahiPuri> kDishRows[] = {
+constexpr kit::SpriteRow<DahiPuri> kDishRows[] = {
     {&S::puri1, "puri1", "Puri_dish_tudeli_puri.png", {1400, 266}, At::Design, 0.75f, Fit::Min, 3},
     {&S::puri2, "puri2", "Puri_dish_tudeli_puri.png", {1400, 304}, At::Design, 0.75f, Fit::Min, 3},
     {&S::puri3, "puri3", "Puri_dish_tudeli_puri.png", {1400, 244}, At::Design, 0.75f, Fit::Min, 3},
@@ -112,5 +110,5 @@ const assembly::DishValues& DahiPuri::dish() const {
 }
 
 void DahiPuri::buildDishSprites() {
-    buildRows(*this, kDishRows, std::size(kDishRows));
+    buildRows(kDishRows);
 }

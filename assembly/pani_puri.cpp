@@ -1,20 +1,18 @@
 #include "assembly/pani_puri.h"
 
-#include <iterator>
-
 #include "assembly/dish_values.h"
-#include "assembly/sprite_rows.h"
 #include "kit/pick_up_sound.h"
+#include "kit/sprite_rows.h"
 
-using assembly::At;
-using assembly::Fit;
+using kit::At;
+using kit::Fit;
 using S = PaniPuri;
-using Row = assembly::SpriteRow<PaniPuri>;
+using Row = kit::SpriteRow<PaniPuri>;
 
 namespace {
 
 // Member, name, picture, position, placement, scale, fit, z, parent, anchor, hidden, rotation.
-constexpr assembly::SpriteRow<PaniPuri> kDishRows[] = {
+constexpr kit::SpriteRow<PaniPuri> kDishRows[] = {
     {&S::puri1, "puri1", "Puri_dish_tudeli_puri.png", {1400, 266}, At::Design, 0.75f, Fit::Min, 3},
     {&S::puri2, "puri2", "Puri_dish_tudeli_puri.png", {1400, 304}, At::Design, 0.75f, Fit::Min, 3},
     {&S::puri3, "puri3", "Puri_dish_tudeli_puri.png", {1400, 244}, At::Design, 0.75f, Fit::Min, 3},
@@ -117,7 +115,7 @@ const assembly::DishValues& PaniPuri::dish() const {
 }
 
 void PaniPuri::buildDishSprites() {
-    buildRows(*this, kDishRows, std::size(kDishRows));
+    buildRows(kDishRows);
 }
 
 void PaniPuri::TouchOnSprite() {

@@ -1,19 +1,17 @@
 #include "assembly/sev_puri.h"
 
-#include <iterator>
-
 #include "assembly/dish_values.h"
-#include "assembly/sprite_rows.h"
+#include "kit/sprite_rows.h"
 
-using assembly::At;
-using assembly::Fit;
+using kit::At;
+using kit::Fit;
 using S = SevPuri;
-using Row = assembly::SpriteRow<SevPuri>;
+using Row = kit::SpriteRow<SevPuri>;
 
 namespace {
 
 // Member, name, picture, position, placement, scale, fit, z, parent, anchor, hidden, rotation.
-constexpr assembly::SpriteRow<SevPuri> kDishRows[] = {
+constexpr kit::SpriteRow<SevPuri> kDishRows[] = {
     {&S::puri1, "puri1", "Sev_Puri_Main.png", {1400, 266}, At::Design, 1, Fit::Min, 3},
     {&S::puri2, "puri2", "Sev_Puri_Main.png", {1400, 304}, At::Design, 1, Fit::Min, 3},
     {&S::puri3, "puri3", "Sev_Puri_Main.png", {1400, 244}, At::Design, 1, Fit::Min, 3},
@@ -224,7 +222,7 @@ const assembly::DishValues& SevPuri::dish() const {
 }
 
 void SevPuri::buildDishSprites() {
-    buildRows(*this, kDishRows, std::size(kDishRows));
+    buildRows(kDishRows);
 }
 
 // Sev Puri shows a heap of masala on the puri rather than changing the puri's picture.

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
-#include "assembly/assembly_scene.h"
 #include "engine/geometry.h"
 #include "engine/sprite.h"
+#include "kit/scene_layer.h"
 
-namespace assembly {
+namespace kit {
 
 // How a row's position is meant.
 enum class At {
-    Design,    // design coordinates, stretched with the window
-    Compress,  // design coordinates, uniformly scaled and centred
-    Raw,       // points, no scale (children inside their parent)
+    Design,        // design coordinates, stretched with the window
+    Compress,      // design coordinates, uniformly scaled and centred
+    Raw,           // points, no scale (children inside their parent)
+    WindowCentre,  // the middle of the window, whatever the row's position says
 };
 
 // How a row's scale is meant.
@@ -38,6 +40,9 @@ struct SpriteRow {
     eng::Vec2 anchor{0.5f, 0.5f};
     bool hidden = false;
     float rotation = 0.0f;
+    float scaleY = scale;  // the height's own factor, for the few sprites squashed on purpose
+    std::uint8_t opacity = 255;
+    bool flipX = false;
 
     // A piece that waits hidden, centred on its design point, until its course shows it.
     static constexpr SpriteRow hiddenPiece(eng::Sprite* Scene::*member, const char* name,
@@ -48,29 +53,27 @@ struct SpriteRow {
     }
 };
 
-}  // namespace assembly
-
-template <class Scene>
-void AssemblyScene::buildRows(Scene& self, const assembly::SpriteRow<Scene>* rows,
-                              std::size_t count) {
-    using assembly::At;
-    using assembly::Fit;
-    for (std::size_t i = 0; i < count; ++i) {
-        const assembly::SpriteRow<Scene>& row = rows[i];
+template <class Scene, std::size_t N>
+void SceneLayer::buildRows(const SpriteRow<Scene> (&rows)[N]) {
+    Scene& self = static_cast<Scene&>(*this);
+    for (const SpriteRow<Scene>& row : rows) {
         eng::Vec2 at = row.position;
         if (row.at == At::Design) at = GetPositionMin(row.position);
         if (row.at == At::Compress) at = GetPositionMinCompress(row.position);
+        if (row.at == At::WindowCentre) at = {winSize.width * 0.5f, winSize.height * 0.5f};
         eng::Node* parent = row.parent ? self.*row.parent : nullptr;
-        eng::Sprite* sprite = nullptr;
-        if (row.fit == Fit::Stretch) {
-            sprite = makeSprite(row.name, row.image, at, scaleX, scaleY, row.z, parent);
-        } else {
-            const float scale = row.fit == Fit::Min ? row.scale * minScale : row.scale;
-            sprite = makeSprite(row.name, row.image, at, scale, row.z, parent);
-        }
+        float width = row.scale;
+        float height = row.scaleY;
+        if (row.fit == Fit::Min) width *= minScale, height *= minScale;
+        if (row.fit == Fit::Stretch) width = scaleX, height = scaleY;
+        eng::Sprite* sprite = makeSprite(row.name, row.image, at, width, height, row.z, parent);
         sprite->setAnchor(row.anchor);
         sprite->setRotation(row.rotation);
         sprite->setVisible(!row.hidden);
+        sprite->setOpacity(row.opacity);
+        sprite->setFlipX(row.flipX);
         self.*row.member = sprite;
     }
 }
+
+}  // namespace kit
