@@ -48,8 +48,35 @@ struct SpriteRow {
     static constexpr SpriteRow hiddenPiece(eng::Sprite* Scene::*member, const char* name,
                                            const char* image, eng::Vec2 position, int z,
                                            float scale = 1.0f) {
-        return {member,   name, image,   position,     At::Design, scale,
-                Fit::Min, z,    nullptr, {0.5f, 0.5f}, true};
+        return SpriteRow{member, name, image, position, At::Design, scale, Fit::Min, z}.hide();
+    }
+
+    // The same row with one thing more, for the few sprites that need it.
+    constexpr SpriteRow hide() const {
+        SpriteRow row = *this;
+        row.hidden = true;
+        return row;
+    }
+    constexpr SpriteRow anchored(eng::Vec2 at) const {
+        SpriteRow row = *this;
+        row.anchor = at;
+        return row;
+    }
+    constexpr SpriteRow turned(float degrees) const {
+        SpriteRow row = *this;
+        row.rotation = degrees;
+        return row;
+    }
+    // Unseen, yet its box still meets and is touched.
+    constexpr SpriteRow transparent() const {
+        SpriteRow row = *this;
+        row.opacity = 0;
+        return row;
+    }
+    constexpr SpriteRow mirrored() const {
+        SpriteRow row = *this;
+        row.flipX = true;
+        return row;
     }
 };
 

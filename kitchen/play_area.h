@@ -138,12 +138,7 @@ class PlayArea : public kit::KitchenScene {
     bool instructionFor(int step, Instruction& out) const override;
 
   private:
-    // Building, in inventory order.
-    void buildIngredients();
-    void buildBowl();
-    void buildRollingAndDish();
-    void buildStoveAndPan();
-    void buildTargetsAndClock();
+    void buildOilWaves();
 
     // Shared mechanics.
     void runHint(const kitchen::HintRow& row);

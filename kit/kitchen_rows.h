@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/geometry.h"
+#include "kit/sprite_rows.h"
+
+namespace kit {
+
+// Rows that every kitchen scene builds alike, for scenes whose members have these names: the
+// kitchen wall and the work top behind everything, and the probe that follows a drag, parked
+// off screen.
+// clang-format off
+template <class Scene>
+inline constexpr SpriteRow<Scene> kKitchenWall{&Scene::background, "background", "BG_1.png", {}, At::WindowCentre, 1, Fit::Stretch, 0};
+template <class Scene>
+inline constexpr SpriteRow<Scene> kKitchenTable{&Scene::table, "table", "Table_1.png", {568, 206}, At::Design, 1, Fit::Stretch, 0};
+template <class Scene>
+inline constexpr SpriteRow<Scene> kDragProbe =
+    SpriteRow<Scene>{&Scene::dragProbe, "dragProbe", "Dummy_1_1.png", {2000, 2000}, At::Design, 1, Fit::Min, 200}.transparent();
+// clang-format on
+
+// An invisible drop target centred on `position`: its picture squashed to 0.65 by 0.5 of
+// minScale sets how close a dragged tool must come.
+template <class Scene>
+constexpr SpriteRow<Scene> dropTarget(eng::Sprite* Scene::*member, const char* name,
+                                      eng::Vec2 position) {
+    SpriteRow<Scene> row{member,   name, "Hotdog_bread_1.png", position, At::Compress, 0.65f,
+                         Fit::Min, 200};
+    row.scaleY = 0.5f;
+    return row.transparent();
+}
+
+}  // namespace kit
