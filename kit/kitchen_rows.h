@@ -6,13 +6,15 @@
 namespace kit {
 
 // Rows that every kitchen scene builds alike, for scenes whose members have these names: the
-// kitchen wall and the work top behind everything, and the probe that follows a drag, parked
-// off screen.
+// kitchen wall and the work top behind everything, the salt shaker waiting off screen right,
+// and the probe that follows a drag, parked off screen.
 // clang-format off
 template <class Scene>
 inline constexpr SpriteRow<Scene> kKitchenWall{&Scene::background, "background", "BG_1.png", {}, At::WindowCentre, 1, Fit::Stretch, 0};
 template <class Scene>
 inline constexpr SpriteRow<Scene> kKitchenTable{&Scene::table, "table", "Table_1.png", {568, 206}, At::Design, 1, Fit::Stretch, 0};
+template <class Scene>
+inline constexpr SpriteRow<Scene> kSaltShaker{&Scene::saltShaker, "saltShaker", "Salt.png", {1400, 210}, At::Design, 1, Fit::Min, 10};
 template <class Scene>
 inline constexpr SpriteRow<Scene> kDragProbe =
     SpriteRow<Scene>{&Scene::dragProbe, "dragProbe", "Dummy_1_1.png", {2000, 2000}, At::Design, 1, Fit::Min, 200}.transparent();

@@ -19,7 +19,7 @@ constexpr Row kKitchenRows[] = {
     kit::kKitchenTable<S>,
     // The ingredients wait off screen right.
        {&S::flourBag,       "flourBag",       "Flour.png",               {1400, 276}, Design,       1,     Min,      10},
-       {&S::saltShaker,     "saltShaker",     "Salt.png",                {1400, 210}, Design,       1,     Min,      10},
+    kit::kSaltShaker<S>,
        {&S::deskCup,        "deskCup",        "cup1_Desk.png",           {1400, 224}, Design,       1,     Min,      10},
        {&S::sujiBag,        "sujiBag",        "Suji_Flour.png",          {1400, 230}, Design,       1,     Min,      10},
        {&S::waterCupBack,   "waterCupBack",   "cup2_0.png",              {1500, 255}, Design,       1,     Min,      10},
