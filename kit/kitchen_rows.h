@@ -25,10 +25,9 @@ inline constexpr SpriteRow<Scene> kDragProbe =
 template <class Scene>
 constexpr SpriteRow<Scene> dropTarget(eng::Sprite* Scene::*member, const char* name,
                                       eng::Vec2 position) {
-    SpriteRow<Scene> row{member,   name, "Hotdog_bread_1.png", position, At::Compress, 0.65f,
-                         Fit::Min, 200};
-    row.scaleY = 0.5f;
-    return row.transparent();
+    const SpriteRow<Scene> row{member,   name, "Hotdog_bread_1.png", position, At::Compress, 0.65f,
+                               Fit::Min, 200};
+    return row.with(&SpriteRow<Scene>::scaleY, 0.5f).transparent();
 }
 
 }  // namespace kit

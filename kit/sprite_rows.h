@@ -25,7 +25,8 @@ enum class Fit {
 };
 
 // One sprite of a scene's inventory. The tables list them in build order, since at equal z a
-// later sprite draws on top.
+// later sprite draws on top; a row gives its columns up to the parent, and the rest through
+// the modifiers below.
 template <class Scene>
 struct SpriteRow {
     eng::Sprite* Scene::*member;
@@ -44,40 +45,19 @@ struct SpriteRow {
     std::uint8_t opacity = 255;
     bool flipX = false;
 
-    // A piece that waits hidden, centred on its design point, until its course shows it.
-    static constexpr SpriteRow hiddenPiece(eng::Sprite* Scene::*member, const char* name,
-                                           const char* image, eng::Vec2 position, int z,
-                                           float scale = 1.0f) {
-        return SpriteRow{member, name, image, position, At::Design, scale, Fit::Min, z}.hide();
-    }
-
-    // The same row with one thing more, for the few sprites that need it.
-    constexpr SpriteRow hide() const {
+    // The same row with one thing more, for the few sprites that need more than the columns.
+    template <class T>
+    constexpr SpriteRow with(T SpriteRow::*field, T value) const {
         SpriteRow row = *this;
-        row.hidden = true;
+        row.*field = value;
         return row;
     }
-    constexpr SpriteRow anchored(eng::Vec2 at) const {
-        SpriteRow row = *this;
-        row.anchor = at;
-        return row;
-    }
-    constexpr SpriteRow turned(float degrees) const {
-        SpriteRow row = *this;
-        row.rotation = degrees;
-        return row;
-    }
+    constexpr SpriteRow hide() const { return with(&SpriteRow::hidden, true); }
+    constexpr SpriteRow anchored(eng::Vec2 at) const { return with(&SpriteRow::anchor, at); }
+    constexpr SpriteRow turned(float degrees) const { return with(&SpriteRow::rotation, degrees); }
     // Unseen, yet its box still meets and is touched.
-    constexpr SpriteRow transparent() const {
-        SpriteRow row = *this;
-        row.opacity = 0;
-        return row;
-    }
-    constexpr SpriteRow mirrored() const {
-        SpriteRow row = *this;
-        row.flipX = true;
-        return row;
-    }
+    constexpr SpriteRow transparent() const { return with(&SpriteRow::opacity, std::uint8_t{0}); }
+    constexpr SpriteRow mirrored() const { return with(&SpriteRow::flipX, true); }
 };
 
 template <class Scene, std::size_t N>
