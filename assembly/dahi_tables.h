@@ -36,7 +36,6 @@ inline constexpr ToppingCourse<DahiPuri> kDahiToppings[] = {
      &DahiPuri::sevInBowl,
      {&DahiPuri::puriSev1, &DahiPuri::puriSev3, &DahiPuri::puriSev2},
      kDahiPuriPoints,
-     {&DahiPuri::Sev_Hand_1, &DahiPuri::Sev_Hand_2, &DahiPuri::Sev_Hand_3},
      &DahiPuri::Bhaji_Tool_True},
     {{Step::kCorianderLeft, Step::kCorianderMiddle, Step::kCorianderRight},
      &DahiPuri::bhajiBowl,
@@ -44,7 +43,6 @@ inline constexpr ToppingCourse<DahiPuri> kDahiToppings[] = {
      &DahiPuri::bhajiInBowl,
      {&DahiPuri::puriBhaji1, &DahiPuri::puriBhaji3, &DahiPuri::puriBhaji2},
      kDahiPuriPoints,
-     {&DahiPuri::Bhaji_Hand_1, &DahiPuri::Bhaji_Hand_2, &DahiPuri::Bhaji_Hand_3},
      &DahiPuri::Bhaji_Tool_Hide},
 };
 

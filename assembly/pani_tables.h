@@ -94,7 +94,6 @@ inline constexpr ToppingCourse<PaniPuri> kPaniToppings[] = {
      &PaniPuri::onionInBowl,
      {&PaniPuri::puriOnion1, &PaniPuri::puriOnion3, &PaniPuri::puriOnion2},
      {{{445, 310}, {580, 250}, {680, 340}}},
-     {&PaniPuri::Puri_Hand_1, &PaniPuri::Puri_Hand_2, &PaniPuri::Puri_Hand_3},
      &PaniPuri::Bhaji_Tool_True},
     {{Step::kCorianderLeft, Step::kCorianderMiddle, Step::kCorianderRight},
      &PaniPuri::bhajiBowl,
@@ -102,7 +101,6 @@ inline constexpr ToppingCourse<PaniPuri> kPaniToppings[] = {
      &PaniPuri::bhajiInBowl,
      {&PaniPuri::puriBhaji1, &PaniPuri::puriBhaji3, &PaniPuri::puriBhaji2},
      {{{450, 310}, {580, 250}, {680, 340}}},
-     {&PaniPuri::Bhaji_Hand_1, &PaniPuri::Bhaji_Hand_2, &PaniPuri::Bhaji_Hand_3},
      &PaniPuri::Bhaji_Tool_Hide},
 };
 

@@ -89,6 +89,6 @@ class SevPuri : public AssemblyScene {
     void dipChutney(const assembly::ChutneyRow& row);
     void deliverChutney(const assembly::ChutneyRow& row);
     void returnSpoon(const assembly::ChutneyRow& row);
-    void endChutney(const assembly::ChutneyRow& row, const assembly::ChutneyRow* next);
+    void endChutney(const assembly::ChutneyRow& row);
     void bringChutney(const assembly::ChutneyRow& row);
 };

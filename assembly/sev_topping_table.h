@@ -16,7 +16,6 @@ inline constexpr ToppingCourse<SevPuri> kSevToppings[] = {
      &SevPuri::onionInBowl,
      {&SevPuri::puriOnion1, &SevPuri::puriOnion3, &SevPuri::puriOnion2},
      kSevPuriPoints,
-     {&SevPuri::Puri_Hand_1, &SevPuri::Puri_Hand_2, &SevPuri::Puri_Hand_3},
      &SevPuri::Tomato_True},
     {{SevStep::kTomatoLeft, SevStep::kTomatoMiddle, SevStep::kTomatoRight},
      &SevPuri::tomatoBowl,
@@ -24,7 +23,6 @@ inline constexpr ToppingCourse<SevPuri> kSevToppings[] = {
      &SevPuri::tomatoInBowl,
      {&SevPuri::puriTomato1, &SevPuri::puriTomato3, &SevPuri::puriTomato2},
      kSevPuriPoints,
-     {&SevPuri::Tomato_Hand_1, &SevPuri::Tomato_Hand_2, &SevPuri::Tomato_Hand_3},
      &SevPuri::Imli_Chatni_True},
     {{Step::kSevLeft, Step::kSevMiddle, Step::kSevRight},
      &SevPuri::sevBowl,
@@ -32,7 +30,6 @@ inline constexpr ToppingCourse<SevPuri> kSevToppings[] = {
      &SevPuri::sevInBowl,
      {&SevPuri::puriSev1, &SevPuri::puriSev3, &SevPuri::puriSev2},
      kSevPuriPoints,
-     {&SevPuri::Sev_Hand_1, &SevPuri::Sev_Hand_2, &SevPuri::Sev_Hand_3},
      &SevPuri::Bhaji_Tool_True},
     {{Step::kCorianderLeft, Step::kCorianderMiddle, Step::kCorianderRight},
      &SevPuri::bhajiBowl,
@@ -40,7 +37,6 @@ inline constexpr ToppingCourse<SevPuri> kSevToppings[] = {
      &SevPuri::bhajiInBowl,
      {&SevPuri::puriBhaji1, &SevPuri::puriBhaji3, &SevPuri::puriBhaji2},
      kSevPuriPoints,
-     {&SevPuri::Bhaji_Hand_1, &SevPuri::Bhaji_Hand_2, &SevPuri::Bhaji_Hand_3},
      &SevPuri::Bhaji_Tool_Hide},
 };
 

@@ -1,4 +1,3 @@
-#include "assembly/chutney_table.h"
 #include "assembly/plate_slide.h"
 #include "assembly/sev_puri.h"
 #include "assembly/sev_topping_table.h"
@@ -89,14 +88,6 @@ void SevPuri::Tomato_True() {
     tomatoInBowl->setImage("Bowl_Tomatoe111.png");
     bringToppingBowl(tomatoBowl, tomatoBowlFront, tomatoInBowl, 1, kToppingBowlRest,
                      [this] { Tomato_Hand_1(); });
-}
-
-void SevPuri::Imli_Chatni_True() {
-    sendToppingBowlAway(tomatoBowl, tomatoBowlFront, kToppingBowlAway, 1.5);
-    spoon->runAction(
-        eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kServingSpoonRest))));
-    // The dip step opens at once: the spoon may be dipped while it still slides in.
-    bringChutney(kChutneys[kTamarind]);
 }
 
 void SevPuri::Bhaji_Tool_True() {

@@ -19,9 +19,8 @@ struct ToppingCourse {
     eng::Sprite* Scene::*piece;                    // the carried piece
     eng::Sprite* Scene::*contents;                 // shrinks a little at every pick-up
     std::array<eng::Sprite * Scene::*, 3> onPuri;  // made visible by each drop
-    std::array<eng::Vec2, 3> setDown;       // where each drop sets the piece on its puri (design)
-    std::array<void (Scene::*)(), 3> open;  // the course's open methods, one per drop
-    void (Scene::*after)();                 // opens the next course after the third drop
+    std::array<eng::Vec2, 3> setDown;  // where each drop sets the piece on its puri (design)
+    void (Scene::*after)();            // opens the next course after the third drop
 };
 
 // What every topping course does the same way, per drop.
@@ -79,8 +78,9 @@ bool AssemblyScene::dragTopping(eng::Vec2 point,
             if (!follow(piece, point, puriNumber(assembly::kToppingDrops[drop].puri))) return true;
             std::vector<eng::ActionPtr> after;
             if (drop < 2) {
-                const auto next = course.open[drop + 1];
-                after.push_back(eng::call([&self, next] { (self.*next)(); }));
+                // The course's own next drop; the table lives as long as the program.
+                after.push_back(
+                    eng::call([this, &course, drop] { openTopping(course, drop + 1); }));
             } else {
                 // The scene is a Scene, so its method may be called through the base.
                 after = celebrate(assembly::kToppingBurst,
