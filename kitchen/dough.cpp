@@ -1,8 +1,53 @@
 #include "engine/actions.h"
 #include "kitchen/play_area.h"
-#include "kitchen/powder_table.h"
+
+namespace kitchen {
+
+// The three powders poured into the bowl differ only in these values (design coordinates,
+// placed stretched).
+struct PowderRow {
+    int step;  // stepIndex of the offer, and the dragMode of its drag
+    eng::Sprite* PlayArea::*container;
+    eng::Vec2 entry;
+    eng::Vec2 waiting;
+    double entrySeconds;
+    bool touchOnWhenOffered;
+    const char* imageAtDrop;  // null: the container keeps its picture
+    float pourAngle;
+    eng::Vec2 pourPlace;
+    const char* particleFile;
+    eng::Sprite* PlayArea::*layerInBowl;
+    void (PlayArea::*reset)();
+    void (PlayArea::*nextOffer)();
+};
+
+}  // namespace kitchen
 
 using namespace kitchen;
+using S = PlayArea;
+
+namespace {
+
+// Step, container, entry, waiting place, entry seconds, touch on when offered, picture at the
+// drop, pour angle, pour place, particles, layer in the bowl, reset, next offer.
+// clang-format off
+constexpr PowderRow kPowders[] = {
+    {Step::kFlour, &S::flourBag,   {1400, 276}, {950, 276}, 1.0, false, "Flour2.png", -50,  {750, 425}, "flour.plist", &S::flourInBowl, &S::FlourReset, &S::Salt_Tool_True},
+    {Step::kSalt,  &S::saltShaker, {1400, 224}, {950, 224}, 2.0, true,  nullptr,      -120, {685, 490}, "flour.plist", &S::saltInBowl,  &S::SaltReset,  &S::Suji_Tool_True},
+    {Step::kSuji,  &S::sujiBag,    {1400, 224}, {950, 224}, 1.0, false, nullptr,      -50,  {710, 430}, "Suji.plist",  &S::sujiInBowl,  &S::Suji_Reset, &S::Water_Tool_True},
+};
+// clang-format on
+
+enum Powder { kFlour, kSalt, kSuji };
+
+// The powder whose step (and drag mode) is `step`; null when none belongs to it.
+const PowderRow* powderForStep(int step) {
+    for (const PowderRow& row : kPowders)
+        if (row.step == step) return &row;
+    return nullptr;
+}
+
+}  // namespace
 
 void PlayArea::Flour_Tool_True() {
     offerPowder(kPowders[kFlour]);

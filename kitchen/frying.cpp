@@ -2,13 +2,53 @@
 #include "engine/actions.h"
 #include "kit/dish.h"
 #include "kit/pick_up_sound.h"
-#include "kitchen/fry_table.h"
 #include "kitchen/hint_hands.h"
 #include "kitchen/play_area.h"
 
+namespace kitchen {
+
+// The three raw puris fried together differ only in these values. Pan and ladle places are
+// centred, dish and leaving places stretched. Rows are in the order a touch tests them.
+struct FryRow {
+    eng::Sprite* PlayArea::*puri;
+    int PlayArea::*out;  // 1 while the puri has not been slid into the pan
+    int dragMode;
+    eng::Vec2 slideFrom;
+    eng::Vec2 landing;
+    void (PlayArea::*landed)();
+    eng::Sprite* PlayArea::*bubble;
+    bool hintOnlyWhileOthersOut;
+    eng::Vec2 ladlePlace;
+    int ladleZ;
+    eng::Vec2 dishPlace;
+    eng::Vec2 leaveTo;
+};
+
+}  // namespace kitchen
+
 using namespace kitchen;
+using S = PlayArea;
 
 namespace {
+
+// Puri, its still-out flag, its drag, where it slides in from and lands, the landing's call,
+// its bubbles, whether the hint returns only while others are out, its place and z on the
+// ladle, its place on the dish and where it leaves to.
+// clang-format off
+constexpr FryRow kFryPuris[] = {
+    {&S::puri3, &S::puri3Out, Step::kPuri3IntoPan, {635, 540}, {635, 425}, &S::Chang_Puri_On_Bowl_3, &S::bubble3, false, {518, 405}, 15, {981, 393},  {1400, 356}},
+    {&S::puri2, &S::puri2Out, Step::kPuri2IntoPan, {538, 540}, {538, 463}, &S::Chang_Puri_On_Bowl_2, &S::bubble2, false, {540, 455}, 15, {945, 345},  {1400, 374}},
+    {&S::puri1, &S::puri1Out, Step::kPuri1IntoPan, {535, 540}, {535, 395}, &S::Chang_Puri_On_Bowl_1, &S::bubble1, true,  {605, 427}, 16, {1037, 350}, {1400, 396}},
+};
+// clang-format on
+
+enum FryPuri { kFryPuri3, kFryPuri2, kFryPuri1 };
+
+const FryRow* fryPuriForDrag(int dragMode) {
+    for (const FryRow& row : kFryPuris)
+        if (row.dragMode == dragMode) return &row;
+    return nullptr;
+}
 
 // The last frying stage shows the puri the chosen dish needs; null keeps stage 3.
 const char* doneImageFor(int dish) {
@@ -222,4 +262,11 @@ void PlayArea::Fry_Tool_Rotate(float) {
     fryToolBack->runAction(away());
     fryToolFront->runAction(eng::sequence(away(), eng::call([this] { RandomSound(); }),
                                           eng::call([this] { Stove_Btn_true_2(); })));
+}
+
+void PlayArea::Go_Decoration() {
+    for (const FryRow& row : kFryPuris)
+        (this->*row.puri)->runAction(eng::moveTo(1, GetPositionMin(row.leaveTo)));
+    puriDish->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({1400, 343})), eng::delay(0),
+                                      eng::call([this] { GoNextScreen(); })));
 }

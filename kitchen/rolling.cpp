@@ -1,10 +1,56 @@
 #include "engine/actions.h"
 #include "kit/pick_up_sound.h"
-#include "kitchen/ball_table.h"
 #include "kitchen/hint_hands.h"
 #include "kitchen/play_area.h"
 
+namespace kitchen {
+
+// The three dough balls rolled one after the other differ only in these values. Scales are
+// plain numbers; bowl positions are in the bowl's own coordinates.
+struct BallRow {
+    int takeStep;          // stepIndex of the take, and the dragMode of the ball's drag
+    float doughLeft;       // what stays in the bowl (mixFrame's scale)
+    eng::Vec2 doughPlace;  // where the rest of the dough sits in the bowl
+    int stepOnBoard;       // stepIndex once the ball lies on the board
+    bool pinMovesItself;   // false: the child brings the pin
+    int rollStep;          // stepIndex of the tap on the pin
+    const char* rollHintKey;
+    void (PlayArea::*rollHint)(float);
+    void (PlayArea::*stop)();
+    void (PlayArea::*afterStop)();
+    int dishStep;  // stepIndex and dragMode of the flat puri's drag to the dish
+    eng::Sprite* PlayArea::*puri;
+    int nextTakeStep;  // kNone: the last ball, the celebration follows
+};
+
+}  // namespace kitchen
+
 using namespace kitchen;
+using S = PlayArea;
+
+namespace {
+
+// Take step, dough left in the bowl, where it sits, step once on the board, the pin comes by
+// itself, roll step, the hint's timer and call, the end of the rolling and what follows it,
+// the dish step, the puri on the dish, the next take step.
+// clang-format off
+constexpr BallRow kBalls[] = {
+    {Step::kBall1ToBoard, 0.8f, {190, 120}, Step::kPinToBoard, false, Step::kRollBall1, "Rolling_Hand_2", &S::Rolling_Hand_2, &S::Stop_Rolling,   &S::Show_Golla_Dish,   Step::kPuri1ToDish, &S::puri1, Step::kBall2ToBoard},
+    {Step::kBall2ToBoard, 0.7f, {190, 100}, Step::kNone,       true,  Step::kRollBall2, "Rolling_Hand_3", &S::Rolling_Hand_3, &S::Stop_Rolling_2, &S::Golla_Dish_Hand_2, Step::kPuri2ToDish, &S::puri2, Step::kBall3ToBoard},
+    {Step::kBall3ToBoard, 0.0f, {190, 100}, Step::kNone,       true,  Step::kRollBall3, "Rolling_Hand_4", &S::Rolling_Hand_4, &S::Stop_Rolling_3, &S::Golla_Dish_Hand_3, Step::kPuri3ToDish, &S::puri3, Step::kNone},
+};
+// clang-format on
+
+enum Ball { kBall1, kBall2, kBall3 };
+
+// The ball whose `field` equals `value`; null when none does.
+const BallRow* ballWhere(int BallRow::*field, int value) {
+    for (const BallRow& row : kBalls)
+        if (row.*field == value) return &row;
+    return nullptr;
+}
+
+}  // namespace
 
 void PlayArea::Rolling_Hand_2(float) {
     showRollingHand(kBalls[kBall1]);

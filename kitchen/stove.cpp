@@ -5,12 +5,38 @@
 #include "engine/actions.h"
 #include "kit/dish.h"
 #include "kit/pick_up_sound.h"
-#include "kitchen/fry_table.h"
 #include "kitchen/hint_hands.h"
 #include "kitchen/play_area.h"
-#include "kitchen/stove_table.h"
 
 using namespace kitchen;
+using S = PlayArea;
+
+namespace {
+
+// The stove group: where each sprite stands while in use (centred). It slides in from the
+// left and leaves to centred x -600 at the same height.
+struct StoveRow {
+    eng::Sprite* PlayArea::*sprite;
+    eng::Vec2 inUse;
+    bool slidesIn;  // the hot oil waits over the pan from the start
+};
+
+// clang-format off
+constexpr StoveRow kStoveGroup[] = {
+    {&S::panBack,        {567, 425}, true},
+    {&S::panFront,       {567, 425}, true},
+    {&S::panOilWaves,    {571, 431}, true},
+    {&S::panOil,         {571, 431}, false},
+    {&S::stoveKnobPanel, {558, 169}, true},
+    {&S::stove,          {564, 265}, true},
+    {&S::stoveFlame,     {558, 299}, true},
+    {&S::stoveKnob,      {560, 120}, true},
+};
+// clang-format on
+
+constexpr float kOffScreenLeftX = -600;
+
+}  // namespace
 
 void PlayArea::Stove_Btn_true() {
     stepIndex = Step::kKnobForFire;
@@ -177,13 +203,6 @@ void PlayArea::leaveKitchen() {
         else
             sprite->runAction(std::move(move));
     }
-}
-
-void PlayArea::Go_Decoration() {
-    for (const FryRow& row : kFryPuris)
-        (this->*row.puri)->runAction(eng::moveTo(1, GetPositionMin(row.leaveTo)));
-    puriDish->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({1400, 343})), eng::delay(0),
-                                      eng::call([this] { GoNextScreen(); })));
 }
 
 void PlayArea::GoNextScreen() {
