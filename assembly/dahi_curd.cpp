@@ -1,21 +1,46 @@
-#include "assembly/dahi_curd.h"
-
 #include <vector>
 
-#include "assembly/dahi_tables.h"
+#include "assembly/dahi_puri.h"
 #include "assembly/dish_values.h"
+#include "assembly/plate_slide.h"
 #include "assembly/spoon_pour.h"
+#include "assembly/topping_course.h"
 #include "assembly/turn_counter.h"
 #include "engine/actions.h"
 #include "kit/pick_up_sound.h"
 
 using namespace assembly;
+using S = DahiPuri;
+
+namespace {
+
+// One spoonful of curd, chosen by dahiPuriIndex (1, 2, 3): the puris are served left, middle,
+// right (puri1, puri3, puri2).
+struct CurdRound {
+    float bowlCurd;                 // the bowl's curd after this round's dip
+    eng::Vec2 hintTarget;           // where the hint hand points from the spoon
+    eng::Vec2 pourPoint;            // where the spoon tips the curd out
+    eng::Sprite* DahiPuri::*layer;  // the curd that grows on the served puri
+};
+
+// clang-format off
+constexpr CurdRound kCurdRounds[] = {
+    {0.9f, {450, 315}, {440, 325}, &S::puriDahi1},
+    {0.8f, {580, 252}, {560, 256}, &S::puriDahi3},
+    {0.7f, {680, 345}, {679, 353}, &S::puriDahi2},
+};
+// clang-format on
+
+// The curd on a puri grows to this absolute scale, whatever the window.
+constexpr float kCurdLayerScale = 0.7f;
+
+}  // namespace
 
 void DahiPuri::Show_Pani_Bowl() {
     // The spoon answers taps while it still slides in.
     stepIndex = DahiStep::kCurdDip;
     for (eng::Sprite* puri : {puri1, puri2, puri3}) puri->setImage(kMasalaPuriImage);
-    slidePlateIn(*this, kDahiPlateSlides, 1);
+    slidePlateIn(*this, kOpenPuriPlate, 1);
     mixBowl->setPosition({-600, 260});
     mixBowlFront->setPosition({-600, 260});
     dahiPuriIndex = 1;

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <utility>
 
 #include "assembly/assembly_scene.h"
@@ -7,8 +8,48 @@
 #include "engine/actions.h"
 
 using namespace assembly;
+using S = AssemblyScene;
 
 namespace {
+
+// In the order of play: the step, the bowl, its front, its contents, their layer in the mixing
+// bowl, the falling pieces' picture, what the layer grows to, the reset and the next bowl.
+// clang-format off
+constexpr PourRow kPours[] = {
+    {Step::kPourPotato,    &S::alooBowl,  &S::alooBowlFront,  &S::alooInBowl,  &S::alooInMix,  nullptr,               1.0f, &S::Aaloo_Bowl_Reset, &S::Chana_Tool_true},
+    {Step::kPourChickpea,  &S::chanaBowl, &S::chanaBowlFront, &S::chanaInBowl, &S::chanaInMix, "Chana_Part.png",      0.9f, &S::Chana_Bowl_Reset, &S::Onion_Tool_true},
+    {Step::kPourOnion,     &S::onionBowl, &S::onionBowlFront, &S::onionInBowl, &S::onionInMix, "Onion_Part.png",      0.9f, &S::Onion_Bowl_Reset, &S::Tomate_Tool_true},
+    {Step::kPourCoriander, &S::bhajiBowl, &S::bhajiBowlFront, &S::bhajiInBowl, &S::bhajiInMix, "kothambari_Part.png", 1.0f, &S::Bhaji_Bowl_Reset, &S::Mix_Tool_True},
+};
+// clang-format on
+
+enum Ingredient { kPotato, kChickpea, kOnion, kCoriander };
+
+// The flight of the five falling pieces: seconds per full turn, fall time, landing point.
+struct FallRow {
+    double spinSeconds;
+    double fallSeconds;
+    eng::Vec2 landing;
+};
+
+// clang-format off
+constexpr FallRow kFalls[] = {
+    {1.5, 0.5, {562, 232}},
+    {1.3, 0.7, {504, 232}},
+    {2.1, 1.0, {458, 272}},
+    {1.7, 1.2, {510, 300}},
+    {1.9, 1.5, {575, 290}},
+};
+// clang-format on
+static_assert(std::size(kFalls) == sizeof(AssemblyScene::fallingPieces) / sizeof(eng::Sprite*));
+
+// Where every falling piece starts and jumps back to.
+constexpr eng::Vec2 kFallStart{556, 471};
+
+constexpr SpoonfulRow kSpoonfuls[] = {
+    {Step::kTomatoScoop1, 0.3f, &S::Tomate_Bowl_Reset_2},
+    {Step::kTomatoScoop2, 0.45f, &S::Tomate_Bowl_Reset},
+};
 
 // Where a bowl waits to be picked up and where it leaves to.
 constexpr eng::Vec2 kBowlWaiting{950, 225};
@@ -28,6 +69,18 @@ void append(std::vector<eng::ActionPtr>& to, std::vector<eng::ActionPtr> more) {
 }
 
 }  // namespace
+
+const PourRow* assembly::pourForStep(int step) {
+    for (const PourRow& row : kPours)
+        if (row.step == step) return &row;
+    return nullptr;
+}
+
+const SpoonfulRow* assembly::spoonfulForStep(int step) {
+    for (const SpoonfulRow& row : kSpoonfuls)
+        if (row.step == step) return &row;
+    return nullptr;
+}
 
 // --- the four bowls ----------------------------------------------------------------------
 

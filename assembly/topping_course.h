@@ -11,10 +11,11 @@
 namespace assembly {
 
 // One topping course: a piece carried from a bowl onto the three puris, one drop each, always
-// left, middle, right (puri1, puri3, puri2). Each dish lists its courses in a table of these.
+// left, middle, right (puri1, puri3, puri2). Each drop's step is also its drag mode. Each dish
+// lists its courses in a table of these.
 template <class Scene>
 struct ToppingCourse {
-    std::array<int, 3> steps;                      // the step of each drop, also its drag mode
+    int firstStep;                                 // the first drop's step; the next two follow
     eng::Sprite* Scene::*bowl;                     // the pick-up sprite
     eng::Sprite* Scene::*piece;                    // the carried piece
     eng::Sprite* Scene::*contents;                 // shrinks a little at every pick-up
@@ -51,7 +52,7 @@ inline constexpr eng::Vec2 kSevBowlAway{-600, 230};
 
 template <class Scene>
 void AssemblyScene::openTopping(const assembly::ToppingCourse<Scene>& course, int drop) {
-    openToppingStep(course.steps[drop], drop);
+    openToppingStep(course.firstStep + drop, drop);
 }
 
 template <class Scene, std::size_t N>
@@ -59,7 +60,7 @@ bool AssemblyScene::touchTopping(const assembly::ToppingCourse<Scene> (&courses)
     Scene& self = static_cast<Scene&>(*this);
     for (const assembly::ToppingCourse<Scene>& course : courses)
         for (int drop = 0; drop < 3; ++drop) {
-            if (course.steps[drop] != stepIndex) continue;
+            if (course.firstStep + drop != stepIndex) continue;
             if (touched(self.*course.bowl))
                 pickToppingUp(stepIndex, drop, self.*course.piece, self.*course.contents);
             return true;
@@ -73,7 +74,7 @@ bool AssemblyScene::dragTopping(eng::Vec2 point,
     Scene& self = static_cast<Scene&>(*this);
     for (const assembly::ToppingCourse<Scene>& course : courses)
         for (int drop = 0; drop < 3; ++drop) {
-            if (course.steps[drop] != dragMode) continue;
+            if (course.firstStep + drop != dragMode) continue;
             eng::Sprite* piece = self.*course.piece;
             if (!follow(piece, point, puriNumber(assembly::kToppingDrops[drop].puri))) return true;
             std::vector<eng::ActionPtr> after;
