@@ -10,18 +10,15 @@
 using S = AssemblyScene;
 using Row = kit::SpriteRow<AssemblyScene>;
 
+using namespace kit::row_words;
+
 namespace {
 
-using enum kit::At;
-using enum kit::Fit;
-
-// The skeleton's inventory in build order: member, name, picture, position, placement, scale,
-// fit, z, parent. The mixing bowl waits off screen left, the ingredient bowls off screen right
-// with their contents inside, each contents' layer in the mixing bowl at scale 0.
+// The skeleton's inventory in build order, after the wall and the work top. The mixing bowl
+// waits off screen left, the ingredient bowls off screen right with their contents inside,
+// each contents' layer in the mixing bowl at scale 0.
 // clang-format off
 constexpr Row kHeadRows[] = {
-    kit::kKitchenWall<S>,
-    kit::kKitchenTable<S>,
        {&S::mixBowl,       "mixBowl",       "Bowl_Big_1.png",      {-600, 260}, Compress, 1, Min,      2},
        {&S::mixBowlFront,  "mixBowlFront",  "Bowl_Big_2.png",      {-600, 260}, Compress, 1, Min,      10},
        {&S::alooBowl,      "alooBowl",      "bowl1.png",           {1400, 225}, Design,   1, Min,      11},
@@ -82,6 +79,7 @@ bool AssemblyScene::init() {
 }
 
 void AssemblyScene::buildSkeletonHead() {
+    buildRows(kit::kKitchenBackdrop<S>);
     buildRows(kHeadRows);
     for (eng::Sprite* bowl : {mixBowl, mixBowlFront})
         bowl->runAction(eng::moveTo(1, GetPositionMin({500, 260})));

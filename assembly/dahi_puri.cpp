@@ -8,19 +8,15 @@ using S = DahiPuri;
 using Row = kit::SpriteRow<DahiPuri>;
 using Shared = assembly::DishRows<DahiPuri>;
 
+using namespace kit::row_words;
+
 namespace {
 
-using enum kit::At;
-using enum kit::Fit;
-
-// The dish's own inventory in build order: member, name, picture, position, placement, scale,
-// fit, z, parent. The curd on each puri waits at scale 0, the curd bowl off screen left, the
-// pieces that go on the puris hidden at their places.
+// After the open puris, Dahi Puri's own sprites in build order: the curd on each puri waits at
+// scale 0, the curd bowl off screen left, the pieces that go on the puris hidden at their
+// places.
 // clang-format off
 constexpr Row kDishRows[] = {
-    Shared::kOpenPuri1,
-    Shared::kOpenPuri2,
-    Shared::kOpenPuri3,
        {&S::puriDahi1,     "puriDahi1",     "Puri_dish_Dahi4_prui.png", {452, 296},  Design, 0, Absolute, 4},
        {&S::puriDahi3,     "puriDahi3",     "Puri_dish_Dahi4_prui.png", {579, 232},  Design, 0, Absolute, 4},
        {&S::puriDahi2,     "puriDahi2",     "Puri_dish_Dahi4_prui.png", {683, 325},  Design, 0, Absolute, 4},
@@ -50,5 +46,6 @@ const assembly::DishValues& DahiPuri::dish() const {
 }
 
 void DahiPuri::buildDishSprites() {
+    buildRows(Shared::kOpenPuris);
     buildRows(kDishRows);
 }

@@ -9,9 +9,7 @@ namespace {
 // Dahi Puri sets every carried piece down on the puri's own point.
 constexpr std::array<eng::Vec2, 3> kDahiPuriPoints = {{{450, 290}, {575, 230}, {680, 320}}};
 
-// Sev, then coriander, in the order of play: the first drop's step, the bowl, the piece, the
-// bowl's contents, the topping each drop shows, where each drop sets the piece down, and the
-// next course.
+// Sev, then coriander.
 // clang-format off
 constexpr ToppingCourse<DahiPuri> kDahiToppings[] = {
     {Step::kSevLeft,       &S::sevBowl,   &S::sevPiece,   &S::sevInBowl,   {&S::puriSev1, &S::puriSev3, &S::puriSev2},       kDahiPuriPoints, &S::Bhaji_Tool_True},

@@ -9,19 +9,15 @@ using S = PaniPuri;
 using Row = kit::SpriteRow<PaniPuri>;
 using Shared = assembly::DishRows<PaniPuri>;
 
+using namespace kit::row_words;
+
 namespace {
 
-using enum kit::At;
-using enum kit::Fit;
-
-// The dish's own inventory in build order: member, name, picture, position, placement, scale,
-// fit, z, parent. The water bowls wait off screen left, the reset button and the spoon off
-// screen; the pieces that go on the puris wait hidden at their places.
+// After the open puris, Pani Puri's own sprites in build order: the water bowls wait off screen
+// left, the reset button and the spoon off screen, the pieces that go on the puris hidden at
+// their places.
 // clang-format off
 constexpr Row kDishRows[] = {
-    Shared::kOpenPuri1,
-    Shared::kOpenPuri2,
-    Shared::kOpenPuri3,
     Shared::kMasalaPortion,
        {&S::paniBowl1,      "paniBowl1",      "Water_Bowl_1.png",     {-600, 250},  Design, 1,    Min,      11},
     Row{&S::paniInBowl1,    "paniInBowl1",    "pani1_1.png",          {115, 0},     Raw,    1,    Absolute, 0,  &S::paniBowl1}.anchored({0.5f, 0}),
@@ -53,6 +49,7 @@ const assembly::DishValues& PaniPuri::dish() const {
 }
 
 void PaniPuri::buildDishSprites() {
+    buildRows(Shared::kOpenPuris);
     buildRows(kDishRows);
 }
 

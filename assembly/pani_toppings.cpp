@@ -6,9 +6,7 @@ using S = PaniPuri;
 
 namespace {
 
-// Onion, then coriander, in the order of play: the first drop's step, the bowl, the piece, the
-// bowl's contents, the topping each drop shows, where each drop sets the piece down, and the
-// next course.
+// Onion, then coriander.
 // clang-format off
 constexpr ToppingCourse<PaniPuri> kPaniToppings[] = {
     {PaniStep::kOnionLeft, &S::onionBowl, &S::onionPiece, &S::onionInBowl, {&S::puriOnion1, &S::puriOnion3, &S::puriOnion2}, {{{445, 310}, {580, 250}, {680, 340}}}, &S::Bhaji_Tool_True},

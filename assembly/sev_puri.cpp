@@ -8,14 +8,13 @@ using S = SevPuri;
 using Row = kit::SpriteRow<SevPuri>;
 using Shared = assembly::DishRows<SevPuri>;
 
+using namespace kit::row_words;
+
 namespace {
 
-using enum kit::At;
-using enum kit::Fit;
-
-// The dish's own inventory in build order: member, name, picture, position, placement, scale,
-// fit, z, parent. The pieces that go on the puris wait hidden at their places, the chutneys at
-// scale 0; the bowls wait off screen left, the chutney on the spoon hidden.
+// Sev Puri's own sprites in build order. The pieces that go on the puris wait hidden at their
+// places, the chutneys at scale 0; the bowls wait off screen left, the chutney on the spoon
+// hidden.
 // clang-format off
 constexpr Row kDishRows[] = {
        {&S::puri1,           "puri1",           "Sev_Puri_Main.png",       {1400, 266}, Design, 1,    Min,      3},

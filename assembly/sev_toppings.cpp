@@ -12,9 +12,7 @@ namespace {
 // Sev Puri sets every carried piece down on the puri's own point.
 constexpr std::array<eng::Vec2, 3> kSevPuriPoints = {{{450, 290}, {575, 200}, {680, 320}}};
 
-// The four courses with a carried piece, in the order of play: the first drop's step, the
-// bowl, the piece, the bowl's contents, the topping each drop shows, where each drop sets the
-// piece down, and the next course.
+// The four courses with a carried piece, in the order of play.
 // clang-format off
 constexpr ToppingCourse<SevPuri> kSevToppings[] = {
     {SevStep::kOnionLeft,  &S::onionBowl,  &S::onionPiece,  &S::onionInBowl,  {&S::puriOnion1, &S::puriOnion3, &S::puriOnion2},    kSevPuriPoints, &S::Tomato_True},

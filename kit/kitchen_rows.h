@@ -10,9 +10,10 @@ namespace kit {
 // and the probe that follows a drag, parked off screen.
 // clang-format off
 template <class Scene>
-inline constexpr SpriteRow<Scene> kKitchenWall{&Scene::background, "background", "BG_1.png", {}, At::WindowCentre, 1, Fit::Stretch, 0};
-template <class Scene>
-inline constexpr SpriteRow<Scene> kKitchenTable{&Scene::table, "table", "Table_1.png", {568, 206}, At::Design, 1, Fit::Stretch, 0};
+inline constexpr SpriteRow<Scene> kKitchenBackdrop[] = {
+    {&Scene::background, "background", "BG_1.png",    {},         At::WindowCentre, 1, Fit::Stretch, 0},
+    {&Scene::table,      "table",      "Table_1.png", {568, 206}, At::Design,       1, Fit::Stretch, 0},
+};
 template <class Scene>
 inline constexpr SpriteRow<Scene> kSaltShaker{&Scene::saltShaker, "saltShaker", "Salt.png", {1400, 210}, At::Design, 1, Fit::Min, 10};
 template <class Scene>

@@ -24,9 +24,15 @@ enum class Fit {
     Stretch,   // scaleX by scaleY (full-window pictures)
 };
 
+// The placements and fits by their plain names, for the tables of rows to use.
+namespace row_words {
+using enum At;
+using enum Fit;
+}  // namespace row_words
+
 // One sprite of a scene's inventory. The tables list them in build order, since at equal z a
-// later sprite draws on top; a row gives its columns up to the parent, and the rest through
-// the modifiers below.
+// later sprite draws on top. A row's columns are member, name, picture, position, placement,
+// scale, fit, z and parent (optional); the rest come through the modifiers below.
 template <class Scene>
 struct SpriteRow {
     eng::Sprite* Scene::*member;

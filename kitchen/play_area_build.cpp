@@ -6,17 +6,14 @@
 using S = PlayArea;
 using Row = kit::SpriteRow<PlayArea>;
 
+using namespace kit::row_words;
+
 namespace {
 
-using enum kit::At;
-using enum kit::Fit;
-
-// The kitchen's inventory in build order, up to the pan's oil: member, name, picture, position,
-// placement, scale, fit, z, parent.
+// The kitchen's inventory in build order, after the wall and the work top and up to the pan's
+// rippling oil.
 // clang-format off
 constexpr Row kKitchenRows[] = {
-    kit::kKitchenWall<S>,
-    kit::kKitchenTable<S>,
     // The ingredients wait off screen right.
        {&S::flourBag,       "flourBag",       "Flour.png",               {1400, 276}, Design,       1,     Min,      10},
     kit::kSaltShaker<S>,
@@ -84,6 +81,7 @@ bool PlayArea::init() {
     puri1Out = puri2Out = puri3Out = 1;
     stepIndex = kitchen::Step::kNone;
     dragMode = kitchen::Step::kNone;
+    buildRows(kit::kKitchenBackdrop<S>);
     buildRows(kKitchenRows);
     for (eng::Sprite* bubble : {bubble3, bubble2, bubble1})
         bubble->runAction(

@@ -8,10 +8,10 @@
 #include "kit/sprite_rows.h"
 #include "screens/dish_buttons.h"
 
+using namespace kit::row_words;
+
 namespace {
 
-using enum kit::At;
-using enum kit::Fit;
 using S = LevelScreen;
 using Row = kit::SpriteRow<LevelScreen>;
 

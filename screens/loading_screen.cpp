@@ -5,10 +5,10 @@
 #include "engine/actions.h"
 #include "kit/sprite_rows.h"
 
+using namespace kit::row_words;
+
 namespace {
 
-using enum kit::At;
-using enum kit::Fit;
 using S = LoadingScreen;
 
 constexpr double kShownSeconds = 2.5;

@@ -6,10 +6,10 @@
 #include "engine/engine.h"
 #include "kit/sprite_rows.h"
 
+using namespace kit::row_words;
+
 namespace {
 
-using enum kit::At;
-using enum kit::Fit;
 using S = MainMenu;
 
 constexpr const char* kClickSound = "PlayButton.mp3";
