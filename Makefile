@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-sanitize format
+.PHONY: deps build play test test-sanitize check-loudness format
 
 deps:
 	tools/install-deps.sh
@@ -21,6 +21,12 @@ test: build
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCHAAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)"
+
+# The sound pack against its loudness plan (tools/assets/pack/levels.py), after the meter's
+# own tests.
+check-loudness: deps
+	python3 -m unittest discover -s tools/assets -p 'test_*.py'
+	tools/assets/check-loudness
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,9 +1,10 @@
 #include "app/game_application.h"
 
-#include "app/level_index.h"
+#include "app/game_scenes.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "kit/background_music.h"
+#include "kit/level_index.h"
 #include "screens/loading_screen.h"
 
 namespace {
@@ -17,6 +18,7 @@ std::unique_ptr<GameApplication>& applicationSlot() {
 
 void GameEntryPoint() {
     eng::logDebug("main", "GameEntryPoint");
+    registerGameScenes();
     applicationSlot() = std::make_unique<GameApplication>();
 }
 

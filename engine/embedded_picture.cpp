@@ -2,7 +2,7 @@
 
 #include <zlib.h>
 
-#include "engine/platform/sdl/sdl_image_bytes.h"
+#include "engine/media.h"
 
 namespace eng {
 
@@ -78,14 +78,14 @@ std::optional<std::vector<std::uint8_t>> inflatePacked(const std::vector<std::ui
     return out;
 }
 
-Image decodeEmbeddedPicture(std::string_view base64) {
+Image decodeEmbeddedPicture(std::string_view base64, Media& media) {
     auto bytes = decodeBase64(base64);
     if (!bytes || bytes->size() < 2) return {};
     const bool packed = ((*bytes)[0] == 0x1f && (*bytes)[1] == 0x8b) || ((*bytes)[0] == 0x78);
-    if (!packed) return decodeImageBytes(*bytes);
+    if (!packed) return media.decodeImageBytes(*bytes);
     auto picture = inflatePacked(*bytes, kMaxPictureBytes);
     if (!picture) return {};
-    return decodeImageBytes(*picture);
+    return media.decodeImageBytes(*picture);
 }
 
 }  // namespace eng

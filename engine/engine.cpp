@@ -2,9 +2,6 @@
 
 #include <cassert>
 
-#include "engine/headless_view.h"
-#include "engine/platform/sdl/sdl_media.h"
-
 namespace eng {
 namespace {
 
@@ -12,13 +9,14 @@ Engine* g_current = nullptr;
 
 }  // namespace
 
-Engine::Engine(Options options, std::unique_ptr<Media> media, std::unique_ptr<AudioBackend> audio)
+Engine::Engine(Options options, Backends backends)
     : options_(std::move(options)),
-      media_(media ? std::move(media) : createSdlMedia()),
-      audio_(audio ? std::move(audio) : std::make_unique<RecordingAudioBackend>()),
-      settings_(options_.settingsPath.empty() ? Settings::defaultPath() : options_.settingsPath),
+      media_(std::move(backends.media)),
+      audio_(std::move(backends.audio)),
+      settings_(std::move(backends.settings)),
       random_(options_.seed),
       previous_(g_current) {
+    assert(media_ && "the engine needs the platform's decoders");
     g_current = this;
     stage_.setWindowSize(options_.windowSize);
 }
@@ -47,9 +45,8 @@ std::string Engine::assetPath(const std::string& file) const {
 }
 
 std::unique_ptr<View> Engine::createView(const std::string& title) {
-    if (viewFactory_) return viewFactory_(title, options_.windowSize);
-    return std::make_unique<HeadlessView>(title, static_cast<int>(options_.windowSize.width),
-                                          static_cast<int>(options_.windowSize.height));
+    if (!viewFactory_) return nullptr;
+    return viewFactory_(title, options_.windowSize);
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/settings.h"
+#include "engine/settings_storage.h"
 #include "engine/stage.h"
 #include "engine/texture_cache.h"
 #include "engine/trace.h"
@@ -22,14 +23,19 @@ class Engine {
   public:
     struct Options {
         std::string assetDir = "assets";
-        std::string settingsPath;  // empty: Settings::defaultPath()
         std::uint32_t seed = 1;
         Size windowSize{1136, 640};
     };
 
-    // Becomes the current engine. With no media given, the SDL decoders are used.
-    explicit Engine(Options options, std::unique_ptr<Media> media = nullptr,
-                    std::unique_ptr<AudioBackend> audio = nullptr);
+    // What the platform plugs in: the engine has no decoder, sound or storage of its own.
+    struct Backends {
+        std::unique_ptr<Media> media;
+        std::unique_ptr<AudioBackend> audio;  // null: sound calls are only recorded
+        std::unique_ptr<SettingsStorage> settings;
+    };
+
+    // Becomes the current engine. Media and settings storage must be given.
+    Engine(Options options, Backends backends);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -51,6 +57,7 @@ class Engine {
     // How the platform makes a view when the game asks for one (window, off screen, none).
     using ViewFactory = std::function<std::unique_ptr<View>(const std::string& title, Size size)>;
     void setViewFactory(ViewFactory f) { viewFactory_ = std::move(f); }
+    // A view of the window size from the factory; null when the platform gave none.
     std::unique_ptr<View> createView(const std::string& title);
 
   private:

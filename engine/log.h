@@ -4,7 +4,7 @@
 
 namespace eng {
 
-// One debug line (the platform's log on Android, standard error elsewhere).
+// One debug line on standard error.
 void logDebug(const std::string& tag, const std::string& text);
 
 }  // namespace eng

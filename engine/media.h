@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/color.h"
 #include "engine/geometry.h"
@@ -14,6 +16,8 @@ class Media {
     virtual ~Media() = default;
     // Empty image when the file is missing or not a picture.
     virtual Image decodeImage(const std::string& path) = 0;
+    // A picture file held in memory (a PNG); empty when the bytes are not a picture.
+    virtual Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) = 0;
     // Measured size of `text` (lines split at '\n', centred); zero when the font is unusable.
     virtual Size measureText(const std::string& fontPath, float size, const std::string& text) = 0;
     virtual Image renderText(const std::string& fontPath, float size, const std::string& text,

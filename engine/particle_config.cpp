@@ -79,7 +79,7 @@ int integerOf(const PlistValue& root, std::string_view key, int fallback) {
 
 }  // namespace
 
-ParticleConfig particleConfigFromPlist(const PlistValue& root) {
+ParticleConfig particleConfigFromPlist(const PlistValue& root, Media& media) {
     ParticleConfig c;
     if (root.kind() != PlistValue::Kind::Dict) return c;
 
@@ -105,13 +105,13 @@ ParticleConfig particleConfigFromPlist(const PlistValue& root) {
     c.blendDestination = integerOf(root, "blendFuncDestination", c.blendDestination);
     if (const PlistValue* v = root.find("textureFileName")) c.textureFileName = v->text();
     if (const PlistValue* v = root.find("textureImageData"); v && !v->text().empty()) {
-        c.textureImage = decodeEmbeddedPicture(v->text());
+        c.textureImage = decodeEmbeddedPicture(v->text(), media);
     }
     return c;
 }
 
-ParticleConfig loadParticleConfig(const std::string& path) {
-    return particleConfigFromPlist(readPlistFile(path));
+ParticleConfig loadParticleConfig(const std::string& path, Media& media) {
+    return particleConfigFromPlist(readPlistFile(path), media);
 }
 
 }  // namespace eng

@@ -37,7 +37,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
     system->file_ = file;
     Engine& engine = Engine::current();
     const std::string path = engine.assetPath(file);
-    if (fileReadable(path)) system->config_ = loadParticleConfig(path);
+    if (fileReadable(path)) system->config_ = loadParticleConfig(path, engine.media());
     const ParticleConfig& c = system->config_;
     if (!c.valid()) {
         engine.trace().emit(TraceEvent("missing-asset").str("file", file));

@@ -40,8 +40,11 @@ struct ParticleConfig {
     bool valid() const { return maxParticles > 0; }
 };
 
-// Reads a particle file; a missing or malformed one gives an invalid (empty) config.
-ParticleConfig loadParticleConfig(const std::string& path);
+class Media;
+
+// Reads a particle file, its inline picture decoded by `media`; a missing or malformed one
+// gives an invalid (empty) config.
+ParticleConfig loadParticleConfig(const std::string& path, Media& media);
 
 struct Particle {
     Vec2 position;  // in the system's own space

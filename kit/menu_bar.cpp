@@ -1,9 +1,9 @@
-#include "app/scene_manager.h"
 #include "bridge/interface_jni.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "kit/background_music.h"
 #include "kit/kitchen_scene.h"
+#include "kit/scene_manager.h"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
-#include "app/level_index.h"
 #include "engine/actions.h"
 #include "kit/dish.h"
+#include "kit/level_index.h"
 #include "kit/pick_up_sound.h"
 #include "kitchen/hint_hands.h"
 #include "kitchen/play_area.h"

@@ -1,10 +1,10 @@
 #include <cstdio>
 
-#include "app/level_index.h"
-#include "app/scene_manager.h"
 #include "engine/actions.h"
 #include "kit/dish.h"
+#include "kit/level_index.h"
 #include "kit/pick_up_sound.h"
+#include "kit/scene_manager.h"
 #include "kitchen/hint_hands.h"
 #include "kitchen/play_area.h"
 

@@ -1,10 +1,10 @@
 #include "screens/level_screen.h"
 
-#include "app/level_index.h"
-#include "app/scene_manager.h"
 #include "bridge/interface_jni.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
+#include "kit/level_index.h"
+#include "kit/scene_manager.h"
 #include "kit/sprite_rows.h"
 #include "screens/dish_buttons.h"
 

@@ -1,8 +1,8 @@
 #include "screens/loading_screen.h"
 
-#include "app/scene_manager.h"
 #include "bridge/interface_jni.h"
 #include "engine/actions.h"
+#include "kit/scene_manager.h"
 #include "kit/sprite_rows.h"
 
 using namespace kit::row_words;

@@ -1,9 +1,9 @@
 #include "screens/main_menu.h"
 
-#include "app/scene_manager.h"
 #include "bridge/interface_jni.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
+#include "kit/scene_manager.h"
 #include "kit/sprite_rows.h"
 
 using namespace kit::row_words;

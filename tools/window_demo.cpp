@@ -16,6 +16,7 @@
 #include "engine/layer.h"
 #include "engine/particle_system.h"
 #include "engine/platform/sdl/sdl_audio.h"
+#include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_events.h"
 #include "engine/platform/sdl/sdl_view.h"
 #include "engine/sprite.h"
@@ -57,8 +58,7 @@ int main(int argc, char** argv) {
     eng::Engine::Options options;
     options.assetDir = CHAAT_ASSET_DIR;
     options.windowSize = size;
-    std::unique_ptr<eng::AudioBackend> audio = eng::SdlMixerAudio::open();
-    eng::Engine engine(options, nullptr, std::move(audio));
+    eng::Engine engine(options, eng::sdlBackends("", eng::SdlMixerAudio::open()));
 
     std::string error;
     auto view = eng::createWindowView("Chaat Corner window demo", {size, false}, &error);

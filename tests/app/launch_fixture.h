@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/headless_runner.h"
+#include "engine/platform/headless/headless_runner.h"
 #include "support/game_engine_harness.h"
 
 // A headless engine over the game's own asset folder, a settings file of the test's own,

@@ -4,9 +4,10 @@
 
 #include "app/game_application.h"
 #include "app/launch_fixture.h"
-#include "app/level_index.h"
-#include "app/scene_switch.h"
+#include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/settings.h"
+#include "kit/level_index.h"
+#include "kit/scene_switch.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class LaunchTest : public FrontTest {
     }
     static void storeSoundOn(std::optional<bool> value) {
         if (!value) return;
-        eng::Settings before(settingsPath());
+        eng::Settings before(eng::openSettingsFile(settingsPath()));
         before.setBool("SoundOn", *value);
         ASSERT_TRUE(before.flush());
     }
@@ -35,7 +36,7 @@ TEST_F(LaunchTest, EveryLaunchStoresSoundOnAndLoopsTheMusic) {
         storeSoundOn(stored);
         Level_Index = 3;
         launch();
-        EXPECT_TRUE(eng::Settings(settingsPath()).getBool("SoundOn", false));
+        EXPECT_TRUE(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", false));
         ASSERT_FALSE(recorder->calls().empty());
         const auto& music = recorder->calls().back();
         EXPECT_EQ(music.op, "music-play");
@@ -141,10 +142,10 @@ class CountedLayer : public kit::SceneLayer {
 
 TEST_F(LaunchTest, SwitchingKeepsTheRunningSceneWhenTheNextCannotBeBuilt) {
     makeEngine();
-    ASSERT_TRUE(app::switchScene<CountedLayer>());
+    ASSERT_TRUE(kit::switchScene<CountedLayer>());
     wait(kFrame);
     eng::Scene* running = engine->stage().runningScene();
-    EXPECT_FALSE(app::switchScene<BrokenLayer>());
+    EXPECT_FALSE(kit::switchScene<BrokenLayer>());
     wait(kFrame);
     EXPECT_EQ(engine->stage().runningScene(), running);
     EXPECT_EQ(sceneName(), "CountedLayer");
@@ -152,9 +153,9 @@ TEST_F(LaunchTest, SwitchingKeepsTheRunningSceneWhenTheNextCannotBeBuilt) {
 
 TEST_F(LaunchTest, SwitchingToTheRunningSceneBuildsItAfresh) {
     makeEngine();
-    app::switchScene<CountedLayer>();
+    kit::switchScene<CountedLayer>();
     wait(kFrame);
-    app::switchScene<CountedLayer>();
+    kit::switchScene<CountedLayer>();
     wait(kFrame);
     auto* layer = dynamic_cast<CountedLayer*>(engine->stage().runningScene()->children()[0].get());
     ASSERT_NE(layer, nullptr);

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/level_index.h"
 #include "assembly/assembly_scene.h"
 #include "assembly/dahi_puri.h"
 #include "assembly/pani_puri.h"
 #include "assembly/sev_puri.h"
 #include "engine/engine.h"
-#include "engine/headless_runner.h"
+#include "engine/platform/headless/headless_runner.h"
 #include "kit/dish.h"
+#include "kit/level_index.h"
 #include "kit/scene_layer.h"
 #include "support/game_engine_harness.h"
 

@@ -2,13 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 
-#include "app/asset_check.h"
-#include "engine/asset_probe.h"
 #include "engine/particle_system.h"
+#include "engine/platform/sdl/sdl_asset_probe.h"
+#include "engine/platform/sdl/sdl_media.h"
+#include "player/asset_check.h"
 
 namespace fs = std::filesystem;
 
@@ -16,33 +18,49 @@ namespace {
 
 const std::string kPack = std::string(CHAAT_SOURCE_DIR) + "/assets";
 const std::string kManifest = kPack + "/manifest.tsv";
+// Files of the pack that nothing plays yet, listed apart so that the game's list stays the
+// list of what it loads.
+const std::string kUnplayed = kPack + "/manifest-unplayed.tsv";
 
-std::set<std::string> manifestFiles() {
-    std::ifstream in(kManifest);
+std::set<std::string> listedFiles() {
     std::set<std::string> files;
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) files.insert(line.substr(0, line.find('\t')));
+    for (const std::string& manifest : {kManifest, kUnplayed}) {
+        std::ifstream in(manifest);
+        std::string line;
+        std::getline(in, line);  // header
+        while (std::getline(in, line)) files.insert(line.substr(0, line.find('\t')));
+    }
     return files;
 }
 
 TEST(AssetPack, EveryFileOfTheManifestDecodesWithTheGamesLoaders) {
-    std::ostringstream out;
-    const int result = checkAssets(kPack, kManifest, out);
-    EXPECT_EQ(result, 0) << out.str();
-    EXPECT_EQ(out.str().find("different size"), std::string::npos) << out.str();
+    for (const std::string& manifest : {kManifest, kUnplayed}) {
+        SCOPED_TRACE(manifest);
+        std::ostringstream out;
+        const int result = checkAssets(kPack, manifest, out);
+        EXPECT_EQ(result, 0) << out.str();
+        EXPECT_EQ(out.str().find("different size"), std::string::npos) << out.str();
+    }
 }
 
 TEST(AssetPack, ManifestListsExactlyTheFilesThatShip) {
-    const std::set<std::string> listed = manifestFiles();
+    const std::set<std::string> listed = listedFiles();
     std::set<std::string> shipped;
     for (const auto& entry : fs::directory_iterator(kPack)) {
         const std::string name = entry.path().filename().string();
-        if (name == "manifest.tsv" || name == "README.md" || name.rfind("LICENSE-", 0) == 0)
+        if (name == "manifest.tsv" || name == "manifest-unplayed.tsv" || name == "README.md" ||
+            name.rfind("LICENSE-", 0) == 0)
             continue;
         shipped.insert(name);
     }
     EXPECT_EQ(listed, shipped);
+}
+
+TEST(AssetPack, EveryTaskPopUpHasItsTextSpoken) {
+    const std::set<std::string> listed = listedFiles();
+    for (const char* file :
+         {"say_add_ingredients.mp3", "say_choose_flavour.mp3", "say_tap_to_eat.mp3"})
+        EXPECT_EQ(listed.count(file), 1u) << file;
 }
 
 TEST(AssetPack, PicturesThatChildrenArePlacedOnHaveTheirLayoutSize) {
@@ -74,8 +92,9 @@ TEST(AssetPack, BurstsEndAndTheMenuBubblesNeverDo) {
         {"flour.plist", 1.0f, 4.8f},        {"Suji.plist", 1.0f, 4.8f},
         {"Marchu2.plist", 1.0f, 4.8f},
     };
+    const std::unique_ptr<eng::Media> media = eng::createSdlMedia();
     for (const Case& c : kCases) {
-        const eng::ParticleConfig config = eng::loadParticleConfig(kPack + "/" + c.file);
+        const eng::ParticleConfig config = eng::loadParticleConfig(kPack + "/" + c.file, *media);
         ASSERT_TRUE(config.valid()) << c.file;
         EXPECT_FALSE(config.textureImage.empty()) << c.file << " has no embedded picture";
         EXPECT_GE(config.duration, c.minDuration) << c.file;

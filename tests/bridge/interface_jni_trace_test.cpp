@@ -7,6 +7,7 @@
 
 #include "bridge/interface_jni.h"
 #include "engine/engine.h"
+#include "engine/platform/sdl/sdl_backends.h"
 #include "tests/bridge/java_vm_environment.h"
 
 namespace {
@@ -15,10 +16,10 @@ namespace {
 class InterfaceJniTraceTest : public testing::Test {
   protected:
     void SetUp() override {
-        eng::Engine::Options options;
-        options.settingsPath = testing::TempDir() + "bridge_trace_settings";
-        engine_ = std::make_unique<eng::Engine>(options, nullptr,
-                                                std::make_unique<eng::RecordingAudioBackend>());
+        engine_ = std::make_unique<eng::Engine>(
+            eng::Engine::Options{},
+            eng::sdlBackends(testing::TempDir() + "bridge_trace_settings",
+                             std::make_unique<eng::RecordingAudioBackend>()));
         engine_->trace().setSink([this](const std::string& line) { lines_.push_back(line); });
     }
     void TearDown() override {

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/headless_runner.h"
-#include "engine/headless_view.h"
 #include "engine/layer.h"
+#include "engine/platform/headless/headless_runner.h"
+#include "engine/platform/headless/headless_view.h"
+#include "engine/platform/sdl/sdl_backends.h"
 
 // A current engine on the test pictures, a trace caught line by line, settings in a scratch
 // folder and a running scene to hang nodes on.
@@ -24,8 +25,9 @@ class EngineTest : public ::testing::Test {
         std::filesystem::remove_all(scratch);
         eng::Engine::Options options;
         options.assetDir = std::string(CHAAT_TEST_DATA) + "/engine";
-        options.settingsPath = (scratch / "settings.txt").string();
-        engine = std::make_unique<eng::Engine>(options);
+        engine = std::make_unique<eng::Engine>(
+            options, eng::sdlBackends((scratch / "settings.txt").string()));
+        engine->setViewFactory(eng::headlessViews());
         engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
         scene = eng::Scene::create("TestScene");
         engine->stage().runWithScene(scene);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/headless_view.h"
+#include "engine/platform/headless/headless_view.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -21,8 +21,7 @@ TEST(EngineAssetPathTest, JoinsTheAssetFolderAndTheFileName) {
     for (const Case& c : cases) {
         eng::Engine::Options options;
         options.assetDir = c.dir;
-        options.settingsPath = "/nonexistent/settings.txt";
-        eng::Engine engine(options);
+        eng::Engine engine(options, eng::sdlBackends("/nonexistent/settings.txt"));
         EXPECT_EQ(engine.assetPath(c.file), c.path) << c.dir << " + " << c.file;
     }
 }
@@ -32,8 +31,7 @@ using EngineCurrentTest = EngineTest;
 TEST_F(EngineCurrentTest, ANestedEngineIsCurrentUntilItGoes) {
     {
         eng::Engine::Options options;
-        options.settingsPath = (scratch / "inner.txt").string();
-        eng::Engine inner(options);
+        eng::Engine inner(options, eng::sdlBackends((scratch / "inner.txt").string()));
         EXPECT_EQ(&eng::Engine::current(), &inner);
     }
     EXPECT_EQ(&eng::Engine::current(), engine.get());

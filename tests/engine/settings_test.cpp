@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -30,14 +31,14 @@ using SettingsTest = EngineTest;
 TEST_F(SettingsTest, ValuesSurviveAFlushIntoAFolderThatDidNotExist) {
     const auto path = scratch / "new" / "folder" / "settings.txt";
     {
-        eng::Settings s(path.string());
+        eng::Settings s(eng::openSettingsFile(path.string()));
         EXPECT_TRUE(s.getBool("SoundOn", true));
         s.setBool("SoundOn", false);
         s.setBool("Hints", true);
         ASSERT_TRUE(s.flush());
     }
     EXPECT_EQ(readFile(path), "Hints=true\nSoundOn=false\n");
-    eng::Settings again(path.string());
+    eng::Settings again(eng::openSettingsFile(path.string()));
     EXPECT_FALSE(again.getBool("SoundOn", true));
     EXPECT_TRUE(again.getBool("Hints"));
     EXPECT_EQ(linesWith("setting"),
@@ -65,7 +66,7 @@ TEST_F(SettingsTest, DamagedFilesReadAsDefaultsAndKeepTheirGoodLines) {
         const auto path = scratch / "damaged.txt";
         std::filesystem::remove(path);
         if (c.present) writeFile(path, c.text);
-        eng::Settings s(path.string());
+        eng::Settings s(eng::openSettingsFile(path.string()));
         EXPECT_EQ(s.getBool("SoundOn", true), c.soundOn) << c.what;
     }
 }
@@ -73,7 +74,7 @@ TEST_F(SettingsTest, DamagedFilesReadAsDefaultsAndKeepTheirGoodLines) {
 TEST_F(SettingsTest, AFolderInTheWayMakesFlushFailAndLeavesNothingBehind) {
     const auto path = scratch / "taken";
     std::filesystem::create_directories(path / "inside");
-    eng::Settings s(path.string());
+    eng::Settings s(eng::openSettingsFile(path.string()));
     s.setBool("SoundOn", true);
     EXPECT_FALSE(s.flush());
     std::size_t entries = 0;
@@ -93,7 +94,7 @@ TEST_F(SettingsTest, AKilledWriterLeavesTheOldOrTheNewFileNeverAPiece) {
         return out;
     };
     {
-        eng::Settings s(path.string());
+        eng::Settings s(eng::openSettingsFile(path.string()));
         for (char c = 'a'; c <= 'p'; ++c) s.setBool(big + c, false);
         ASSERT_TRUE(s.flush());
     }
@@ -102,7 +103,7 @@ TEST_F(SettingsTest, AKilledWriterLeavesTheOldOrTheNewFileNeverAPiece) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            eng::Settings s(path.string());
+            eng::Settings s(eng::openSettingsFile(path.string()));
             for (bool v = true;; v = !v) {
                 for (char c = 'a'; c <= 'p'; ++c) s.setBool(big + c, v);
                 s.flush();
@@ -129,10 +130,10 @@ TEST(SettingsPathTest, DefaultPathIsInTheUsersDataFolder) {
     const char* savedXdg = std::getenv("XDG_DATA_HOME");
     const std::string keep = savedXdg ? savedXdg : "";
     ::setenv("XDG_DATA_HOME", "/tmp/xdg-here", 1);
-    EXPECT_EQ(eng::Settings::defaultPath(), "/tmp/xdg-here/chaat-corner/settings.txt");
+    EXPECT_EQ(eng::defaultSettingsPath(), "/tmp/xdg-here/chaat-corner/settings.txt");
     ::unsetenv("XDG_DATA_HOME");
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : ".";
-    EXPECT_EQ(eng::Settings::defaultPath(), home + "/.local/share/chaat-corner/settings.txt");
+    EXPECT_EQ(eng::defaultSettingsPath(), home + "/.local/share/chaat-corner/settings.txt");
     if (savedXdg) ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
 }
 

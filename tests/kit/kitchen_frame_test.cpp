@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/launch_fixture.h"
+#include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/settings.h"
 #include "kit/frame_steps.h"
 #include "kit/kitchen_scene.h"
@@ -230,7 +231,7 @@ TEST_F(KitchenFrameTest, MusicTwiceReturnsSettingAndPicture) {
     for (bool stored : {true, false}) {
         SCOPED_TRACE(stored);
         {
-            eng::Settings before(settingsPath());
+            eng::Settings before(eng::openSettingsFile(settingsPath()));
             before.setBool("SoundOn", stored);
             ASSERT_TRUE(before.flush());
         }
@@ -240,14 +241,16 @@ TEST_F(KitchenFrameTest, MusicTwiceReturnsSettingAndPicture) {
         openBar();
         tapSprite(kitchen->musicButton);
         EXPECT_EQ(engine->settings().getBool("SoundOn", !stored), !stored);
-        EXPECT_EQ(eng::Settings(settingsPath()).getBool("SoundOn", stored), !stored);
+        EXPECT_EQ(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", stored),
+                  !stored);
         EXPECT_EQ(kitchen->musicButton->imageName(),
                   stored ? "BT_Off_Music.png" : "BT_On_Music.png");
         EXPECT_EQ(engine->audio().isBackgroundMusicPlaying(), !stored);
         wait(1.55);
         openBar();
         tapSprite(kitchen->musicButton);
-        EXPECT_EQ(eng::Settings(settingsPath()).getBool("SoundOn", !stored), stored);
+        EXPECT_EQ(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", !stored),
+                  stored);
         EXPECT_EQ(kitchen->musicButton->imageName(),
                   stored ? "BT_On_Music.png" : "BT_Off_Music.png");
         EXPECT_EQ(engine->audio().isBackgroundMusicPlaying(), stored);

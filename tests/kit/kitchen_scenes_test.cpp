@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/launch_fixture.h"
-#include "app/scene_manager.h"
+#include "engine/platform/sdl/sdl_settings_file.h"
 #include "kit/kitchen_scene.h"
+#include "kit/scene_manager.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class KitchenScenes : public FrontTest, public ::testing::WithParamInterface<Kit
 // does not ask for.
 TEST_P(KitchenScenes, OpenWithTheBreakAndLeaveByTheBackButton) {
     {
-        eng::Settings before(settingsPath());
+        eng::Settings before(eng::openSettingsFile(settingsPath()));
         before.setBool("SoundOn", false);
         ASSERT_TRUE(before.flush());
     }

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/level_index.h"
 #include "engine/engine.h"
-#include "engine/headless_runner.h"
+#include "engine/platform/headless/headless_runner.h"
 #include "kit/dish.h"
+#include "kit/level_index.h"
 #include "kit/scene_layer.h"
 #include "kitchen/play_area.h"
 #include "support/game_engine_harness.h"

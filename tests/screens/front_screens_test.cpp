@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/launch_fixture.h"
-#include "app/level_index.h"
-#include "app/scene_manager.h"
 #include "kit/dish.h"
+#include "kit/level_index.h"
 #include "kit/scene_layer.h"
+#include "kit/scene_manager.h"
 
 namespace {
 

@@ -6,10 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/game_scenes.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/headless_runner.h"
 #include "engine/node.h"
+#include "engine/platform/headless/headless_runner.h"
+#include "engine/platform/headless/headless_view.h"
+#include "engine/platform/sdl/sdl_backends.h"
 #include "engine/ticks.h"
 
 // One frame of the headless clock, in seconds: the unit of the tests' timing tolerances.
@@ -20,8 +23,9 @@ inline constexpr double kFrame = 1.0 / 60.0;
 // window points and the moments of trace lines.
 namespace harness {
 
-// A current engine with its trace caught into `lines`; the recording audio backend, which the
-// engine owns, is handed out through `recorder` when asked for.
+// A current engine with its trace caught into `lines` and the game's scenes registered as the
+// entry point registers them; the recording audio backend, which the engine owns, is handed
+// out through `recorder` when asked for.
 inline std::unique_ptr<eng::Engine> gameEngine(eng::Size window, const std::string& settingsPath,
                                                std::vector<std::string>& lines,
                                                const std::string& assetDir = CHAAT_SOURCE_DIR
@@ -29,11 +33,13 @@ inline std::unique_ptr<eng::Engine> gameEngine(eng::Size window, const std::stri
                                                eng::RecordingAudioBackend** recorder = nullptr) {
     eng::Engine::Options options;
     options.assetDir = assetDir;
-    options.settingsPath = settingsPath;
     options.windowSize = window;
     auto audio = std::make_unique<eng::RecordingAudioBackend>();
     if (recorder) *recorder = audio.get();
-    auto engine = std::make_unique<eng::Engine>(options, nullptr, std::move(audio));
+    auto engine =
+        std::make_unique<eng::Engine>(options, eng::sdlBackends(settingsPath, std::move(audio)));
+    engine->setViewFactory(eng::headlessViews());
+    registerGameScenes();
     engine->trace().setSink([&lines](const std::string& line) { lines.push_back(line); });
     return engine;
 }

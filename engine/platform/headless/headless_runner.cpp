@@ -1,4 +1,4 @@
-#include "engine/headless_runner.h"
+#include "engine/platform/headless/headless_runner.h"
 
 #include <cmath>
 

@@ -1,3 +1,5 @@
+#include "engine/platform/sdl/sdl_asset_probe.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
@@ -8,9 +10,9 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/asset_probe.h"
 #include "engine/particle_system.h"
 #include "engine/platform/sdl/sdl_image_bytes.h"
+#include "engine/platform/sdl/sdl_media.h"
 
 namespace eng {
 
@@ -41,7 +43,7 @@ bool probePicture(const std::string& path, std::string* why, Size* size) {
 }
 
 bool probeParticles(const std::string& path, std::string* why) {
-    const ParticleConfig config = loadParticleConfig(path);
+    const ParticleConfig config = loadParticleConfig(path, *createSdlMedia());
     if (!config.valid()) return fail(why, "not a particle file (no particles)");
     if (config.textureImage.empty() && config.textureFileName.empty()) {
         return fail(why, "particle file without a usable picture");

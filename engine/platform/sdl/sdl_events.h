@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/platform.h"
 #include "engine/touch.h"
 
 namespace eng {
-
-// What the platform's event queue says, in the engine's terms.
-struct PlatformEvent {
-    enum class Kind { Touch, Background, Foreground, Quit };
-    Kind kind = Kind::Quit;
-    TouchPhase phase = TouchPhase::Began;  // for Touch
-    Touch touch;                           // for Touch: window pixels, origin bottom-left
-};
 
 // Turns SDL's events into platform events. The mouse is touch 0 while a button is held
 // (motion without a button is not a touch); each finger on a touch screen gets the lowest

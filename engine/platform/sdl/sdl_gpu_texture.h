@@ -1,5 +1,6 @@
 #pragma once
 
+// The renderer's own header, for the backend's sources only: it speaks in SDL's types.
 #include <SDL.h>
 
 #include <memory>

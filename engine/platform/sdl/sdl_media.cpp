@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/sdl/sdl_image_bytes.h"
+
 namespace eng {
 namespace {
 
@@ -60,6 +62,10 @@ class SdlMedia : public Media {
         Image image = imageFromSurface(loaded);
         SDL_FreeSurface(loaded);
         return image;
+    }
+
+    Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) override {
+        return eng::decodeImageBytes(bytes);
     }
 
     Size measureText(const std::string& fontPath, float size, const std::string& text) override {

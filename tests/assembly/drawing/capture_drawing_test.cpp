@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/level_index.h"
-#include "engine/headless_runner.h"
+#include "engine/platform/headless/headless_runner.h"
+#include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_view.h"
 #include "kit/dish.h"
+#include "kit/level_index.h"
 #include "tests/assembly/eat_fixture.h"
 #include "tests/engine/platform/offscreen_fixture.h"
 
@@ -24,8 +25,8 @@ class CaptureDrawing : public ::testing::Test {
     void SetUp() override {
         eng::Engine::Options options;
         options.assetDir = CHAAT_SOURCE_DIR "/assets";
-        options.settingsPath = "/tmp/chaat-eat-drawing-" + std::to_string(::getpid());
-        engine = std::make_unique<eng::Engine>(options);
+        engine = std::make_unique<eng::Engine>(
+            options, eng::sdlBackends("/tmp/chaat-eat-drawing-" + std::to_string(::getpid())));
         Level_Index = kit::kSevPuri;
         scene = kit::SceneLayer::create<SevPuri>();
         ASSERT_NE(scene, nullptr);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/platform/sdl/sdl_media.h"
 
 namespace {
 
@@ -69,8 +72,9 @@ TEST(Inflate, UnpacksGzipAndZlibAndRefusesCorruptOrOversizedData) {
 }
 
 TEST(EmbeddedPicture, NotAPictureGivesAnEmptyImage) {
+    const std::unique_ptr<eng::Media> media = eng::createSdlMedia();
     for (const char* bad : {"", "!!!", "aGVsbG8gd29ybGQ=" /* "hello world" */}) {
-        EXPECT_TRUE(eng::decodeEmbeddedPicture(bad).empty()) << bad;
+        EXPECT_TRUE(eng::decodeEmbeddedPicture(bad, *media).empty()) << bad;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/color.h"
 #include "engine/engine.h"
 #include "engine/layer.h"
+#include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_view.h"
 
 // An engine drawing into a hidden window, with an asset folder of its own in a temporary
@@ -29,10 +30,10 @@ class OffscreenScene : public ::testing::Test {
         assets_ = pattern;
         eng::Engine::Options options;
         options.assetDir = assets_;
-        options.settingsPath = assets_ + "/settings.txt";
         options.seed = 7;
         options.windowSize = {kWidth, kHeight};
-        engine_ = std::make_unique<eng::Engine>(options);
+        engine_ =
+            std::make_unique<eng::Engine>(options, eng::sdlBackends(assets_ + "/settings.txt"));
         engine_->trace().setSink([this](const std::string& line) { trace_.push_back(line); });
         std::string error;
         if (renderDriver()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderDriver());

@@ -2,19 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+
+#include "engine/platform/sdl/sdl_media.h"
 
 namespace {
 
 const std::string kData = CHAAT_TEST_DATA "/engine/platform/";
 
+// The decoders the game plays with.
+eng::Media& media() {
+    static const std::unique_ptr<eng::Media> sdl = eng::createSdlMedia();
+    return *sdl;
+}
+
 eng::ParticleConfig fromXml(const std::string& dictBody) {
     return eng::particleConfigFromPlist(
-        eng::parsePlist("<plist><dict>" + dictBody + "</dict></plist>"));
+        eng::parsePlist("<plist><dict>" + dictBody + "</dict></plist>"), media());
 }
 
 TEST(ParticleFile, ReadsTheEditorsKeysAndTheEmbeddedPicture) {
-    const eng::ParticleConfig c = eng::loadParticleConfig(kData + "burst.plist");
+    const eng::ParticleConfig c = eng::loadParticleConfig(kData + "burst.plist", media());
     ASSERT_TRUE(c.valid());
     EXPECT_EQ(c.emitter, eng::ParticleConfig::Emitter::Gravity);
     EXPECT_EQ(c.maxParticles, 40);
@@ -76,10 +85,10 @@ TEST(ParticleFile, BrokenOrHostileFilesGiveAnInvalidConfig) {
         const char* what;
         eng::ParticleConfig config;
     } cases[] = {
-        {"missing file", eng::loadParticleConfig(kData + "no-such.plist")},
-        {"file cut off halfway", eng::loadParticleConfig(kData + "truncated.plist")},
+        {"missing file", eng::loadParticleConfig(kData + "no-such.plist", media())},
+        {"file cut off halfway", eng::loadParticleConfig(kData + "truncated.plist", media())},
         {"not a dictionary",
-         eng::particleConfigFromPlist(eng::parsePlist("<plist><array/></plist>"))},
+         eng::particleConfigFromPlist(eng::parsePlist("<plist><array/></plist>"), media())},
         {"no particles", fromXml("<key>duration</key><real>1</real>")},
         {"negative count", fromXml("<key>maxParticles</key><integer>-5</integer>")},
     };

@@ -1,5 +1,6 @@
 """Writes the whole pack: pictures (with their SVG sources), particle files, sounds, the
-font and the manifest the game's asset check reads."""
+font, the manifest the game's asset check reads, and the list of the pack's files that nothing
+plays yet."""
 
 from __future__ import annotations
 
@@ -15,6 +16,8 @@ from . import sounds
 FONT_SOURCE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 FONT_LICENCE = "/usr/share/doc/fonts-dejavu-core/copyright"
 FONT_NAME = "ARLRDBD_0.TTF"
+MANIFEST = "manifest.tsv"  # every file the game loads
+UNPLAYED = "manifest-unplayed.tsv"  # files of the pack that nothing plays yet
 
 
 def all_pictures():
@@ -49,7 +52,9 @@ def build_particles(assets):
 
 
 def build_sounds(assets):
-    return [(name, "mp3", "", "", what) for name, what in sounds.make_all(assets)]
+    """The rows of the sounds the game loads, and of those no scene plays yet."""
+    rows = [((s.file, "mp3", "", "", s.what), s.played) for s in sounds.make_all(assets)]
+    return [r for r, played in rows if played], [r for r, played in rows if not played]
 
 
 def build_font(assets):
@@ -58,9 +63,9 @@ def build_font(assets):
     return [(FONT_NAME, "ttf", "", "", "DejaVu Sans Bold, the font of every label")]
 
 
-def write_manifest(assets, rows):
+def write_manifest(path, rows):
     rows = sorted(rows, key=lambda r: (r[1], r[0].lower()))
-    with open(os.path.join(assets, "manifest.tsv"), "w", encoding="utf-8") as f:
+    with open(path, "w", encoding="utf-8") as f:
         f.write("file\tkind\twidth\theight\tdescription\n")
         for row in rows:
             f.write("\t".join(row) + "\n")
@@ -73,6 +78,8 @@ def build(repo):
     rows = build_pictures(assets, sources)
     rows += build_particles(assets)
     rows += build_font(assets)
-    rows += build_sounds(assets)
-    write_manifest(assets, rows)
-    return rows
+    played, unplayed = build_sounds(assets)
+    rows += played
+    write_manifest(os.path.join(assets, MANIFEST), rows)
+    write_manifest(os.path.join(assets, UNPLAYED), unplayed)
+    return rows + unplayed

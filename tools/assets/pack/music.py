@@ -6,10 +6,13 @@ from __future__ import annotations
 import os
 import subprocess
 
+from . import mastering
+
 RATE = 24000  # a quarter second is a whole number of samples, so bars join exactly
 EIGHTH = 0.25
 BARS = 16
 LENGTH = BARS * 8 * EIGHTH
+KBPS = 64
 
 CHORDS = ["C", "G", "Am", "F", "C", "G", "F", "G", "Am", "F", "C", "G", "F", "C", "Dm", "G"]
 TRIADS = {"C": (48, 52, 55), "G": (43, 47, 50), "Am": (45, 48, 52), "F": (41, 45, 48),
@@ -83,7 +86,6 @@ def _drums(tmp):
 
 
 def make(mp3, tmp):
-    from . import sounds
     melody = [(n * EIGHTH, None if m is None else ["pluck", f"{hz(m):.2f}"], -9)
               for bar in MELODY for m, n in bar]
     bass = []
@@ -96,8 +98,8 @@ def make(mp3, tmp):
     voices = [_voice(tmp, "melody", melody), _voice(tmp, "bass", bass),
               _pad_voice(tmp, pads), _drums(tmp)]
     wav = os.path.join(tmp, "tune.wav")
-    _sox(["-m"] + voices + [wav, "trim", "0", f"{LENGTH}", "norm", "-2"])
-    sounds.encode(wav, mp3, kbps=64, rate=None)
+    _sox(["-m"] + voices + ["-b", "16", wav, "trim", "0", f"{LENGTH}", "norm", "-2"])
+    mastering.master(wav, mp3, "music", KBPS)
 
 
 def _pad_voice(tmp, pads):

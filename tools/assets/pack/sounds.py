@@ -1,30 +1,47 @@
-"""Every sound of the pack: spoken praise (espeak-ng), effects and the tune (sox), all
-encoded as small mono MP3 with lame."""
+"""Every sound of the pack: the spoken words in the pack's one voice, the effects and chimes
+(sox) and the tune, each mastered to its class's level in the loudness plan and encoded as
+small mono MP3 with lame."""
 
 from __future__ import annotations
 
 import os
 import subprocess
 import tempfile
+from dataclasses import dataclass
+
+from . import mastering, voice
 
 RATE = 22050
 
-# Praise: file, words, voice variant, speed, pitch. Spelling is tuned for the speech engine.
+# Praise and the title: file, words, pace (below 1 is slower). Files that say the same word
+# are paced apart so that the cycle does not repeat itself exactly.
 PRAISE = [
-    ("Excellent.mp3", "Excellent!", "en-us+f3", 150, 62),
-    ("excellent_01.mp3", "Ex-cellent!", "en-gb+f4", 140, 70),
-    ("thatsGreat.mp3", "That's great!", "en-us+f3", 150, 64),
-    ("awesome1.mp3", "Awesome!", "en-us+f4", 145, 66),
-    ("Awesome.mp3", "Awesome!", "en-gb+f3", 140, 58),
-    ("fantastic.mp3", "Fantastic!", "en-us+f3", 150, 66),
-    ("good_job_01.mp3", "Good job!", "en-us+f4", 140, 62),
-    ("nice.mp3", "Nice!", "en-us+f3", 140, 64),
-    ("perfect-04.mp3", "Perfect!", "en-gb+f4", 145, 64),
-    ("Superb.mp3", "Superb!", "en-us+f3", 140, 62),
-    ("well_done_01.mp3", "Well done!", "en-gb+f3", 140, 62),
-    ("woow_01.mp3", "Woww!", "en-us+f4", 120, 74),
-    ("TitleOFgame.mp3", "Chaht Corner!", "en-us+f3", 130, 66),
+    ("Excellent.mp3", "Excellent!", 0.88),
+    ("excellent_01.mp3", "Excellent!", 0.8),
+    ("thatsGreat.mp3", "That's great!", 0.88),
+    ("awesome1.mp3", "Awesome!", 0.84),
+    ("Awesome.mp3", "Awesome!", 0.88),
+    ("fantastic.mp3", "Fantastic!", 0.88),
+    ("good_job_01.mp3", "Good job!", 0.88),
+    ("nice.mp3", "Nice!", 0.85),
+    ("perfect-04.mp3", "Perfect!", 0.88),
+    ("Superb.mp3", "Superb!", 0.85),
+    ("well_done_01.mp3", "Well done!", 0.88),
+    ("woow_01.mp3", "Wow!", 0.75),
+    ("TitleOFgame.mp3", "Chaat Corner!", 0.85),
 ]
+
+# What each task pop-up says aloud, in friendlier words than its label: file, label, words.
+INSTRUCTIONS = [
+    ("say_add_ingredients.mp3", "Add ingredient into Pam and Mix it..",
+     "Add the ingredients into the pan, and mix them up!"),
+    ("say_choose_flavour.mp3", "Choose Your Favorite Flavor of Pani...",
+     "Choose your favourite flavour of pani!"),
+    ("say_tap_to_eat.mp3", "Tap to Eat...", "Tap, tap, tap to eat!"),
+]
+# No pop-up speaks yet; until one does, these files are listed apart from the files the game
+# loads. True moves them into assets/manifest.tsv.
+INSTRUCTIONS_PLAYED = False
 
 # Effects: file, what it is, sox arguments after "sox -n <out>".
 EFFECTS = [
@@ -48,67 +65,77 @@ EFFECTS = [
      "norm -3"),
 ]
 
+# Bell-like notes one after another: file, what it is, notes (Hz), seconds apart, ring.
+CHIMES = [
+    ("next.mp3", "next button: a two-note chime", [1318.5, 1760.0], 0.12, 0.6),
+    ("all star .mp3", "success sparkle: a quick run of high bells",
+     [1568.0, 1975.5, 2349.3, 3136.0, 2637.0], 0.07, 0.7),
+]
+
+MUSIC = "MainSound.mp3"
+SPEECH_KBPS = 64
+EFFECT_KBPS = 48
+
+
+@dataclass(frozen=True)
+class Sound:
+    file: str
+    what: str
+    kind: str  # the class of the loudness plan: "speech", "effect" or "music"
+    played: bool  # loaded by the game; the rest is listed apart
+
+
+def catalogue():
+    """Every sound of the pack, without making any."""
+    from . import music
+    sounds = [Sound(name, "the game's title said aloud" if name == "TitleOFgame.mp3" else
+                    f'spoken praise "{words}"', "speech", True) for name, words, _ in PRAISE]
+    sounds += [Sound(name, f'spoken task "{words}" (pop-up "{label}")', "speech",
+                     INSTRUCTIONS_PLAYED) for name, label, words in INSTRUCTIONS]
+    sounds += [Sound(name, what, "effect", True) for name, what, _ in EFFECTS]
+    sounds += [Sound(name, what, "effect", True) for name, what, *_ in CHIMES]
+    sounds.append(Sound(MUSIC, f"cheerful looping tune, {music.LENGTH:.0f} s, seamless",
+                        "music", True))
+    return sounds
+
 
 def _run(args):
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def encode(wav, mp3, kbps=48, rate="22.05"):
-    resample = ["--resample", rate] if rate else []
-    _run(["lame", "--quiet", "-m", "m"] + resample + ["-b", str(kbps), "--noreplaygain",
-          "--tt", os.path.basename(mp3), wav, mp3])
+def _effect(wav, recipe):
+    _run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", "-b", "16", wav] + recipe.split())
 
 
-def speak(out, words, voice, speed, pitch, tmp):
-    raw = os.path.join(tmp, "raw.wav")
-    wav = os.path.join(tmp, "speech.wav")
-    _run(["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-a", "180", "-g", "2",
-          "-w", raw, words])
-    _run(["sox", "-R", raw, "-r", str(RATE), "-c", "1", wav, "bass", "+3", "treble", "-2",
-          "reverb", "18", "50", "40", "norm", "-1", "pad", "0.05", "0.1"])
-    encode(wav, out)
-
-
-def effect(out, recipe, tmp):
-    wav = os.path.join(tmp, "effect.wav")
-    _run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", wav] + recipe.split())
-    encode(wav, out)
-
-
-def chime(out, tmp, notes, step, tail, what_gain="-6"):
-    """Bell-like notes one after another, each ringing out under the next."""
+def _chime(wav, tmp, notes, step, ring):
+    """Each note rings out under the next."""
     parts = []
     for i, freq in enumerate(notes):
         part = os.path.join(tmp, f"chime{i}.wav")
-        _run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", part, "synth", str(tail), "sine",
-              str(freq), "synth", str(tail), "sine", "fmod", str(freq * 2), "fade", "p", "0.004",
-              str(tail), str(tail * 0.95), "pad", str(i * step), "0"])
+        _run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", part, "synth", str(ring), "sine",
+              str(freq), "synth", str(ring), "sine", "fmod", str(freq * 2), "fade", "p", "0.004",
+              str(ring), str(ring * 0.95), "pad", str(i * step), "0"])
         parts.append(part)
-    wav = os.path.join(tmp, "chime.wav")
     if len(parts) == 1:
-        _run(["sox", "-R", parts[0], wav, "gain", what_gain])
+        _run(["sox", "-R", parts[0], "-b", "16", wav])
     else:
-        _run(["sox", "-R", "-m"] + parts + [wav, "norm", what_gain])
-    encode(wav, out)
+        _run(["sox", "-R", "-m"] + parts + ["-b", "16", wav, "norm", "-1"])
 
 
 def make_all(folder):
+    """Writes every sound of the catalogue into folder and returns the catalogue."""
     from . import music
-    made = []
     with tempfile.TemporaryDirectory() as tmp:
-        for name, words, voice, speed, pitch in PRAISE:
-            speak(os.path.join(folder, name), words, voice, speed, pitch, tmp)
-            what = "the game's title said aloud" if name == "TitleOFgame.mp3" else \
-                f'spoken praise "{words.replace("-", "").replace("Woww", "Wow")}"'
-            made.append((name, what))
-        for name, what, recipe in EFFECTS:
-            effect(os.path.join(folder, name), recipe, tmp)
-            made.append((name, what))
-        chime(os.path.join(folder, "next.mp3"), tmp, [1318.5, 1760.0], 0.12, 0.6)
-        made.append(("next.mp3", "next button: a two-note chime"))
-        chime(os.path.join(folder, "all star .mp3"), tmp,
-              [1568.0, 1975.5, 2349.3, 3136.0, 2637.0], 0.07, 0.7, "-4")
-        made.append(("all star .mp3", "success sparkle: a quick run of high bells"))
-        music.make(os.path.join(folder, "MainSound.mp3"), tmp)
-        made.append(("MainSound.mp3", f"cheerful looping tune, {music.LENGTH:.0f} s, seamless"))
-    return made
+        wav, scratch = os.path.join(tmp, "sound.wav"), os.path.join(tmp, "scratch.wav")
+        spoken = PRAISE + [(name, words, voice.PACE) for name, _, words in INSTRUCTIONS]
+        for name, words, pace in spoken:
+            voice.speak(words, wav, scratch, RATE, pace)
+            mastering.master(wav, os.path.join(folder, name), "speech", SPEECH_KBPS)
+        for name, _, recipe in EFFECTS:
+            _effect(wav, recipe)
+            mastering.master(wav, os.path.join(folder, name), "effect", EFFECT_KBPS)
+        for name, _, notes, step, ring in CHIMES:
+            _chime(wav, tmp, notes, step, ring)
+            mastering.master(wav, os.path.join(folder, name), "effect", EFFECT_KBPS)
+        music.make(os.path.join(folder, MUSIC), tmp)
+    return catalogue()

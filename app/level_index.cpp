@@ -1,3 +1,0 @@
-#include "app/level_index.h"
-
-std::int32_t Level_Index = 1;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace eng {
+
+// No window: nothing arrives, and frames follow each other as fast as the machine allows.
+class HeadlessPlatform : public Platform {
+  public:
+    std::vector<PlatformEvent> poll() override { return {}; }
+    void pace() override {}
+};
+
+}  // namespace eng

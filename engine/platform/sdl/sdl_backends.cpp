@@ -1,0 +1,13 @@
+#include "engine/platform/sdl/sdl_backends.h"
+
+#include "engine/platform/sdl/sdl_media.h"
+#include "engine/platform/sdl/sdl_settings_file.h"
+
+namespace eng {
+
+Engine::Backends sdlBackends(const std::string& settingsPath, std::unique_ptr<AudioBackend> audio) {
+    return {createSdlMedia(), std::move(audio),
+            openSettingsFile(settingsPath.empty() ? defaultSettingsPath() : settingsPath)};
+}
+
+}  // namespace eng

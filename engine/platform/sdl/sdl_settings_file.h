@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/settings_storage.h"
+
+namespace eng {
+
+// The settings text as the file at `path`, through SDL's file calls. A write goes to a
+// temporary file beside it that is flushed to disk and renamed over the old one, then the
+// folder is synced: a crash leaves the old file or the new one, never half of one. Missing
+// folders are made on the first write.
+std::unique_ptr<SettingsStorage> openSettingsFile(std::string path);
+
+// The per-user settings file: "settings.txt" in the game's folder "chaat-corner" of the
+// user's data folder ($XDG_DATA_HOME when it is absolute, else ~/.local/share).
+std::string defaultSettingsPath();
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "engine/engine.h"
+#include "kit/scene_layer.h"
+
+namespace kit {
+
+// Replaces the running scene (or starts the first) with a freshly built scene of type T.
+// Every switch loads its pictures afresh. A scene that cannot be built leaves the running
+// one in place rather than a blank screen; returns whether the switch was made.
+template <class T>
+bool switchScene() {
+    eng::textures().purge();
+    std::shared_ptr<T> layer = kit::SceneLayer::create<T>();
+    if (!layer) return false;
+    auto scene = eng::Scene::create(layer->className());
+    scene->addChild(layer);
+    eng::Stage& stage = eng::stage();
+    if (stage.runningScene())
+        stage.replaceScene(std::move(scene));
+    else
+        stage.runWithScene(std::move(scene));
+    return true;
+}
+
+}  // namespace kit

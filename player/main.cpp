@@ -1,0 +1,171 @@
+// The desktop program: reads the flags, makes the platform (window or headless, sound, trace),
+// launches the game as the platform would, then runs a person's loop or a script.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_application.h"
+#include "engine/engine.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/headless/headless_view.h"
+#include "engine/platform/sdl/sdl_audio.h"
+#include "engine/platform/sdl/sdl_backends.h"
+#include "engine/platform/sdl/sdl_view.h"
+#include "player/asset_check.h"
+#include "player/command_line.h"
+#include "player/recorder.h"
+#include "player/run_loop.h"
+#include "player/script_include.h"
+#include "player/script_parser.h"
+#include "player/script_runner.h"
+#include "player/trace_file.h"
+#include "player/trace_watcher.h"
+#include "player/window_platform.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kPlatformError = 1;
+
+int fail(int code, const std::string& line) {
+    std::cerr << "chaat-corner: " << line << "\n";
+    return code;
+}
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return !in.bad();
+}
+
+std::string assetDirOf(const CommandLine& options) {
+    return options.assetDir.empty() ? std::string(CHAAT_ASSET_DIR) : options.assetDir;
+}
+
+// The view the game asks for at launch. A window (or an off-screen one for headless
+// pictures) that cannot be made leaves its reason in `error` and a view that draws nothing,
+// so the launch finishes and the program can say why it stops.
+eng::Engine::ViewFactory viewFactory(const CommandLine& options,
+                                     std::shared_ptr<std::string> error) {
+    return [options, error, viewThatDrawsNothing = eng::headlessViews()](const std::string& title,
+                                                                         eng::Size size) {
+        if (options.headless && options.shotsDir.empty()) return viewThatDrawsNothing(title, size);
+        std::unique_ptr<eng::View> view =
+            options.headless
+                ? eng::createOffscreenView(title, size, error.get())
+                : eng::createWindowView(title, {size, options.fullscreen}, error.get());
+        if (view) return view;
+        if (error->empty()) *error = "cannot open a window";
+        return viewThatDrawsNothing(title, size);
+    };
+}
+
+std::unique_ptr<eng::AudioBackend> audioBackend(const CommandLine& options) {
+    if (options.headless) return std::make_unique<eng::RecordingAudioBackend>();
+    std::string error;
+    if (auto mixer = eng::SdlMixerAudio::open(&error)) return mixer;
+    std::cerr << "chaat-corner: playing without sound: " << error << "\n";
+    return std::make_unique<eng::RecordingAudioBackend>();
+}
+
+int play(const CommandLine& options) {
+    std::string scriptText;
+    if (!options.scriptPath.empty() && !readFile(options.scriptPath, scriptText)) {
+        return fail(kUsageError, "cannot read the script file '" + options.scriptPath + "'");
+    }
+    const std::string assetDir = assetDirOf(options);
+    if (!std::filesystem::is_directory(assetDir)) {
+        return fail(kUsageError, "no asset folder at '" + assetDir + "'");
+    }
+    if (!options.shotsDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.shotsDir, ec);
+        if (!std::filesystem::is_directory(options.shotsDir)) {
+            return fail(kUsageError, "cannot make the picture folder '" + options.shotsDir + "'");
+        }
+    }
+    std::ofstream recordFile;
+    if (!options.recordPath.empty()) {
+        recordFile.open(options.recordPath, std::ios::trunc);
+        if (!recordFile) {
+            return fail(kUsageError, "cannot write the record file '" + options.recordPath + "'");
+        }
+    }
+    eng::Trace::Sink sink;
+    if (!options.tracePath.empty()) {
+        std::string error;
+        sink = openTraceFile(options.tracePath, error);
+        if (!sink) return fail(kUsageError, error);
+    }
+
+    eng::Engine engine({assetDir, options.seed, options.windowSize},
+                       eng::sdlBackends(options.settingsPath, audioBackend(options)));
+    engine.trace().setSink(sink);
+    auto viewError = std::make_shared<std::string>();
+    engine.setViewFactory(viewFactory(options, viewError));
+    eng::Stage& stage = engine.stage();
+    watchStepAndLevel(stage);
+
+    const script::Script script = script::loadScript(options.scriptPath, scriptText);
+    if (!script.ok()) {
+        eng::TraceEvent event("script");
+        event.integer("line", script.errorLine);
+        if (!script.errorFile.empty()) event.str("file", script.errorFile);
+        engine.trace().emit(event.str("error", script.error));
+        const std::string file = script.errorFile.empty() ? options.scriptPath : script.errorFile;
+        return fail(3, file + ":" + std::to_string(script.errorLine) + ": " + script.error);
+    }
+
+    GameEntryPoint();
+    GameApplication& app = *gameApplication();
+    app.onLaunchFinished();
+    if (!viewError->empty()) return fail(kPlatformError, *viewError);
+
+    std::unique_ptr<eng::Platform> platform;
+    if (options.headless) {
+        platform = std::make_unique<eng::HeadlessPlatform>();
+    } else {
+        platform = std::make_unique<WindowPlatform>(stage, !options.fast);
+    }
+    if (!options.scriptPath.empty()) {
+        script::Runner runner(stage, app, *platform, options.shotsDir);
+        const script::RunResult result = runner.run(script);
+        if (result.exitCode != 0) {
+            const std::string file = result.file.empty() ? options.scriptPath : result.file;
+            return fail(result.exitCode,
+                        file + ":" + std::to_string(result.line) + ": " + result.error);
+        }
+        return 0;
+    }
+    std::optional<Recorder> recorder;
+    if (recordFile.is_open()) recorder.emplace(recordFile, stage.windowSize());
+    runLiveLoop(*platform, stage, app, recorder ? &*recorder : nullptr);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLineResult parsed =
+        parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.ok()) return fail(kUsageError, parsed.error + " (see --help)");
+    const CommandLine& options = parsed.options;
+    if (options.help) {
+        std::cout << commandLineUsage();
+        return 0;
+    }
+    if (options.checkAssets) {
+        const std::string dir =
+            options.checkAssetsDir.empty() ? assetDirOf(options) : options.checkAssetsDir;
+        return checkAssets(dir, dir + "/manifest.tsv", std::cout);
+    }
+    return play(options);
+}

@@ -1,0 +1,55 @@
+#include "player/run_loop.h"
+
+#include "engine/engine.h"
+#include "player/recorder.h"
+
+namespace {
+
+bool isMove(const eng::PlatformEvent& event) {
+    return event.kind == eng::PlatformEvent::Kind::Touch && event.phase == eng::TouchPhase::Moved;
+}
+
+// A mouse reports many moves a frame; the game wants where the finger is once a frame.
+std::vector<eng::PlatformEvent> latestMoves(const std::vector<eng::PlatformEvent>& events) {
+    std::vector<eng::PlatformEvent> kept;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const bool overtaken = i + 1 < events.size() && isMove(events[i]) &&
+                               isMove(events[i + 1]) &&
+                               events[i].touch.id == events[i + 1].touch.id;
+        if (!overtaken) kept.push_back(events[i]);
+    }
+    return kept;
+}
+
+}  // namespace
+
+void deliverEvent(const eng::PlatformEvent& event, eng::Stage& stage, eng::Application& app) {
+    switch (event.kind) {
+        case eng::PlatformEvent::Kind::Touch:
+            stage.dispatchTouch(event.phase, {event.touch});
+            break;
+        case eng::PlatformEvent::Kind::Background:
+            eng::trace().emit(eng::TraceEvent("lifecycle").str("op", "background"));
+            app.onEnterBackground();
+            break;
+        case eng::PlatformEvent::Kind::Foreground:
+            eng::trace().emit(eng::TraceEvent("lifecycle").str("op", "foreground"));
+            app.onEnterForeground();
+            break;
+        case eng::PlatformEvent::Kind::Quit:
+            break;
+    }
+}
+
+void runLiveLoop(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
+                 Recorder* recorder) {
+    for (;;) {
+        for (const eng::PlatformEvent& event : latestMoves(platform.poll())) {
+            if (recorder) recorder->record(stage.now(), event);
+            if (event.kind == eng::PlatformEvent::Kind::Quit) return;
+            deliverEvent(event, stage, app);
+        }
+        stage.frame();
+        platform.pace();
+    }
+}

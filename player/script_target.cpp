@@ -1,0 +1,86 @@
+#include "player/script_target.h"
+
+#include "player/script_text.h"
+
+namespace script {
+namespace {
+
+constexpr float kDesignWidth = 1136.0f;
+constexpr float kDesignHeight = 640.0f;
+
+bool parsePair(std::string_view text, eng::Vec2& out) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return false;
+    double x = 0.0, y = 0.0;
+    if (!parseDecimal(text.substr(0, comma), x) || !parseDecimal(text.substr(comma + 1), y)) {
+        return false;
+    }
+    out = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+}
+
+eng::Vec2 designScale(const eng::Stage& stage) {
+    const eng::Size size = stage.windowSize();
+    return {size.width / kDesignWidth, size.height / kDesignHeight};
+}
+
+}  // namespace
+
+bool parseTarget(std::string_view text, Target& out, std::string& error) {
+    constexpr std::string_view kPixels = "px:";
+    Target target;
+    if (text.substr(0, kPixels.size()) == kPixels) {
+        target.kind = Target::Kind::Pixels;
+        if (!parsePair(text.substr(kPixels.size()), target.point)) {
+            error = "bad pixel point '" + std::string(text) + "' (px:X,Y)";
+            return false;
+        }
+    } else if (parsePair(text, target.point)) {
+        target.kind = Target::Kind::Design;
+    } else {
+        target.kind = Target::Kind::Node;
+        const auto sign = text.find_first_of("+-", 1);
+        target.node = std::string(text.substr(0, sign));
+        if (sign != std::string_view::npos) {
+            std::string_view offset = text.substr(sign);
+            if (offset[0] == '+') offset.remove_prefix(1);
+            if (!parsePair(offset, target.point)) {
+                error = "bad offset in '" + std::string(text) + "' (NAME+DX,DY)";
+                return false;
+            }
+        }
+        if (target.node.empty() || target.node.find(',') != std::string::npos) {
+            error = "bad target '" + std::string(text) + "'";
+            return false;
+        }
+    }
+    out = std::move(target);
+    return true;
+}
+
+bool resolveTarget(const Target& target, const eng::Stage& stage, eng::Vec2& out,
+                   std::string& error) {
+    const eng::Vec2 scale = designScale(stage);
+    switch (target.kind) {
+        case Target::Kind::Pixels:
+            out = target.point;
+            return true;
+        case Target::Kind::Design:
+            out = {target.point.x * scale.x, target.point.y * scale.y};
+            return true;
+        case Target::Kind::Node:
+            break;
+    }
+    const eng::Scene* scene = stage.runningScene();
+    const eng::Node* node = scene ? scene->findByName(target.node) : nullptr;
+    if (!node) {
+        error = "no node named '" + target.node + "' in the running scene";
+        return false;
+    }
+    eng::Rect box = node->boundingBox();
+    if (const eng::Node* parent = node->parent()) box = parent->nodeToWorld().applyToRect(box);
+    out = box.center() + eng::Vec2{target.point.x * scale.x, target.point.y * scale.y};
+    return true;
+}
+
+}  // namespace script

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform.h"
+#include "engine/platform/sdl/sdl_events.h"
+#include "engine/stage.h"
+
+// The events of the SDL window, and frames paced to 60 a second of real time (or as fast as
+// the machine allows when unpaced).
+class WindowPlatform : public eng::Platform {
+  public:
+    WindowPlatform(const eng::Stage& stage, bool paced) : stage_(stage), paced_(paced) {}
+
+    std::vector<eng::PlatformEvent> poll() override { return pump_.poll(stage_.windowSize()); }
+    void pace() override {
+        if (paced_) pacer_.waitForNextFrame();
+    }
+
+  private:
+    const eng::Stage& stage_;
+    bool paced_;
+    eng::SdlEventPump pump_;
+    eng::FramePacer pacer_;
+};

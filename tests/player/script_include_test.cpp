@@ -1,0 +1,95 @@
+#include "player/script_include.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of small scripts: top.script includes parts/middle.script, which includes
+// leaf.script beside it.
+class ScriptInclude : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(dir / "parts");
+        write("parts/middle.script", "wait 1\ninclude leaf.script\nquit\n");
+        write("parts/leaf.script", "# the innermost\ntap 10,20\n");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir / name) << text;
+    }
+    script::Script load(const std::string& text) const {
+        write("top.script", text);
+        return script::loadScript((dir / "top.script").string(), text);
+    }
+
+    const fs::path dir =
+        fs::temp_directory_path() / ("chaat-include-" + std::to_string(::getpid()));
+};
+
+TEST_F(ScriptInclude, IncludedLinesRunInPlaceFoundFromTheIncludingScriptsFolder) {
+    const script::Script s = load("at 0.5\ninclude parts/middle.script\ndump\n");
+    ASSERT_TRUE(s.ok()) << s.errorFile << ":" << s.errorLine << ": " << s.error;
+    using Kind = script::Command::Kind;
+    ASSERT_EQ(s.commands.size(), 5u);
+    const Kind kinds[] = {Kind::At, Kind::Wait, Kind::Tap, Kind::Quit, Kind::Dump};
+    const int lines[] = {1, 1, 2, 3, 3};
+    const std::string origins[] = {"", "parts/middle.script", "parts/leaf.script",
+                                   "parts/middle.script", ""};
+    for (std::size_t i = 0; i < s.commands.size(); ++i) {
+        EXPECT_EQ(s.commands[i].kind, kinds[i]) << i;
+        EXPECT_EQ(s.commands[i].line, lines[i]) << i;
+        EXPECT_EQ(s.commands[i].origin,
+                  origins[i].empty() ? std::string() : (dir / origins[i]).string())
+            << i;
+    }
+}
+
+struct Broken {
+    const char* name;
+    const char* top;
+    const char* middle;  // parts/middle.script, rewritten
+    const char* file;    // where the error is, "" for the top script
+    int line;
+    const char* error;
+};
+
+class BrokenInclude : public ScriptInclude, public ::testing::WithParamInterface<Broken> {};
+
+// A missing file, a cycle or a wrong line inside an included script fails the whole script,
+// naming the file and the line where it happened.
+TEST_P(BrokenInclude, FailsNamingTheFileAndLine) {
+    const Broken& c = GetParam();
+    write("parts/middle.script", c.middle);
+    const script::Script s = load(c.top);
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.commands.empty());
+    EXPECT_EQ(s.errorFile, *c.file ? (dir / c.file).string() : std::string());
+    EXPECT_EQ(s.errorLine, c.line);
+    EXPECT_NE(s.error.find(c.error), std::string::npos) << s.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenInclude,
+    ::testing::Values(
+        Broken{"MissingFile", "wait 1\ninclude parts/nowhere.script\n", "wait 1\n", "", 2,
+               "cannot read the included script"},
+        Broken{"MissingFileInside", "include parts/middle.script\n", "\n\ninclude gone.script\n",
+               "parts/middle.script", 3, "cannot read the included script"},
+        Broken{"IncludesItself", "include parts/middle.script\n", "include middle.script\n",
+               "parts/middle.script", 1, "include cycle"},
+        Broken{"IncludesTheTopScript", "include parts/middle.script\n", "include ../top.script\n",
+               "parts/middle.script", 1, "include cycle"},
+        Broken{"WrongLineInside", "include parts/middle.script\n", "wait 1\njump\n",
+               "parts/middle.script", 2, "unknown command 'jump'"},
+        Broken{"NoFileNamed", "include\n", "wait 1\n", "", 1, "expected 'include FILE'"}),
+    [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
+
+}  // namespace
