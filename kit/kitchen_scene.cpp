@@ -2,7 +2,6 @@
 
 #include "engine/actions.h"
 #include "engine/engine.h"
-#include "kit/frame_steps.h"
 #include "kit/praise_cycle.h"
 
 namespace kit {

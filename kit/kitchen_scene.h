@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/frame_steps.h"
 #include "kit/scene_layer.h"
 
 namespace kit {
@@ -12,8 +13,8 @@ namespace kit {
 class KitchenScene : public SceneLayer {
   public:
     // Step machine: which object a touch-began may start, which drag a touch-moved drives.
-    int stepIndex = 0;
-    int dragMode = 0;
+    int stepIndex = FrameStep::kNone;
+    int dragMode = FrameStep::kNone;
     int praiseIndex = 0;
 
     int menuOpen = 0;
@@ -44,9 +45,9 @@ class KitchenScene : public SceneLayer {
 
     // The scene's opening line-up, called when the advertisement break ends.
     virtual void CallAllItem() = 0;
-    // What follows the delayed pop-up (PlayArea at 2, PaniPuri at 12).
+    // What follows the delayed pop-up (in PlayArea and PaniPuri).
     virtual void InstructionCallAfter() {}
-    // What follows the "Tap to Eat..." pop-up (assembly scenes at 39).
+    // What follows the "Tap to Eat..." pop-up (the assembly scenes, at FrameStep::kTapToEat).
     virtual void Eat_Puri() {}
 
   protected:

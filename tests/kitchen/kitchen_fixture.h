@@ -120,9 +120,9 @@ class KitchenTest : public ::testing::Test {
         double dropped = -1;
         for (int i = 1; i <= 4; ++i) {
             const double t = now();
-            const bool armed = kitchen->dragMode != 0;
+            const bool armed = kitchen->dragMode != Step::kNone;
             moveTo(from + (to - from) * (i / 4.0f));
-            if (armed && kitchen->dragMode == 0 && dropped < 0) dropped = t;
+            if (armed && kitchen->dragMode == Step::kNone && dropped < 0) dropped = t;
             if (dropped < 0 && i == 4) dropped = t;
         }
         release(to);

@@ -84,7 +84,7 @@ int biteAlpha(int x, int y) {
 
 TEST_F(CaptureDrawing, TheCanvasHoldsThePlateWhileItsSpritesAreHidden) {
     const eng::Image before = frame();
-    scene->stepIndex = 39;
+    scene->stepIndex = Step::kBite;
     scene->CaptureState();
     const eng::Image canvas = scene->eatCanvas->readPixels();
     ASSERT_EQ(canvas.width, 1136);
@@ -99,7 +99,7 @@ TEST_F(CaptureDrawing, TheCanvasHoldsThePlateWhileItsSpritesAreHidden) {
 }
 
 TEST_F(CaptureDrawing, ABiteLowersTheAlphaWhereTheBitePictureIsOpaqueAndKeepsTheColours) {
-    scene->stepIndex = 39;
+    scene->stepIndex = Step::kBite;
     scene->CaptureState();
     const eng::Image whole = scene->eatCanvas->readPixels();
     const eng::Vec2 centre = scene->puri1->position();
