@@ -9,6 +9,7 @@
 
 using S = AssemblyScene;
 using Row = kit::SpriteRow<AssemblyScene>;
+using Kitchen = kit::KitchenRows<AssemblyScene>;
 
 using namespace kit::row_words;
 
@@ -56,13 +57,13 @@ constexpr Row kBowlRows[] = {
 // After the frame's pieces: the drop target over the mixing bowl, the probe, the brush that
 // bites; after the bite spots, the eat-again button above the top edge and the salt.
 constexpr Row kTargetRows[] = {
-    kit::dropTarget<S>(&S::dropZone, "dropZone", {500, 485}),
-    kit::kDragProbe<S>,
+    Kitchen::dropTarget(&S::dropZone, "dropZone", {500, 485}),
+    Kitchen::kDragProbe,
     {&S::biteBrush, "biteBrush", "Eat.png", {0, 0}, Raw, 1, Min, -1},
 };
 constexpr Row kLastRows[] = {
     {&S::eatAgainButton, "eatAgainButton", "BT_Eat Again.png", {568, 750}, Design, 1, Min, 80},
-    kit::kSaltShaker<S>,
+    Kitchen::kSaltShaker,
 };
 // clang-format on
 
@@ -79,7 +80,7 @@ bool AssemblyScene::init() {
 }
 
 void AssemblyScene::buildSkeletonHead() {
-    buildRows(kit::kKitchenBackdrop<S>);
+    buildRows(Kitchen::kBackdrop);
     buildRows(kHeadRows);
     for (eng::Sprite* bowl : {mixBowl, mixBowlFront})
         bowl->runAction(eng::moveTo(1, GetPositionMin({500, 260})));

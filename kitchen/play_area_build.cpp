@@ -5,6 +5,7 @@
 
 using S = PlayArea;
 using Row = kit::SpriteRow<PlayArea>;
+using Kitchen = kit::KitchenRows<PlayArea>;
 
 using namespace kit::row_words;
 
@@ -16,7 +17,7 @@ namespace {
 constexpr Row kKitchenRows[] = {
     // The ingredients wait off screen right.
        {&S::flourBag,       "flourBag",       "Flour.png",               {1400, 276}, Design,       1,     Min,      10},
-    kit::kSaltShaker<S>,
+    Kitchen::kSaltShaker,
        {&S::deskCup,        "deskCup",        "cup1_Desk.png",           {1400, 224}, Design,       1,     Min,      10},
        {&S::sujiBag,        "sujiBag",        "Suji_Flour.png",          {1400, 230}, Design,       1,     Min,      10},
        {&S::waterCupBack,   "waterCupBack",   "cup2_0.png",              {1500, 255}, Design,       1,     Min,      10},
@@ -67,9 +68,9 @@ constexpr Row kOilAndLadleRows[] = {
 
 // After the frame's pieces: the drop targets over the pan and the bowl, the probe, the clock.
 constexpr Row kTargetRows[] = {
-    kit::dropTarget<S>(&S::panDropZone, "panDropZone", {534, 427}),
-    kit::dropTarget<S>(&S::dropZone, "dropZone", {568, 455}),
-    kit::kDragProbe<S>,
+    Kitchen::dropTarget(&S::panDropZone, "panDropZone", {534, 427}),
+    Kitchen::dropTarget(&S::dropZone, "dropZone", {568, 455}),
+    Kitchen::kDragProbe,
     Row{&S::timerClock, "timerClock", "Timer.png", {100, 192}, Design, 1, Min, 200}.hide(),
 };
 // clang-format on
@@ -81,7 +82,7 @@ bool PlayArea::init() {
     puri1Out = puri2Out = puri3Out = 1;
     stepIndex = kitchen::Step::kNone;
     dragMode = kitchen::Step::kNone;
-    buildRows(kit::kKitchenBackdrop<S>);
+    buildRows(Kitchen::kBackdrop);
     buildRows(kKitchenRows);
     for (eng::Sprite* bubble : {bubble3, bubble2, bubble1})
         bubble->runAction(
