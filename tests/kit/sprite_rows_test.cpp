@@ -28,11 +28,11 @@ using Row = kit::SpriteRow<RowsLayer>;
 
 // clang-format off
 constexpr Row kRows[] = {
-    {&S::wall,   "wall",   "BG_1.png",  {},         WindowCentre, 1,    Stretch,  0},
-    {&S::lid,    "lid",    "Dish.png",  {100, 200}, Design,       0.5f, Min,      4},
-    {&S::pot,    "pot",    "Dish.png",  {100, 200}, Compress,     1,    Min,      2},
-    Row{&S::handle, "handle", "Hand.png", {10, 20}, Raw, 0.9f, Absolute, 7, &S::pot}.anchored({0, 0.5f}).turned(30).hide(),
-    Row{&S::shadow, "shadow", "Dish.png", {0, 0},   Raw, 0.65f, Min,     1}.with(&Row::scaleY, 0.5f).transparent().mirrored(),
+       {&S::wall,   "wall",   "BG_1.png", {},         WindowCentre, 1,     Stretch,  0},
+       {&S::lid,    "lid",    "Dish.png", {100, 200}, Design,       0.5f,  Min,      4},
+       {&S::pot,    "pot",    "Dish.png", {100, 200}, Compress,     1,     Min,      2},
+    Row{&S::handle, "handle", "Hand.png", {10, 20},   Raw,          0.9f,  Absolute, 7, &S::pot}.anchored({0, 0.5f}).turned(30).hide(),
+    Row{&S::shadow, "shadow", "Dish.png", {0, 0},     Raw,          0.65f, Min,      1}.with(&Row::scaleY, 0.5f).transparent().mirrored(),
 };
 // clang-format on
 
