@@ -1,175 +1,78 @@
-#include <iterator>
 #include <string>
 
 #include "assembly/assembly_scene.h"
 #include "assembly/dish_values.h"
-#include "assembly/sprite_rows.h"
 #include "engine/actions.h"
 #include "engine/render_texture.h"
+#include "kit/kitchen_rows.h"
+#include "kit/sprite_rows.h"
 
-using assembly::At;
-using assembly::Fit;
-using Row = assembly::SpriteRow<AssemblyScene>;
 using S = AssemblyScene;
+using Row = kit::SpriteRow<AssemblyScene>;
+using Kitchen = kit::KitchenRows<AssemblyScene>;
+
+using namespace kit::row_words;
 
 namespace {
 
-// The mixing bowl and the first three ingredient bowls, up to the falling pieces.
+// The skeleton's inventory in build order, after the wall and the work top. The mixing bowl
+// waits off screen left, the ingredient bowls off screen right with their contents inside,
+// each contents' layer in the mixing bowl at scale 0.
+// clang-format off
 constexpr Row kHeadRows[] = {
-    {&S::table, "table", "Table_1.png", {568, 206}, At::Design, 1, Fit::Stretch, 0},
-    {&S::mixBowl, "mixBowl", "Bowl_Big_1.png", {-600, 260}, At::Compress, 1, Fit::Min, 2},
-    {&S::mixBowlFront,
-     "mixBowlFront",
-     "Bowl_Big_2.png",
-     {-600, 260},
-     At::Compress,
-     1,
-     Fit::Min,
-     10},
-    {&S::alooBowl, "alooBowl", "bowl1.png", {1400, 225}, At::Design, 1, Fit::Min, 11},
-    {&S::alooInBowl,
-     "alooInBowl",
-     "Bowl_Aloo.png",
-     {0, 55},
-     At::Raw,
-     1,
-     Fit::Absolute,
-     0,
-     &S::alooBowl,
-     {0, 0.5f}},
-    {&S::alooBowlFront, "alooBowlFront", "bowl2.png", {1400, 225}, At::Design, 1, Fit::Min, 11},
-    {&S::alooInMix,
-     "alooInMix",
-     "Bowl_Big_1_Aloo.png",
-     {498, 248},
-     At::Design,
-     0,
-     Fit::Absolute,
-     3},
+       {&S::mixBowl,       "mixBowl",       "Bowl_Big_1.png",      {-600, 260}, Compress, 1, Min,      2},
+       {&S::mixBowlFront,  "mixBowlFront",  "Bowl_Big_2.png",      {-600, 260}, Compress, 1, Min,      10},
+       {&S::alooBowl,      "alooBowl",      "bowl1.png",           {1400, 225}, Design,   1, Min,      11},
+    Row{&S::alooInBowl,    "alooInBowl",    "Bowl_Aloo.png",       {0, 55},     Raw,      1, Absolute, 0, &S::alooBowl}.anchored({0, 0.5f}),
+       {&S::alooBowlFront, "alooBowlFront", "bowl2.png",           {1400, 225}, Design,   1, Min,      11},
+       {&S::alooInMix,     "alooInMix",     "Bowl_Big_1_Aloo.png", {498, 248},  Design,   0, Absolute, 3},
 };
 
-// The other bowls, the tomato spoon, the mixing tool and the dish.
+// After the falling pieces: the other bowls, the tomato spoon, the mixing tool and the dish.
 constexpr Row kBowlRows[] = {
-    {&S::chanaBowl, "chanaBowl", "bowl1.png", {1400, 225}, At::Design, 1, Fit::Min, 11},
-    {&S::chanaInBowl,
-     "chanaInBowl",
-     "Bowl_Chana.png",
-     {5, 55},
-     At::Raw,
-     1,
-     Fit::Absolute,
-     0,
-     &S::chanaBowl,
-     {0, 0.5f}},
-    {&S::chanaBowlFront, "chanaBowlFront", "bowl2.png", {1400, 225}, At::Design, 1, Fit::Min, 11},
-    {&S::chanaInMix,
-     "chanaInMix",
-     "Bowl_Big_1_Chana.png",
-     {498, 268},
-     At::Design,
-     0,
-     Fit::Absolute,
-     4},
-    {&S::onionBowl, "onionBowl", "bowl1.png", {1400, 225}, At::Design, 1, Fit::Min, 11},
-    {&S::onionInBowl,
-     "onionInBowl",
-     "Bowl_Onion.png",
-     {5, 55},
-     At::Raw,
-     1,
-     Fit::Absolute,
-     0,
-     &S::onionBowl,
-     {0, 0.5f}},
-    {&S::onionBowlFront, "onionBowlFront", "bowl2.png", {1400, 225}, At::Design, 1, Fit::Min, 11},
-    {&S::onionInMix,
-     "onionInMix",
-     "Bowl_Big_1_Onion.png",
-     {498, 268},
-     At::Design,
-     0,
-     Fit::Absolute,
-     4},
-    {&S::tomatoBowl, "tomatoBowl", "bowl1.png", {1400, 225}, At::Design, 1, Fit::Min, 11},
-    {&S::tomatoInBowl,
-     "tomatoInBowl",
-     "Bowl_Tomatoe.png",
-     {0, 60},
-     At::Raw,
-     1,
-     Fit::Absolute,
-     0,
-     &S::tomatoBowl,
-     {0, 0.5f}},
-    {&S::tomatoBowlFront, "tomatoBowlFront", "bowl2.png", {1400, 225}, At::Design, 1, Fit::Min, 11},
-    {&S::tomatoInMix,
-     "tomatoInMix",
-     "Bowl_Big_1_Tomatoe.png",
-     {498, 268},
-     At::Design,
-     0,
-     Fit::Absolute,
-     4},
-    {&S::pourSpoon, "pourSpoon", "HotDog_Oil_spoon1.png", {1400, 274}, At::Design, 1, Fit::Min, 13},
-    {&S::pourSpoonLoad,
-     "pourSpoonLoad",
-     "HotDog_Oil_spoon2.png",
-     {0, 23},
-     At::Raw,
-     1,
-     Fit::Absolute,
-     14,
-     &S::pourSpoon,
-     {0, 0.2f},
-     true},
-    {&S::saltInMix, "saltInMix", "Pan_Salt.png", {498, 268}, At::Design, 0, Fit::Absolute, 4},
-    {&S::bhajiBowl, "bhajiBowl", "bowl1.png", {1400, 225}, At::Design, 1, Fit::Min, 11},
-    {&S::bhajiInBowl,
-     "bhajiInBowl",
-     "Bowl_kothambari.png",
-     {0, 65},
-     At::Raw,
-     1,
-     Fit::Absolute,
-     0,
-     &S::bhajiBowl,
-     {0, 0.5f}},
-    {&S::bhajiBowlFront, "bhajiBowlFront", "bowl2.png", {1400, 225}, At::Design, 1, Fit::Min, 11},
-    {&S::bhajiInMix,
-     "bhajiInMix",
-     "Bowl_Big_1_kothambari.png",
-     {498, 268},
-     At::Design,
-     0,
-     Fit::Absolute,
-     4},
-    {&S::mixTool, "mixTool", "PP_Tool_1.png", {1400, 230}, At::Design, 1, Fit::Min, 12},
-    {&S::mixFrame,
-     "mixFrame",
-     "Bowl_Big_1_Mix1.png",
-     {190, 135},
-     At::Raw,
-     1,
-     Fit::Absolute,
-     0,
-     &S::mixBowl,
-     {0.5f, 0.5f},
-     true},
-    {&S::puriDish, "puriDish", "Puri_dish.png", {1400, 260}, At::Design, 1.4f, Fit::Min, 2},
+       {&S::chanaBowl,       "chanaBowl",       "bowl1.png",                 {1400, 225}, Design, 1,    Min,      11},
+    Row{&S::chanaInBowl,     "chanaInBowl",     "Bowl_Chana.png",            {5, 55},     Raw,    1,    Absolute, 0,  &S::chanaBowl}.anchored({0, 0.5f}),
+       {&S::chanaBowlFront,  "chanaBowlFront",  "bowl2.png",                 {1400, 225}, Design, 1,    Min,      11},
+       {&S::chanaInMix,      "chanaInMix",      "Bowl_Big_1_Chana.png",      {498, 268},  Design, 0,    Absolute, 4},
+       {&S::onionBowl,       "onionBowl",       "bowl1.png",                 {1400, 225}, Design, 1,    Min,      11},
+    Row{&S::onionInBowl,     "onionInBowl",     "Bowl_Onion.png",            {5, 55},     Raw,    1,    Absolute, 0,  &S::onionBowl}.anchored({0, 0.5f}),
+       {&S::onionBowlFront,  "onionBowlFront",  "bowl2.png",                 {1400, 225}, Design, 1,    Min,      11},
+       {&S::onionInMix,      "onionInMix",      "Bowl_Big_1_Onion.png",      {498, 268},  Design, 0,    Absolute, 4},
+       {&S::tomatoBowl,      "tomatoBowl",      "bowl1.png",                 {1400, 225}, Design, 1,    Min,      11},
+    Row{&S::tomatoInBowl,    "tomatoInBowl",    "Bowl_Tomatoe.png",          {0, 60},     Raw,    1,    Absolute, 0,  &S::tomatoBowl}.anchored({0, 0.5f}),
+       {&S::tomatoBowlFront, "tomatoBowlFront", "bowl2.png",                 {1400, 225}, Design, 1,    Min,      11},
+       {&S::tomatoInMix,     "tomatoInMix",     "Bowl_Big_1_Tomatoe.png",    {498, 268},  Design, 0,    Absolute, 4},
+       {&S::pourSpoon,       "pourSpoon",       "HotDog_Oil_spoon1.png",     {1400, 274}, Design, 1,    Min,      13},
+    Row{&S::pourSpoonLoad,   "pourSpoonLoad",   "HotDog_Oil_spoon2.png",     {0, 23},     Raw,    1,    Absolute, 14, &S::pourSpoon}.anchored({0, 0.2f}).hide(),
+       {&S::saltInMix,       "saltInMix",       "Pan_Salt.png",              {498, 268},  Design, 0,    Absolute, 4},
+       {&S::bhajiBowl,       "bhajiBowl",       "bowl1.png",                 {1400, 225}, Design, 1,    Min,      11},
+    Row{&S::bhajiInBowl,     "bhajiInBowl",     "Bowl_kothambari.png",       {0, 65},     Raw,    1,    Absolute, 0,  &S::bhajiBowl}.anchored({0, 0.5f}),
+       {&S::bhajiBowlFront,  "bhajiBowlFront",  "bowl2.png",                 {1400, 225}, Design, 1,    Min,      11},
+       {&S::bhajiInMix,      "bhajiInMix",      "Bowl_Big_1_kothambari.png", {498, 268},  Design, 0,    Absolute, 4},
+       {&S::mixTool,         "mixTool",         "PP_Tool_1.png",             {1400, 230}, Design, 1,    Min,      12},
+    Row{&S::mixFrame,        "mixFrame",        "Bowl_Big_1_Mix1.png",       {190, 135},  Raw,    1,    Absolute, 0,  &S::mixBowl}.hide(),
+       {&S::puriDish,        "puriDish",        "Puri_dish.png",             {1400, 260}, Design, 1.4f, Min,      2},
 };
 
-// The invisible probe and the eating pieces, after the frame's pieces.
-constexpr Row kTailRows[] = {
-    {&S::dragProbe, "dragProbe", "Dummy_1_1.png", {2000, 2000}, At::Design, 1, Fit::Min, 200},
-    {&S::biteBrush, "biteBrush", "Eat.png", {0, 0}, At::Raw, 1, Fit::Min, -1},
+// After the frame's pieces: the drop target over the mixing bowl, the probe, the brush that
+// bites; after the bite spots, the eat-again button above the top edge and the salt.
+constexpr Row kTargetRows[] = {
+    Kitchen::dropTarget(&S::dropZone, "dropZone", {500, 485}),
+    Kitchen::kDragProbe,
+    {&S::biteBrush, "biteBrush", "Eat.png", {0, 0}, Raw, 1, Min, -1},
 };
+constexpr Row kLastRows[] = {
+    {&S::eatAgainButton, "eatAgainButton", "BT_Eat Again.png", {568, 750}, Design, 1, Min, 80},
+    Kitchen::kSaltShaker,
+};
+// clang-format on
 
 }  // namespace
 
 bool AssemblyScene::init() {
     if (!initKitchen()) return false;
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = assembly::Step::kNone;
+    dragMode = assembly::Step::kNone;
     buildSkeletonHead();
     buildDishSprites();
     buildSkeletonTail();
@@ -177,8 +80,8 @@ bool AssemblyScene::init() {
 }
 
 void AssemblyScene::buildSkeletonHead() {
-    background = makeBackground("background", "BG_1.png", 0);
-    buildRows(*this, kHeadRows, std::size(kHeadRows));
+    buildRows(Kitchen::kBackdrop);
+    buildRows(kHeadRows);
     for (eng::Sprite* bowl : {mixBowl, mixBowlFront})
         bowl->runAction(eng::moveTo(1, GetPositionMin({500, 260})));
     for (int i = 0; i < 5; ++i) {
@@ -186,18 +89,14 @@ void AssemblyScene::buildSkeletonHead() {
                                       GetPositionMin({556, 471}), 0.8f * minScale, 12);
         fallingPieces[i]->setVisible(false);
     }
-    buildRows(*this, kBowlRows, std::size(kBowlRows));
+    buildRows(kBowlRows);
 }
 
 void AssemblyScene::buildSkeletonTail() {
     buildNextButtons();
     buildTaskPopup();
     buildHintHand();
-    dropZone = makeSprite("dropZone", "Hotdog_bread_1.png", GetPositionMinCompress({500, 485}),
-                          0.65f * minScale, 0.5f * minScale, 200);
-    dropZone->setOpacity(0);
-    buildRows(*this, kTailRows, std::size(kTailRows));
-    dragProbe->setOpacity(0);
+    buildRows(kTargetRows);
 
     auto canvas = eng::RenderTexture::create(static_cast<int>(winSize.width),
                                              static_cast<int>(winSize.height));
@@ -213,14 +112,12 @@ void AssemblyScene::buildSkeletonTail() {
         spot->setTag(1);
         biteSpots.push_back(spot);
     }
-    eatAgainButton =
-        makeSprite("eatAgainButton", "BT_Eat Again.png", GetPositionMin({568, 750}), minScale, 80);
-    saltShaker = makeSprite("saltShaker", "Salt.png", GetPositionMin({1400, 210}), minScale, 10);
+    buildRows(kLastRows);
     buildMenuBarAndOverlay();
 }
 
 bool AssemblyScene::instructionFor(int step, Instruction& out) const {
-    if (step != 39) return false;
+    if (step != assembly::Step::kBite) return false;
     out.text = "Tap to Eat...";
     out.delayed = false;
     return true;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "assembly/assembly_steps.h"
 #include "engine/action.h"
 #include "kit/kitchen_scene.h"
 
@@ -17,8 +18,6 @@ struct SpoonfulRow;
 struct MasalaRow;
 struct DishValues;
 struct PlatePiece;
-template <class Scene>
-struct SpriteRow;
 template <class Scene>
 struct ToppingCourse;
 }  // namespace assembly
@@ -86,7 +85,6 @@ class AssemblyScene : public kit::KitchenScene {
 
     // The skeleton's tail: targets, eating and the salt shaker.
     eng::Sprite* dropZone = nullptr;
-    eng::Sprite* dragProbe = nullptr;
     eng::Sprite* biteBrush = nullptr;
     eng::RenderTexture* eatCanvas = nullptr;
     std::vector<eng::Sprite*> biteSpots;
@@ -168,11 +166,6 @@ class AssemblyScene : public kit::KitchenScene {
     virtual bool eatsByBite() const { return true; }
 
     // Shared mechanics for the dishes' courses.
-    bool touched(const eng::Node* node) const;
-    // The pick-up answer: the hint hand goes, the pick-up sound plays, the drag is armed.
-    void pickUp(int mode);
-    // Puts `dragged` and the probe under the finger; true when the probe meets `target`.
-    bool follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
     // Sets a carried piece down on a puri at `puriPoint`; it shrinks away, goes home and grows
     // back, then runs `after`. Both points are design coordinates.
     void putOnPuri(eng::Sprite* piece, eng::Vec2 puriPoint, eng::Vec2 home,
@@ -184,9 +177,6 @@ class AssemblyScene : public kit::KitchenScene {
     // (null: nothing more).
     std::vector<eng::ActionPtr> celebrate(eng::Vec2 burst, void (AssemblyScene::*next)());
     eng::Sprite* puriNumber(int puri) const;
-
-    template <class Scene>
-    void buildRows(Scene& self, const assembly::SpriteRow<Scene>* rows, std::size_t count);
 
     // The topping courses: a piece carried from a bowl onto each puri in turn, one routine over
     // the dish's course table (assembly/topping_course.h). `drop` counts 0, 1, 2.

@@ -45,16 +45,16 @@ bool AssemblyScene::touchFillingStep() {
         return true;
     }
     switch (stepIndex) {
-        case 5:
-            if (touched(saltShaker)) pickUp(5);
+        case Step::kSalt:
+            if (touched(saltShaker)) pickUp(Step::kSalt);
             return true;
-        case 7:
+        case Step::kMix:
             if (touched(mixTool)) {
-                pickUp(7);
+                pickUp(Step::kMix);
                 mixTool->setRotation(-60);
             }
             return true;
-        case 8:
+        case Step::kToPlate:
             if (touched(nextButton)) tapNextButton();
             return true;
         default:
@@ -70,8 +70,7 @@ bool AssemblyScene::dragFillingStep(eng::Vec2 point) {
         return true;
     }
     if (const SpoonfulRow* row = spoonfulForStep(dragMode)) {
-        pourSpoon->setPosition(point);
-        if (pourSpoon->boundingBox().intersects(dropZone->boundingBox())) pourSpoonful(*row);
+        if (followByOwnBox(pourSpoon, point, dropZone)) pourSpoonful(*row);
         return true;
     }
     if (const MasalaRow* row = masalaForStep(dragMode)) {
@@ -79,33 +78,15 @@ bool AssemblyScene::dragFillingStep(eng::Vec2 point) {
         return true;
     }
     switch (dragMode) {
-        case 5:
+        case Step::kSalt:
             if (follow(saltShaker, point, dropZone)) pourSalt();
             return true;
-        case 7:
-            mixTool->setPosition(point);
-            if (mixTool->boundingBox().intersects(dropZone->boundingBox())) startMixing();
+        case Step::kMix:
+            if (followByOwnBox(mixTool, point, dropZone)) startMixing();
             return true;
         default:
             return false;
     }
-}
-
-bool AssemblyScene::touched(const eng::Node* node) const {
-    return node->boundingBox().contains(touchPoint);
-}
-
-void AssemblyScene::pickUp(int mode) {
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    CallSound(kit::kPickUpSound);
-    dragMode = mode;
-}
-
-bool AssemblyScene::follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target) {
-    dragged->setPosition(point);
-    dragProbe->setPosition(point);
-    return dragProbe->boundingBox().intersects(target->boundingBox());
 }
 
 eng::Sprite* AssemblyScene::puriNumber(int puri) const {
@@ -126,7 +107,7 @@ void AssemblyScene::tapNextButton() {
     CallSound(kit::kPickUpSound);
     nextButton->stopAllActions();
     nextButton->setVisible(false);
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     for (eng::Sprite* bowl : {mixBowlFront, mixBowl})
         bowl->runAction(eng::moveTo(0.5, GetPositionMin({300, 260})));
     puriDish->runAction(eng::moveTo(1, GetPositionMin({850, 250})));

@@ -61,11 +61,11 @@ void AssemblyScene::eatByBite() {
     bringEatAgainButton();
     eatCanvas->setVisible(false);
     for (const assembly::PlatePiece& piece : plateOf(0)) piece.sprite->setVisible(true);
-    stepIndex = 40;
+    stepIndex = assembly::Step::kAllBitten;
 }
 
 void AssemblyScene::biteAgain() {
-    stepIndex = 39;
+    stepIndex = assembly::Step::kBite;
     if (!touched(eatAgainButton)) return;
     menuOpen = 1;
     MenuAnimation();

@@ -19,10 +19,8 @@ struct ChutneyRow {
     int SevPuri::*counter;
     int dipStep;
     int deliveryStep;
-    void (SevPuri::*hint)();
-    void (SevPuri::*spoonBack)();                    // the return method
     std::array<eng::Sprite * SevPuri::*, 3> onPuri;  // in the order served
-    void (SevPuri::*ending)();
+    const ChutneyRow* next;                          // the chutney that follows; null: the sev
 };
 
 // What every chutney does the same way, per turn (counter 1, 2, 3).

@@ -1,21 +1,46 @@
-#include "assembly/dahi_curd.h"
-
 #include <vector>
 
-#include "assembly/dahi_tables.h"
+#include "assembly/dahi_puri.h"
 #include "assembly/dish_values.h"
+#include "assembly/plate_slide.h"
 #include "assembly/spoon_pour.h"
+#include "assembly/topping_course.h"
 #include "assembly/turn_counter.h"
 #include "engine/actions.h"
 #include "kit/pick_up_sound.h"
 
 using namespace assembly;
+using S = DahiPuri;
+
+namespace {
+
+// One spoonful of curd, chosen by dahiPuriIndex (1, 2, 3): the puris are served left, middle,
+// right (puri1, puri3, puri2).
+struct CurdRound {
+    float bowlCurd;                 // the bowl's curd after this round's dip
+    eng::Vec2 hintTarget;           // where the hint hand points from the spoon
+    eng::Vec2 pourPoint;            // where the spoon tips the curd out
+    eng::Sprite* DahiPuri::*layer;  // the curd that grows on the served puri
+};
+
+// clang-format off
+constexpr CurdRound kCurdRounds[] = {
+    {0.9f, {450, 315}, {440, 325}, &S::puriDahi1},
+    {0.8f, {580, 252}, {560, 256}, &S::puriDahi3},
+    {0.7f, {680, 345}, {679, 353}, &S::puriDahi2},
+};
+// clang-format on
+
+// The curd on a puri grows to this absolute scale, whatever the window.
+constexpr float kCurdLayerScale = 0.7f;
+
+}  // namespace
 
 void DahiPuri::Show_Pani_Bowl() {
     // The spoon answers taps while it still slides in.
-    stepIndex = kCurdDipStep;
+    stepIndex = DahiStep::kCurdDip;
     for (eng::Sprite* puri : {puri1, puri2, puri3}) puri->setImage(kMasalaPuriImage);
-    slidePlateIn(*this, kDahiPlateSlides, 1);
+    slidePlateIn(*this, kOpenPuriPlate, 1);
     mixBowl->setPosition({-600, 260});
     mixBowlFront->setPosition({-600, 260});
     dahiPuriIndex = 1;
@@ -26,7 +51,7 @@ void DahiPuri::Show_Pani_Bowl() {
 }
 
 void DahiPuri::Spoon_Hand() {
-    stepIndex = kCurdDipStep;
+    stepIndex = DahiStep::kCurdDip;
     const CurdRound* round = countedRow(kCurdRounds, dahiPuriIndex);
     if (!round) return;
     hintHand->setVisible(true);
@@ -34,9 +59,9 @@ void DahiPuri::Spoon_Hand() {
 }
 
 bool DahiPuri::touchCurd() {
-    if (stepIndex != kCurdDipStep && stepIndex != kCurdPourStep) return false;
+    if (stepIndex != DahiStep::kCurdDip && stepIndex != DahiStep::kCurdPour) return false;
     if (!touched(spoon)) return true;
-    if (stepIndex == kCurdDipStep)
+    if (stepIndex == DahiStep::kCurdDip)
         dipCurd();
     else
         pourCurd();
@@ -46,7 +71,7 @@ bool DahiPuri::touchCurd() {
 void DahiPuri::dipCurd() {
     const CurdRound* round = countedRow(kCurdRounds, dahiPuriIndex);
     dipServingSpoon(*this, spoonDahi, round ? dahiInBowl : nullptr, round ? round->bowlCurd : 1,
-                    kCurdPourStep);
+                    DahiStep::kCurdPour);
 }
 
 // The pour step stays open while the spoon travels; touch is off until it is back.
@@ -65,7 +90,7 @@ void DahiPuri::pourCurd() {
 
 void DahiPuri::Reset_Spoon() {
     const bool allServed = dahiPuriIndex == kAllThreeDone;
-    if (allServed) stepIndex = 0;
+    if (allServed) stepIndex = Step::kNone;
     spoonDahi->setVisible(false);
     std::vector<eng::ActionPtr> back;
     back.push_back(eng::moveTo(1, GetPositionMin(kServingSpoonRest)));

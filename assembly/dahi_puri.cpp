@@ -1,109 +1,43 @@
 #include "assembly/dahi_puri.h"
 
-#include <iterator>
-
+#include "assembly/dish_rows.h"
 #include "assembly/dish_values.h"
-#include "assembly/sprite_rows.h"
+#include "kit/sprite_rows.h"
 
-using assembly::At;
-using assembly::Fit;
 using S = DahiPuri;
-using Row = assembly::SpriteRow<DahiPuri>;
+using Row = kit::SpriteRow<DahiPuri>;
+using Shared = assembly::DishRows<DahiPuri>;
+
+using namespace kit::row_words;
 
 namespace {
 
-// Member, name, picture, position, placement, scale, fit, z, parent, anchor, hidden, rotation.
-constexpr assembly::SpriteRow<DahiPuri> kDishRows[] = {
-    {&S::puri1, "puri1", "Puri_dish_tudeli_puri.png", {1400, 266}, At::Design, 0.75f, Fit::Min, 3},
-    {&S::puri2, "puri2", "Puri_dish_tudeli_puri.png", {1400, 304}, At::Design, 0.75f, Fit::Min, 3},
-    {&S::puri3, "puri3", "Puri_dish_tudeli_puri.png", {1400, 244}, At::Design, 0.75f, Fit::Min, 3},
-    {&S::puriDahi1,
-     "puriDahi1",
-     "Puri_dish_Dahi4_prui.png",
-     {452, 296},
-     At::Design,
-     0,
-     Fit::Absolute,
-     4},
-    {&S::puriDahi3,
-     "puriDahi3",
-     "Puri_dish_Dahi4_prui.png",
-     {579, 232},
-     At::Design,
-     0,
-     Fit::Absolute,
-     4},
-    {&S::puriDahi2,
-     "puriDahi2",
-     "Puri_dish_Dahi4_prui.png",
-     {683, 325},
-     At::Design,
-     0,
-     Fit::Absolute,
-     4},
-    Row::hiddenPiece(&S::masalaPortion, "masalaPortion", "Pani_puri_Masala1.png", {304, 282}, 11),
-    {&S::dahiBowl, "dahiBowl", "Water_Bowl_1.png", {-600, 250}, At::Design, 1, Fit::Min, 11},
-    {&S::dahiInBowl,
-     "dahiInBowl",
-     "DahiOnBowl.png",
-     {115, 0},
-     At::Raw,
-     1,
-     Fit::Absolute,
-     0,
-     &S::dahiBowl,
-     {0.5f, 0}},
-    {&S::dahiBowlFront,
-     "dahiBowlFront",
-     "Water_Bowl_2.png",
-     {-600, 250},
-     At::Design,
-     1,
-     Fit::Min,
-     11},
-    {&S::spoon,
-     "spoon",
-     "Pani_Spoon.png",
-     {-600, 238},
-     At::Design,
-     1,
-     Fit::Min,
-     12,
-     nullptr,
-     {0, 0},
-     false,
-     -30},
-    {&S::spoonDahi,
-     "spoonDahi",
-     "Dahii_Spoon1.png",
-     {67, 35},
-     At::Raw,
-     1,
-     Fit::Min,
-     12,
-     &S::spoon,
-     {0.5f, 0.5f},
-     true},
-    {&S::sevBowl, "sevBowl", "Puri_sev2.png", {-600, 230}, At::Design, 1, Fit::Min, 11},
-    {&S::sevInBowl,
-     "sevInBowl",
-     "Puri_sev1.png",
-     {170, 5},
-     At::Raw,
-     1,
-     Fit::Absolute,
-     0,
-     &S::sevBowl,
-     {0.5f, 0}},
-    Row::hiddenPiece(&S::sevPiece, "sevPiece", "Puri_Sev3.png", {175, 282}, 12),
-    Row::hiddenPiece(&S::puriSev1, "puriSev1", "Puri_Sev3.png", {450, 310}, 8),
-    Row::hiddenPiece(&S::puriSev2, "puriSev2", "Puri_Sev3.png", {680, 340}, 8),
-    Row::hiddenPiece(&S::puriSev3, "puriSev3", "Puri_Sev3.png", {575, 245}, 8),
-    Row::hiddenPiece(&S::bhajiPiece, "bhajiPiece", "Puri_kothambari8.png", {175, 282}, 12),
-    Row::hiddenPiece(&S::puriBhaji1, "puriBhaji1", "Puri_kothambari8.png", {450, 295}, 9),
-    Row::hiddenPiece(&S::puriBhaji2, "puriBhaji2", "Puri_kothambari8.png", {680, 322}, 9),
-    Row::hiddenPiece(&S::puriBhaji3, "puriBhaji3", "Puri_kothambari8.png", {575, 230}, 9),
+// After the open puris, Dahi Puri's own sprites in build order: the curd on each puri waits at
+// scale 0, the curd bowl off screen left, the pieces that go on the puris hidden at their
+// places.
+// clang-format off
+constexpr Row kDishRows[] = {
+       {&S::puriDahi1,     "puriDahi1",     "Puri_dish_Dahi4_prui.png", {452, 296},  Design, 0, Absolute, 4},
+       {&S::puriDahi3,     "puriDahi3",     "Puri_dish_Dahi4_prui.png", {579, 232},  Design, 0, Absolute, 4},
+       {&S::puriDahi2,     "puriDahi2",     "Puri_dish_Dahi4_prui.png", {683, 325},  Design, 0, Absolute, 4},
+    Shared::kMasalaPortion,
+       {&S::dahiBowl,      "dahiBowl",      "Water_Bowl_1.png",         {-600, 250}, Design, 1, Min,      11},
+    Row{&S::dahiInBowl,    "dahiInBowl",    "DahiOnBowl.png",           {115, 0},    Raw,    1, Absolute, 0,  &S::dahiBowl}.anchored({0.5f, 0}),
+       {&S::dahiBowlFront, "dahiBowlFront", "Water_Bowl_2.png",         {-600, 250}, Design, 1, Min,      11},
+    Shared::kServingSpoon,
+    Row{&S::spoonDahi,     "spoonDahi",     "Dahii_Spoon1.png",         {67, 35},    Raw,    1, Min,      12, &S::spoon}.hide(),
+    Shared::kSevBowl,
+    Shared::kSevInBowl,
+    Shared::kSevPiece,
+    Row{&S::puriSev1,      "puriSev1",      "Puri_Sev3.png",            {450, 310},  Design, 1, Min,      8}.hide(),
+    Row{&S::puriSev2,      "puriSev2",      "Puri_Sev3.png",            {680, 340},  Design, 1, Min,      8}.hide(),
+    Row{&S::puriSev3,      "puriSev3",      "Puri_Sev3.png",            {575, 245},  Design, 1, Min,      8}.hide(),
+    Shared::kBhajiPiece,
+    Row{&S::puriBhaji1,    "puriBhaji1",    "Puri_kothambari8.png",     {450, 295},  Design, 1, Min,      9}.hide(),
+    Row{&S::puriBhaji2,    "puriBhaji2",    "Puri_kothambari8.png",     {680, 322},  Design, 1, Min,      9}.hide(),
+    Row{&S::puriBhaji3,    "puriBhaji3",    "Puri_kothambari8.png",     {575, 230},  Design, 1, Min,      9}.hide(),
 };
+// clang-format on
 
 }  // namespace
 
@@ -112,5 +46,6 @@ const assembly::DishValues& DahiPuri::dish() const {
 }
 
 void DahiPuri::buildDishSprites() {
-    buildRows(*this, kDishRows, std::size(kDishRows));
+    buildRows(Shared::kOpenPuris);
+    buildRows(kDishRows);
 }

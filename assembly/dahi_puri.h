@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assembly/assembly_scene.h"
+#include "assembly/dahi_steps.h"
 
 // The Dahi Puri plate: masala, a spoonful of curd on each puri, sev and coriander.
 class DahiPuri : public AssemblyScene {

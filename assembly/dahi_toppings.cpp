@@ -1,7 +1,25 @@
 #include "assembly/dahi_puri.h"
-#include "assembly/dahi_tables.h"
+#include "assembly/topping_course.h"
 
 using namespace assembly;
+using S = DahiPuri;
+
+namespace {
+
+// Dahi Puri sets every carried piece down on the puri's own point.
+constexpr std::array<eng::Vec2, 3> kDahiPuriPoints = {{{450, 290}, {575, 230}, {680, 320}}};
+
+// Sev, then coriander.
+// clang-format off
+constexpr ToppingCourse<DahiPuri> kDahiToppings[] = {
+    {Step::kSevLeft,       &S::sevBowl,   &S::sevPiece,   &S::sevInBowl,   {&S::puriSev1, &S::puriSev3, &S::puriSev2},       kDahiPuriPoints, &S::Bhaji_Tool_True},
+    {Step::kCorianderLeft, &S::bhajiBowl, &S::bhajiPiece, &S::bhajiInBowl, {&S::puriBhaji1, &S::puriBhaji3, &S::puriBhaji2}, kDahiPuriPoints, &S::Bhaji_Tool_Hide},
+};
+// clang-format on
+
+enum DahiTopping { kDahiSev, kDahiCoriander };
+
+}  // namespace
 
 void DahiPuri::Sev_Hand_1() {
     openTopping(kDahiToppings[kDahiSev], 0);

@@ -4,6 +4,8 @@
 #include "assembly/plate_table.h"
 #include "engine/actions.h"
 
+using assembly::Step;
+
 namespace {
 
 constexpr const char* kServeAgainKey = "Eat_Puri_Again";
@@ -32,7 +34,7 @@ std::vector<assembly::PlatePiece> DahiPuri::plateOf(int puri) const {
 }
 
 void AssemblyScene::Eat_Puri() {
-    stepIndex = 50;
+    stepIndex = Step::kEatByTap;
 }
 
 void AssemblyScene::Eat_Puri_Again(float) {
@@ -40,21 +42,21 @@ void AssemblyScene::Eat_Puri_Again(float) {
         if (this->*flag != 1) return;
     }
     bringEatAgainButton();
-    stepIndex = 51;
+    stepIndex = Step::kEatAgain;
 }
 
 bool AssemblyScene::touchEatStep() {
     switch (stepIndex) {
-        case 39:
+        case Step::kBite:
             if (eatsByBite()) eatByBite();
             return true;
-        case 40:
+        case Step::kAllBitten:
             if (eatsByBite()) biteAgain();
             return true;
-        case 50:
+        case Step::kEatByTap:
             eatByTap();
             return true;
-        case 51:
+        case Step::kEatAgain:
             if (touched(eatAgainButton)) serveAgain();
             return true;
         default:
@@ -83,7 +85,7 @@ void AssemblyScene::serveAgain() {
         piece.sprite->setScale(piece.servedScale * minScale);
     }
     for (int AssemblyScene::*flag : kEatenFlags) this->*flag = 0;
-    stepIndex = 50;
+    stepIndex = Step::kEatByTap;
 }
 
 void AssemblyScene::parkEatAgainButton() {

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <utility>
 
 #include "assembly/assembly_scene.h"
@@ -7,8 +8,48 @@
 #include "engine/actions.h"
 
 using namespace assembly;
+using S = AssemblyScene;
 
 namespace {
+
+// In the order of play: the step, the bowl, its front, its contents, their layer in the mixing
+// bowl, the falling pieces' picture, what the layer grows to, the reset and the next bowl.
+// clang-format off
+constexpr PourRow kPours[] = {
+    {Step::kPourPotato,    &S::alooBowl,  &S::alooBowlFront,  &S::alooInBowl,  &S::alooInMix,  nullptr,               1.0f, &S::Aaloo_Bowl_Reset, &S::Chana_Tool_true},
+    {Step::kPourChickpea,  &S::chanaBowl, &S::chanaBowlFront, &S::chanaInBowl, &S::chanaInMix, "Chana_Part.png",      0.9f, &S::Chana_Bowl_Reset, &S::Onion_Tool_true},
+    {Step::kPourOnion,     &S::onionBowl, &S::onionBowlFront, &S::onionInBowl, &S::onionInMix, "Onion_Part.png",      0.9f, &S::Onion_Bowl_Reset, &S::Tomate_Tool_true},
+    {Step::kPourCoriander, &S::bhajiBowl, &S::bhajiBowlFront, &S::bhajiInBowl, &S::bhajiInMix, "kothambari_Part.png", 1.0f, &S::Bhaji_Bowl_Reset, &S::Mix_Tool_True},
+};
+// clang-format on
+
+enum Ingredient { kPotato, kChickpea, kOnion, kCoriander };
+
+// The flight of the five falling pieces: seconds per full turn, fall time, landing point.
+struct FallRow {
+    double spinSeconds;
+    double fallSeconds;
+    eng::Vec2 landing;
+};
+
+// clang-format off
+constexpr FallRow kFalls[] = {
+    {1.5, 0.5, {562, 232}},
+    {1.3, 0.7, {504, 232}},
+    {2.1, 1.0, {458, 272}},
+    {1.7, 1.2, {510, 300}},
+    {1.9, 1.5, {575, 290}},
+};
+// clang-format on
+static_assert(std::size(kFalls) == sizeof(AssemblyScene::fallingPieces) / sizeof(eng::Sprite*));
+
+// Where every falling piece starts and jumps back to.
+constexpr eng::Vec2 kFallStart{556, 471};
+
+constexpr SpoonfulRow kSpoonfuls[] = {
+    {Step::kTomatoScoop1, 0.3f, &S::Tomate_Bowl_Reset_2},
+    {Step::kTomatoScoop2, 0.45f, &S::Tomate_Bowl_Reset},
+};
 
 // Where a bowl waits to be picked up and where it leaves to.
 constexpr eng::Vec2 kBowlWaiting{950, 225};
@@ -28,6 +69,18 @@ void append(std::vector<eng::ActionPtr>& to, std::vector<eng::ActionPtr> more) {
 }
 
 }  // namespace
+
+const PourRow* assembly::pourForStep(int step) {
+    for (const PourRow& row : kPours)
+        if (row.step == step) return &row;
+    return nullptr;
+}
+
+const SpoonfulRow* assembly::spoonfulForStep(int step) {
+    for (const SpoonfulRow& row : kSpoonfuls)
+        if (row.step == step) return &row;
+    return nullptr;
+}
 
 // --- the four bowls ----------------------------------------------------------------------
 
@@ -66,8 +119,8 @@ void AssemblyScene::openBowl(const PourRow& row) {
 }
 
 void AssemblyScene::pourBowl(const PourRow& row) {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     TouchEnable(true);
     for (eng::Sprite* layer : {this->*row.bowl, this->*row.bowlFront}) {
         layer->runAction(eng::rotateTo(0.5, -30));
@@ -127,7 +180,7 @@ std::vector<eng::ActionPtr> AssemblyScene::celebrate(eng::Vec2 burst,
 // --- tomato, two spoonfuls -----------------------------------------------------------------
 
 void AssemblyScene::Tomate_Tool_true() {
-    stepIndex = 4;
+    stepIndex = Step::kTomatoScoop1;
     pourSpoon->runAction(
         eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kSpoonWaiting))));
     tomatoBowl->runAction(
@@ -138,8 +191,8 @@ void AssemblyScene::Tomate_Tool_true() {
 }
 
 void AssemblyScene::pourSpoonful(const SpoonfulRow& row) {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     pourSpoonLoad->runAction(eng::scaleTo(4, 0));
     pourSpoon->setPosition(GetPositionMin({651, 500}));
     runAction(eng::sequence(eng::delay(0), eng::call([this] {
@@ -153,7 +206,7 @@ void AssemblyScene::pourSpoonful(const SpoonfulRow& row) {
 }
 
 void AssemblyScene::Tomate_Bowl_Reset_2() {
-    stepIndex = 115;
+    stepIndex = Step::kTomatoScoop2;
     pourSpoonLoad->setVisible(false);
     pourSpoonLoad->setScale(1);
     pourSpoon->runAction(eng::sequence(
@@ -174,15 +227,15 @@ void AssemblyScene::Tomate_Bowl_Reset() {
 // --- salt ------------------------------------------------------------------------------------
 
 void AssemblyScene::Salt_Tool_True() {
-    stepIndex = 5;
+    stepIndex = Step::kSalt;
     saltShaker->setPosition(GetPositionMin({1400, 224}));
     saltShaker->runAction(eng::sequence(eng::moveTo(2, GetPositionMin({950, 224})),
                                         eng::call([this] { HandMoveCall(); })));
 }
 
 void AssemblyScene::pourSalt() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     saltShaker->runAction(eng::rotateTo(0.5, -120));
     saltShaker->setPosition(GetPositionMin({665, 490}));
     saltShaker->runAction(eng::sequence(eng::delay(0.5), eng::call([this] {
@@ -203,7 +256,7 @@ void AssemblyScene::SaltPartclHide() {
 }
 
 void AssemblyScene::SaltReset() {
-    dragProbe->setPosition(2000, 2000);
+    parkProbe({2000, 2000});
     saltShaker->runAction(eng::sequence(
         eng::delay(0.3), eng::rotateTo(0.3, 0), eng::moveTo(0.3, GetPositionMin({950, 276})),
         eng::delay(0.3), eng::moveTo(0.3, GetPositionMin({1400, 276})),
@@ -213,14 +266,14 @@ void AssemblyScene::SaltReset() {
 // --- stirring -------------------------------------------------------------------------------
 
 void AssemblyScene::Mix_Tool_True() {
-    stepIndex = 7;
+    stepIndex = Step::kMix;
     mixTool->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({950, 224})),
                                      eng::call([this] { HandMoveCall(); })));
 }
 
 void AssemblyScene::startMixing() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     mixTool->setPosition(kMixPlace);
     mixFrame->setVisible(true);
     mixFrame->runAction(eng::repeatForever(
@@ -289,8 +342,8 @@ void AssemblyScene::loopHint(eng::Vec2 from, eng::Vec2 to, double out, double ba
 }
 
 void AssemblyScene::dropMasala(const MasalaRow& row) {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     std::vector<eng::ActionPtr> after;
     if (row.next) {
         const auto next = row.next;

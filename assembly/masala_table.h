@@ -19,9 +19,9 @@ struct MasalaRow {
 inline constexpr eng::Vec2 kMasalaHintStart{300, 244};
 
 inline constexpr MasalaRow kMasalaSteps[] = {
-    {9, 0, 1, {720, 320}, 0.9f, &AssemblyScene::Masala_Hand_2},
-    {10, 1, 3, {847, 258}, 0.8f, &AssemblyScene::Masala_Hand_3},
-    {11, 2, 2, {953, 345}, 0.7f, nullptr},
+    {Step::kMasalaLeft, 0, 1, {720, 320}, 0.9f, &AssemblyScene::Masala_Hand_2},
+    {Step::kMasalaMiddle, 1, 3, {847, 258}, 0.8f, &AssemblyScene::Masala_Hand_3},
+    {Step::kMasalaRight, 2, 2, {953, 345}, 0.7f, nullptr},
 };
 
 inline const MasalaRow* masalaForStep(int step) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assembly/assembly_scene.h"
+#include "assembly/pani_steps.h"
 
 // The Pani Puri plate: masala, a flavoured water of the child's choice, onion and coriander.
 class PaniPuri : public AssemblyScene {

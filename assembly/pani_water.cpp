@@ -4,15 +4,61 @@
 
 #include "assembly/dish_values.h"
 #include "assembly/pani_puri.h"
-#include "assembly/pani_tables.h"
+#include "assembly/plate_slide.h"
 #include "assembly/spoon_pour.h"
+#include "assembly/topping_course.h"
 #include "assembly/turn_counter.h"
 #include "engine/actions.h"
 #include "kit/pick_up_sound.h"
 
 using namespace assembly;
+using S = PaniPuri;
 
 namespace {
+
+// One flavoured water: its bowl, its pictures and where its bowl and spoon go. Raw points are
+// set as they are; the others are design points.
+struct PaniFlavour {
+    eng::Sprite* PaniPuri::*bowl;
+    eng::Sprite* PaniPuri::*bowlFront;
+    eng::Sprite* PaniPuri::*water;
+    const char* spoonWater;  // the water the spoon carries
+    const char* filledPuri;  // a puri filled with this water
+    eng::Vec2 bowlStart;     // raw, before the bowl slides in
+    eng::Vec2 bowlRest;
+    eng::Vec2 away;        // where the bowl and the spoon leave to
+    eng::Vec2 spoonEntry;  // raw
+    eng::Vec2 spoonRest;
+    eng::Vec2 hintStart;  // the spoon hint loops from here to the puri
+};
+
+// By paniFlavour 1, 2, 3: the bowl, its front, its water, the spoon's water, a filled puri,
+// where the bowl starts and rests, where bowl and spoon leave to, where the spoon comes in
+// and rests, where its hint starts.
+// clang-format off
+constexpr PaniFlavour kPaniFlavours[] = {
+    {&S::paniBowl1, &S::paniBowlFront1, &S::paniInBowl1, "Pani_Spoon1.png", "Puri_dish_pani1_prui.png", {1400, 238}, {960, 208}, {1400, 238}, {1400, 190}, {930, 160}, {970, 310}},
+    {&S::paniBowl2, &S::paniBowlFront2, &S::paniInBowl2, "Pani_Spoon2.png", "Puri_dish_pani2_prui.png", {-600, 400}, {196, 400}, {-600, 400}, {-600, 350}, {170, 350}, {192, 390}},
+    {&S::paniBowl3, &S::paniBowlFront3, &S::paniInBowl3, "Pani_Spoon3.png", "Puri_dish_pani3_prui.png", {-600, 238}, {196, 208}, {-600, 238}, {-600, 160}, {170, 160}, {192, 200}},
+};
+// clang-format on
+
+// One spoon round: the puri it fills and where the spoon goes. By fillPuriIndex (and
+// hintPuriIndex) 1, 2, 3: left, middle, right.
+struct PaniRound {
+    int puri;  // the puri's number
+    eng::Vec2 spoonHint;
+    eng::Vec2 pourPoint;
+};
+
+constexpr PaniRound kPaniRounds[] = {
+    {1, {440, 294}, {428, 300}},
+    {3, {575, 232}, {566, 252}},
+    {2, {683, 333}, {669, 341}},
+};
+
+// The chosen water after each dip, by dipIndex 1, 2, 3.
+constexpr float kDipScales[] = {0.9f, 0.8f, 0.7f};
 
 // Off screen, where the reset button and the spoon wait (raw).
 constexpr eng::Vec2 kParked{2000, 2000};
@@ -33,12 +79,12 @@ const PaniFlavour& chosenFlavour(int paniFlavour) {
 }  // namespace
 
 void PaniPuri::Show_Pani_Bowl() {
-    stepIndex = 12;
+    stepIndex = PaniStep::kFlavourPopUp;
     // A restart also pours away any water already in the puris.
     for (eng::Sprite* puri : {puri1, puri2, puri3}) puri->setImage(kMasalaPuriImage);
     // A restart may come while the plate, the bowls or the spoon are still on their way: their
     // old moves must not finish, nor call the next step a second time.
-    slidePlateIn(*this, kPaniPlateSlide, 1, true);
+    slidePlateIn(*this, kOpenPuriPlate, 1, true);
     resetButton->setPosition(GetPositionMin(kResetButtonPlace));
     spoon->stopAllActions();
     spoon->setPosition(kParked);
@@ -70,12 +116,12 @@ void PaniPuri::Show_Pani_Bowl() {
 }
 
 void PaniPuri::InstructionCallAfter() {
-    stepIndex = 13;
+    stepIndex = PaniStep::kChooseFlavour;
 }
 
 bool PaniPuri::touchWaterStep() {
     switch (stepIndex) {
-        case 13:
+        case PaniStep::kChooseFlavour:
             for (int flavour = 1; flavour <= 3; ++flavour) {
                 if (touched(this->*kPaniFlavours[flavour - 1].bowl)) {
                     chooseFlavour(flavour);
@@ -83,10 +129,10 @@ bool PaniPuri::touchWaterStep() {
                 }
             }
             return true;
-        case 14:
+        case PaniStep::kDipSpoon:
             if (touched(spoon)) dipSpoon();
             return true;
-        case 15:
+        case PaniStep::kPourWater:
             if (touched(spoon)) pourWater();
             return true;
         default:
@@ -95,7 +141,7 @@ bool PaniPuri::touchWaterStep() {
 }
 
 void PaniPuri::chooseFlavour(int flavour) {
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     paniFlavour = flavour;
     CallSound(kit::kPickUpSound);
     // The chosen bowl stays; the other two leave, and the last of them brings the spoon.
@@ -128,12 +174,12 @@ void PaniPuri::Spoon_Hand() {
         resetButton->setPosition(kParked);
         hintHand->setVisible(false);
         hintHand->stopAllActions();
-        stepIndex = 0;
+        stepIndex = Step::kNone;
         scheduleOnce(
             "Hide_Water_Bowl", [this](float dt) { Hide_Water_Bowl(dt); }, 1);
         return;
     }
-    stepIndex = 14;
+    stepIndex = PaniStep::kDipSpoon;
     const PaniFlavour* flavour = countedRow(kPaniFlavours, paniFlavour);
     const PaniRound* round = countedRow(kPaniRounds, hintPuriIndex);
     if (!flavour || !round) return;
@@ -147,7 +193,7 @@ void PaniPuri::dipSpoon() {
     const float* scale = countedRow(kDipScales, dipIndex);
     const bool sinks = flavour && scale;
     dipServingSpoon(*this, spoonPani, sinks ? this->*flavour->water : nullptr, sinks ? *scale : 1,
-                    15);
+                    PaniStep::kPourWater);
     if (sinks) dipIndex = advanceCount(dipIndex);
 }
 

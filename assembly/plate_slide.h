@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
+#include "assembly/assembly_scene.h"
 #include "engine/actions.h"
 #include "engine/geometry.h"
 #include "engine/sprite.h"
@@ -20,8 +22,8 @@ struct PlateSlide {
 // Sets every sprite of `rows` at its start and slides it in over `seconds`. `afresh` first
 // stops whatever the sprites were still doing, for a course that may be restarted.
 template <class Scene, std::size_t N>
-void slidePlateIn(Scene& scene, const PlateSlide<Scene> (&rows)[N], double seconds,
-                  bool afresh = false) {
+void slidePlateIn(std::type_identity_t<Scene>& scene, const PlateSlide<Scene> (&rows)[N],
+                  double seconds, bool afresh = false) {
     for (const PlateSlide<Scene>& row : rows) {
         eng::Sprite* sprite = scene.*row.sprite;
         if (afresh) sprite->stopAllActions();
@@ -29,5 +31,15 @@ void slidePlateIn(Scene& scene, const PlateSlide<Scene> (&rows)[N], double secon
         sprite->runAction(eng::moveTo(seconds, scene.GetPositionMin(row.to)));
     }
 }
+
+// The plate of the two dishes whose puris are open for their filling, Pani Puri and Dahi Puri.
+// clang-format off
+inline constexpr PlateSlide<AssemblyScene> kOpenPuriPlate[] = {
+    {&AssemblyScene::puriDish, {850, 250}, {580, 250}},
+    {&AssemblyScene::puri1,    {720, 290}, {450, 290}},
+    {&AssemblyScene::puri2,    {950, 320}, {680, 320}},
+    {&AssemblyScene::puri3,    {845, 230}, {575, 230}},
+};
+// clang-format on
 
 }  // namespace assembly

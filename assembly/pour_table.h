@@ -1,14 +1,12 @@
 #pragma once
 
-#include <iterator>
-
 #include "assembly/assembly_scene.h"
 #include "engine/geometry.h"
 
 namespace assembly {
 
-// The four ingredients poured from a bowl differ only in these values. The step is also the
-// drag mode of the bowl's drag.
+// The four ingredients poured from a bowl differ only in these values (the table is with the
+// filling course). The step is also the drag mode of the bowl's drag.
 struct PourRow {
     int step;
     eng::Sprite* AssemblyScene::*bowl;  // the back layer, which is picked up
@@ -21,45 +19,8 @@ struct PourRow {
     void (AssemblyScene::*next)();
 };
 
-inline constexpr PourRow kPours[] = {
-    {1, &AssemblyScene::alooBowl, &AssemblyScene::alooBowlFront, &AssemblyScene::alooInBowl,
-     &AssemblyScene::alooInMix, nullptr, 1.0f, &AssemblyScene::Aaloo_Bowl_Reset,
-     &AssemblyScene::Chana_Tool_true},
-    {2, &AssemblyScene::chanaBowl, &AssemblyScene::chanaBowlFront, &AssemblyScene::chanaInBowl,
-     &AssemblyScene::chanaInMix, "Chana_Part.png", 0.9f, &AssemblyScene::Chana_Bowl_Reset,
-     &AssemblyScene::Onion_Tool_true},
-    {3, &AssemblyScene::onionBowl, &AssemblyScene::onionBowlFront, &AssemblyScene::onionInBowl,
-     &AssemblyScene::onionInMix, "Onion_Part.png", 0.9f, &AssemblyScene::Onion_Bowl_Reset,
-     &AssemblyScene::Tomate_Tool_true},
-    {6, &AssemblyScene::bhajiBowl, &AssemblyScene::bhajiBowlFront, &AssemblyScene::bhajiInBowl,
-     &AssemblyScene::bhajiInMix, "kothambari_Part.png", 1.0f, &AssemblyScene::Bhaji_Bowl_Reset,
-     &AssemblyScene::Mix_Tool_True},
-};
-
-enum Ingredient { kPotato, kChickpea, kOnion, kCoriander };
-
 // The ingredient whose step (and drag mode) is `step`; null when none belongs to it.
-inline const PourRow* pourForStep(int step) {
-    for (const PourRow& row : kPours)
-        if (row.step == step) return &row;
-    return nullptr;
-}
-
-// The flight of the five falling pieces: seconds per full turn, fall time, landing point.
-struct FallRow {
-    double spinSeconds;
-    double fallSeconds;
-    eng::Vec2 landing;
-};
-
-inline constexpr FallRow kFalls[] = {
-    {1.5, 0.5, {562, 232}}, {1.3, 0.7, {504, 232}}, {2.1, 1.0, {458, 272}},
-    {1.7, 1.2, {510, 300}}, {1.9, 1.5, {575, 290}},
-};
-static_assert(std::size(kFalls) == sizeof(AssemblyScene::fallingPieces) / sizeof(eng::Sprite*));
-
-// Where every falling piece starts and jumps back to.
-inline constexpr eng::Vec2 kFallStart{556, 471};
+const PourRow* pourForStep(int step);
 
 // The two tomato spoonfuls: the same pick-up and drop, another growth and call-back.
 struct SpoonfulRow {
@@ -68,15 +29,7 @@ struct SpoonfulRow {
     void (AssemblyScene::*after)();
 };
 
-inline constexpr SpoonfulRow kSpoonfuls[] = {
-    {4, 0.3f, &AssemblyScene::Tomate_Bowl_Reset_2},
-    {115, 0.45f, &AssemblyScene::Tomate_Bowl_Reset},
-};
-
-inline const SpoonfulRow* spoonfulForStep(int step) {
-    for (const SpoonfulRow& row : kSpoonfuls)
-        if (row.step == step) return &row;
-    return nullptr;
-}
+// The spoonful whose step (and drag mode) is `step`; null when none belongs to it.
+const SpoonfulRow* spoonfulForStep(int step);
 
 }  // namespace assembly

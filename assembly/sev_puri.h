@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assembly/assembly_scene.h"
+#include "assembly/sev_steps.h"
 
 namespace assembly {
 struct ChutneyRow;
@@ -88,6 +89,6 @@ class SevPuri : public AssemblyScene {
     void dipChutney(const assembly::ChutneyRow& row);
     void deliverChutney(const assembly::ChutneyRow& row);
     void returnSpoon(const assembly::ChutneyRow& row);
-    void endChutney(const assembly::ChutneyRow& row, const assembly::ChutneyRow* next);
+    void endChutney(const assembly::ChutneyRow& row);
     void bringChutney(const assembly::ChutneyRow& row);
 };

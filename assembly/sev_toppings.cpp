@@ -1,13 +1,28 @@
-#include "assembly/chutney_table.h"
 #include "assembly/plate_slide.h"
 #include "assembly/sev_puri.h"
-#include "assembly/sev_topping_table.h"
 #include "assembly/spoon_pour.h"
+#include "assembly/topping_course.h"
 #include "engine/actions.h"
 
 using namespace assembly;
+using S = SevPuri;
 
 namespace {
+
+// Sev Puri sets every carried piece down on the puri's own point.
+constexpr std::array<eng::Vec2, 3> kSevPuriPoints = {{{450, 290}, {575, 200}, {680, 320}}};
+
+// The four courses with a carried piece, in the order of play.
+// clang-format off
+constexpr ToppingCourse<SevPuri> kSevToppings[] = {
+    {SevStep::kOnionLeft,  &S::onionBowl,  &S::onionPiece,  &S::onionInBowl,  {&S::puriOnion1, &S::puriOnion3, &S::puriOnion2},    kSevPuriPoints, &S::Tomato_True},
+    {SevStep::kTomatoLeft, &S::tomatoBowl, &S::tomatoPiece, &S::tomatoInBowl, {&S::puriTomato1, &S::puriTomato3, &S::puriTomato2}, kSevPuriPoints, &S::Imli_Chatni_True},
+    {Step::kSevLeft,       &S::sevBowl,    &S::sevPiece,    &S::sevInBowl,    {&S::puriSev1, &S::puriSev3, &S::puriSev2},          kSevPuriPoints, &S::Bhaji_Tool_True},
+    {Step::kCorianderLeft, &S::bhajiBowl,  &S::bhajiPiece,  &S::bhajiInBowl,  {&S::puriBhaji1, &S::puriBhaji3, &S::puriBhaji2},    kSevPuriPoints, &S::Bhaji_Tool_Hide},
+};
+// clang-format on
+
+enum SevTopping { kSevOnion, kSevTomato, kSevSev, kSevCoriander };
 
 // Sev Puri's plate carries its masala heaps along.
 constexpr PlateSlide<SevPuri> kPlate[] = {
@@ -89,14 +104,6 @@ void SevPuri::Tomato_True() {
     tomatoInBowl->setImage("Bowl_Tomatoe111.png");
     bringToppingBowl(tomatoBowl, tomatoBowlFront, tomatoInBowl, 1, kToppingBowlRest,
                      [this] { Tomato_Hand_1(); });
-}
-
-void SevPuri::Imli_Chatni_True() {
-    sendToppingBowlAway(tomatoBowl, tomatoBowlFront, kToppingBowlAway, 1.5);
-    spoon->runAction(
-        eng::sequence(eng::delay(1), eng::moveTo(1.5, GetPositionMin(kServingSpoonRest))));
-    // The dip step opens at once: the spoon may be dipped while it still slides in.
-    bringChutney(kChutneys[kTamarind]);
 }
 
 void SevPuri::Bhaji_Tool_True() {

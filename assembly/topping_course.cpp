@@ -18,8 +18,8 @@ void AssemblyScene::pickToppingUp(int step, int drop, eng::Sprite* piece, eng::S
 
 void AssemblyScene::dropTopping(eng::Sprite* piece, eng::Vec2 setDown, eng::Sprite* onPuri,
                                 std::vector<eng::ActionPtr> after) {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     putOnPuri(piece, setDown, kToppingPieceHome, std::move(after));
     onPuri->setVisible(true);
 }
@@ -58,5 +58,5 @@ void AssemblyScene::sendToppingBowlAway(eng::Sprite* bowl, eng::Sprite* front, e
 void AssemblyScene::Bhaji_Tool_Hide() {
     sendToppingBowlAway(bhajiBowl, bhajiBowlFront, kToppingBowlAway, 1, 0,
                         [this] { InstructionCall(); });
-    stepIndex = 39;
+    stepIndex = Step::kBite;
 }

@@ -11,17 +11,17 @@
 namespace assembly {
 
 // One topping course: a piece carried from a bowl onto the three puris, one drop each, always
-// left, middle, right (puri1, puri3, puri2). Each dish lists its courses in a table of these.
+// left, middle, right (puri1, puri3, puri2). Each drop's step is also its drag mode. Each dish
+// lists its courses in a table of these.
 template <class Scene>
 struct ToppingCourse {
-    std::array<int, 3> steps;                      // the step of each drop, also its drag mode
+    int firstStep;                                 // the first drop's step; the next two follow
     eng::Sprite* Scene::*bowl;                     // the pick-up sprite
     eng::Sprite* Scene::*piece;                    // the carried piece
     eng::Sprite* Scene::*contents;                 // shrinks a little at every pick-up
     std::array<eng::Sprite * Scene::*, 3> onPuri;  // made visible by each drop
-    std::array<eng::Vec2, 3> setDown;       // where each drop sets the piece on its puri (design)
-    std::array<void (Scene::*)(), 3> open;  // the course's open methods, one per drop
-    void (Scene::*after)();                 // opens the next course after the third drop
+    std::array<eng::Vec2, 3> setDown;  // where each drop sets the piece on its puri (design)
+    void (Scene::*after)();            // opens the next course after the third drop
 };
 
 // What every topping course does the same way, per drop.
@@ -52,7 +52,7 @@ inline constexpr eng::Vec2 kSevBowlAway{-600, 230};
 
 template <class Scene>
 void AssemblyScene::openTopping(const assembly::ToppingCourse<Scene>& course, int drop) {
-    openToppingStep(course.steps[drop], drop);
+    openToppingStep(course.firstStep + drop, drop);
 }
 
 template <class Scene, std::size_t N>
@@ -60,7 +60,7 @@ bool AssemblyScene::touchTopping(const assembly::ToppingCourse<Scene> (&courses)
     Scene& self = static_cast<Scene&>(*this);
     for (const assembly::ToppingCourse<Scene>& course : courses)
         for (int drop = 0; drop < 3; ++drop) {
-            if (course.steps[drop] != stepIndex) continue;
+            if (course.firstStep + drop != stepIndex) continue;
             if (touched(self.*course.bowl))
                 pickToppingUp(stepIndex, drop, self.*course.piece, self.*course.contents);
             return true;
@@ -74,13 +74,14 @@ bool AssemblyScene::dragTopping(eng::Vec2 point,
     Scene& self = static_cast<Scene&>(*this);
     for (const assembly::ToppingCourse<Scene>& course : courses)
         for (int drop = 0; drop < 3; ++drop) {
-            if (course.steps[drop] != dragMode) continue;
+            if (course.firstStep + drop != dragMode) continue;
             eng::Sprite* piece = self.*course.piece;
             if (!follow(piece, point, puriNumber(assembly::kToppingDrops[drop].puri))) return true;
             std::vector<eng::ActionPtr> after;
             if (drop < 2) {
-                const auto next = course.open[drop + 1];
-                after.push_back(eng::call([&self, next] { (self.*next)(); }));
+                // The course's own next drop; the table lives as long as the program.
+                after.push_back(
+                    eng::call([this, &course, drop] { openTopping(course, drop + 1); }));
             } else {
                 // The scene is a Scene, so its method may be called through the base.
                 after = celebrate(assembly::kToppingBurst,

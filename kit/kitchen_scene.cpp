@@ -29,7 +29,7 @@ void KitchenScene::HandMoveCall() {
 }
 
 void KitchenScene::Show_Next() {
-    stepIndex = 8;
+    stepIndex = FrameStep::kShowNext;
     nextButton->setVisible(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/frame_steps.h"
 #include "kit/scene_layer.h"
 
 namespace kit {
@@ -12,8 +13,8 @@ namespace kit {
 class KitchenScene : public SceneLayer {
   public:
     // Step machine: which object a touch-began may start, which drag a touch-moved drives.
-    int stepIndex = 0;
-    int dragMode = 0;
+    int stepIndex = FrameStep::kNone;
+    int dragMode = FrameStep::kNone;
     int praiseIndex = 0;
 
     int menuOpen = 0;
@@ -32,6 +33,8 @@ class KitchenScene : public SceneLayer {
     eng::Sprite* loadingBackdrop = nullptr;
     eng::Sprite* loadingTitle = nullptr;
     int adsShown = 0;
+    // Follows the finger during a drag, invisible; its box is what meets a drop target.
+    eng::Sprite* dragProbe = nullptr;
 
     void RandomSound();
     void Ads_LoadingCall();
@@ -42,9 +45,9 @@ class KitchenScene : public SceneLayer {
 
     // The scene's opening line-up, called when the advertisement break ends.
     virtual void CallAllItem() = 0;
-    // What follows the delayed pop-up (PlayArea at 2, PaniPuri at 12).
+    // What follows the delayed pop-up (in PlayArea and PaniPuri).
     virtual void InstructionCallAfter() {}
-    // What follows the "Tap to Eat..." pop-up (assembly scenes at 39).
+    // What follows the "Tap to Eat..." pop-up (the assembly scenes, at FrameStep::kTapToEat).
     virtual void Eat_Puri() {}
 
   protected:
@@ -60,6 +63,16 @@ class KitchenScene : public SceneLayer {
 
     // The menu-bar tests at the start of TouchOnSprite; true when a button was hit.
     bool TouchOnMenu();
+
+    // Taking hold of a tool and carrying it, the same in every kitchen scene.
+    bool touched(const eng::Node* node) const;  // touchPoint lies in the node's box
+    // The pick-up answer: the hint hand goes, the pick-up sound plays, the drag is armed.
+    void pickUp(int mode);
+    // Puts `dragged` and the probe under the finger; true when the probe meets `target`.
+    bool follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
+    // Puts `dragged` under the finger; true when its own box meets `target`.
+    bool followByOwnBox(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
+    void parkProbe(eng::Vec2 at);
 
     // Differences between the scenes.
     virtual bool requestsInterstitial() const { return true; }  // false in DahiPuri

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <string>
@@ -12,6 +13,9 @@
 #include "engine/touch.h"
 
 namespace kit {
+
+template <class Scene>
+struct SpriteRow;
 
 // What every scene class shares: the window's scale factors, the one touch listener, and the
 // sound, particle and placement helpers. Scene members are plain pointers into the layer's
@@ -88,6 +92,10 @@ class SceneLayer : public eng::Layer {
     static void traceParticle(const std::string& file, eng::Vec2 position);
     // A full-window picture: window centre, scaled by scaleX and scaleY.
     eng::Sprite* makeBackground(const std::string& name, const std::string& file, int z);
+    // Builds the sprites of a table of rows (kit/sprite_rows.h) in its order and points the
+    // scene's members at them.
+    template <class Scene, std::size_t N>
+    void buildRows(const SpriteRow<Scene> (&rows)[N]);
 
   private:
     void copyWindowSize();

@@ -1,8 +1,53 @@
 #include "engine/actions.h"
 #include "kitchen/play_area.h"
-#include "kitchen/powder_table.h"
+
+namespace kitchen {
+
+// The three powders poured into the bowl differ only in these values (design coordinates,
+// placed stretched).
+struct PowderRow {
+    int step;  // stepIndex of the offer, and the dragMode of its drag
+    eng::Sprite* PlayArea::*container;
+    eng::Vec2 entry;
+    eng::Vec2 waiting;
+    double entrySeconds;
+    bool touchOnWhenOffered;
+    const char* imageAtDrop;  // null: the container keeps its picture
+    float pourAngle;
+    eng::Vec2 pourPlace;
+    const char* particleFile;
+    eng::Sprite* PlayArea::*layerInBowl;
+    void (PlayArea::*reset)();
+    void (PlayArea::*nextOffer)();
+};
+
+}  // namespace kitchen
 
 using namespace kitchen;
+using S = PlayArea;
+
+namespace {
+
+// Step, container, entry, waiting place, entry seconds, touch on when offered, picture at the
+// drop, pour angle, pour place, particles, layer in the bowl, reset, next offer.
+// clang-format off
+constexpr PowderRow kPowders[] = {
+    {Step::kFlour, &S::flourBag,   {1400, 276}, {950, 276}, 1.0, false, "Flour2.png", -50,  {750, 425}, "flour.plist", &S::flourInBowl, &S::FlourReset, &S::Salt_Tool_True},
+    {Step::kSalt,  &S::saltShaker, {1400, 224}, {950, 224}, 2.0, true,  nullptr,      -120, {685, 490}, "flour.plist", &S::saltInBowl,  &S::SaltReset,  &S::Suji_Tool_True},
+    {Step::kSuji,  &S::sujiBag,    {1400, 224}, {950, 224}, 1.0, false, nullptr,      -50,  {710, 430}, "Suji.plist",  &S::sujiInBowl,  &S::Suji_Reset, &S::Water_Tool_True},
+};
+// clang-format on
+
+enum Powder { kFlour, kSalt, kSuji };
+
+// The powder whose step (and drag mode) is `step`; null when none belongs to it.
+const PowderRow* powderForStep(int step) {
+    for (const PowderRow& row : kPowders)
+        if (row.step == step) return &row;
+    return nullptr;
+}
+
+}  // namespace
 
 void PlayArea::Flour_Tool_True() {
     offerPowder(kPowders[kFlour]);
@@ -28,13 +73,13 @@ bool PlayArea::touchDough() {
         if (touched(this->*row->container)) pickUp(row->step);
         return true;
     }
-    if (stepIndex == 4) {
+    if (stepIndex == Step::kWater) {
         if (touched(waterCupBack)) pourWater();
         return true;
     }
-    if (stepIndex == 7) {
+    if (stepIndex == Step::kMix) {
         if (touched(mixTool)) {
-            pickUp(7);
+            pickUp(Step::kMix);
             mixTool->setRotation(-50);
         }
         return true;
@@ -47,7 +92,7 @@ bool PlayArea::dragDough(eng::Vec2 p) {
         if (follow(this->*row->container, p, dropZone)) pourPowder(*row);
         return true;
     }
-    if (dragMode == 7) {
+    if (dragMode == Step::kMix) {
         if (follow(mixTool, p, dropZone)) startMixing();
         return true;
     }
@@ -64,8 +109,8 @@ void PlayArea::offerPowder(const PowderRow& row) {
 }
 
 void PlayArea::pourPowder(const PowderRow& row) {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     eng::Sprite* container = this->*row.container;
     if (row.imageAtDrop) container->setImage(row.imageAtDrop);
     container->runAction(eng::rotateTo(0.5, row.pourAngle));
@@ -101,7 +146,7 @@ void PlayArea::SaltPartclHide() {
 }
 
 void PlayArea::Water_Tool_True() {
-    stepIndex = 4;
+    stepIndex = Step::kWater;
     for (eng::Sprite* layer : {waterCupWater, waterCupBack})
         layer->runAction(
             eng::sequence(eng::delay(0.5), eng::moveTo(1.5, GetPositionMin({930, 255}))));
@@ -113,7 +158,7 @@ void PlayArea::Water_Tool_True() {
 void PlayArea::pourWater() {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     TouchEnable(false);
     const bool special = specialWidth();
     const eng::Vec2 tipPlace = GetPositionMin(special ? eng::Vec2{669, 445} : eng::Vec2{669, 505});
@@ -153,7 +198,7 @@ void PlayArea::WaterFinish() {
 }
 
 void PlayArea::Mix_Tool_True() {
-    stepIndex = 7;
+    stepIndex = Step::kMix;
     for (eng::Sprite* layer : {waterCupWater, waterCupBack, waterCupFront})
         layer->runAction(eng::sequence(eng::delay(0), eng::moveTo(1, GetPositionMin({1400, 205}))));
     TouchEnable(true);
@@ -163,8 +208,8 @@ void PlayArea::Mix_Tool_True() {
 }
 
 void PlayArea::startMixing() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     const eng::Vec2 rest = GetPositionMin({562, 417});
     mixTool->setPosition(rest);
     mixFrame->setVisible(true);

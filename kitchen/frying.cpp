@@ -1,21 +1,62 @@
 #include "engine/actions.h"
+#include "kit/dish.h"
 #include "kit/level_index.h"
 #include "kit/pick_up_sound.h"
-#include "kitchen/fry_table.h"
 #include "kitchen/hint_hands.h"
 #include "kitchen/play_area.h"
 
+namespace kitchen {
+
+// The three raw puris fried together differ only in these values. Pan and ladle places are
+// centred, dish and leaving places stretched. Rows are in the order a touch tests them.
+struct FryRow {
+    eng::Sprite* PlayArea::*puri;
+    int PlayArea::*out;  // 1 while the puri has not been slid into the pan
+    int dragMode;
+    eng::Vec2 slideFrom;
+    eng::Vec2 landing;
+    void (PlayArea::*landed)();
+    eng::Sprite* PlayArea::*bubble;
+    bool hintOnlyWhileOthersOut;
+    eng::Vec2 ladlePlace;
+    int ladleZ;
+    eng::Vec2 dishPlace;
+    eng::Vec2 leaveTo;
+};
+
+}  // namespace kitchen
+
 using namespace kitchen;
+using S = PlayArea;
 
 namespace {
+
+// Puri, its still-out flag, its drag, where it slides in from and lands, the landing's call,
+// its bubbles, whether the hint returns only while others are out, its place and z on the
+// ladle, its place on the dish and where it leaves to.
+// clang-format off
+constexpr FryRow kFryPuris[] = {
+    {&S::puri3, &S::puri3Out, Step::kPuri3IntoPan, {635, 540}, {635, 425}, &S::Chang_Puri_On_Bowl_3, &S::bubble3, false, {518, 405}, 15, {981, 393},  {1400, 356}},
+    {&S::puri2, &S::puri2Out, Step::kPuri2IntoPan, {538, 540}, {538, 463}, &S::Chang_Puri_On_Bowl_2, &S::bubble2, false, {540, 455}, 15, {945, 345},  {1400, 374}},
+    {&S::puri1, &S::puri1Out, Step::kPuri1IntoPan, {535, 540}, {535, 395}, &S::Chang_Puri_On_Bowl_1, &S::bubble1, true,  {605, 427}, 16, {1037, 350}, {1400, 396}},
+};
+// clang-format on
+
+enum FryPuri { kFryPuri3, kFryPuri2, kFryPuri1 };
+
+const FryRow* fryPuriForDrag(int dragMode) {
+    for (const FryRow& row : kFryPuris)
+        if (row.dragMode == dragMode) return &row;
+    return nullptr;
+}
 
 // The last frying stage shows the puri the chosen dish needs; null keeps stage 3.
 const char* doneImageFor(int dish) {
     switch (dish) {
-        case 1:
-        case 2:
+        case kit::kPaniPuri:
+        case kit::kDahiPuri:
             return "pan_Puri4.png";
-        case 3:
+        case kit::kSevPuri:
             return "Sev_Puri.png";
         default:
             return nullptr;
@@ -42,32 +83,32 @@ void PlayArea::Puri_Tool_Hand() {
 
 bool PlayArea::touchFrying() {
     switch (stepIndex) {
-        case 20:
+        case Step::kOil:
             if (touched(oilBottle)) {
-                pickUp(20);
+                pickUp(Step::kOil);
                 oilBottle->setImage("OilMain.png");
             }
             return true;
-        case 21:
-        case 28:
+        case Step::kKnobForFire:
+        case Step::kKnobForOff:
             if (touched(stoveKnobPanel)) openKnob();
             return true;
-        case 22:
+        case Step::kFireOn:
             if (touched(stoveKnob)) fireOn();
             return true;
-        case 23:
+        case Step::kRawPuris:
             pickRawPuri();
             return true;
-        case 26:
-            if (touched(fryToolBack)) pickUp(26);
+        case Step::kLadle:
+            if (touched(fryToolBack)) pickUp(Step::kLadle);
             return true;
-        case 27:
+        case Step::kCarryPuris:
             if (touched(fryToolBack)) carryPuris();
             return true;
-        case 29:
+        case Step::kFireOff:
             if (touched(stoveKnob)) fireOff();
             return true;
-        case 30:
+        case Step::kLeave:
             if (touched(nextButton)) leaveKitchen();
             return true;
         default:
@@ -76,11 +117,11 @@ bool PlayArea::touchFrying() {
 }
 
 bool PlayArea::dragFrying(eng::Vec2 p) {
-    if (dragMode == 20) {
+    if (dragMode == Step::kOil) {
         if (follow(oilBottle, p, dropZone)) pourOil();
         return true;
     }
-    if (dragMode == 26) {
+    if (dragMode == Step::kLadle) {
         fryToolFront->setPosition(p);
         if (follow(fryToolBack, p, dropZone)) liftPuris();
         return true;
@@ -95,7 +136,7 @@ bool PlayArea::dragFrying(eng::Vec2 p) {
 void PlayArea::Put_Puri(float) {
     TouchEnable(true);
     panOil->setOpacity(255);
-    stepIndex = 23;
+    stepIndex = Step::kRawPuris;
     runHint(kDishToPanHint);
 }
 
@@ -118,7 +159,7 @@ void PlayArea::slidePuri(const FryRow& row) {
     panOilWaves->setZ(4);
     puri->setZ(7);
     panOil->setZ(6);
-    dragMode = 0;
+    dragMode = Step::kNone;
     puri->setPosition(GetPositionMinCompress(row.slideFrom));
     const auto landed = row.landed;
     puri->runAction(eng::sequence(eng::moveTo(0.3, GetPositionMinCompress(row.landing)),
@@ -170,7 +211,7 @@ void PlayArea::Show_Fourth_Puri(float) {
 }
 
 void PlayArea::Puri_Tool_True(float) {
-    stepIndex = 26;
+    stepIndex = Step::kLadle;
     const eng::Vec2 place = GetPositionMin({288, 389});
     fryToolBack->runAction(
         eng::sequence(eng::moveTo(1, place), eng::call([this] { Puri_Tool_Hand(); })));
@@ -178,8 +219,8 @@ void PlayArea::Puri_Tool_True(float) {
 }
 
 void PlayArea::liftPuris() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     hideBubbles();
     for (eng::Sprite* layer : {fryToolBack, fryToolFront}) {
         layer->setPosition(GetPositionMinCompress({750, 550}));
@@ -196,7 +237,7 @@ void PlayArea::liftPuris() {
 }
 
 void PlayArea::Complt_Puri_Move_OnDish(float) {
-    stepIndex = 27;
+    stepIndex = Step::kCarryPuris;
     runHint(specialWidth() ? kCarryTapHintSpecialWidth : kCarryTapHint);
 }
 
@@ -204,7 +245,7 @@ void PlayArea::carryPuris() {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
     CallSound(kit::kPickUpSound);
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     for (eng::Sprite* layer : {fryToolBack, fryToolFront})
         layer->runAction(eng::moveTo(1, GetPositionMin({1200, 500})));
     for (const FryRow& row : kFryPuris)
@@ -221,4 +262,11 @@ void PlayArea::Fry_Tool_Rotate(float) {
     fryToolBack->runAction(away());
     fryToolFront->runAction(eng::sequence(away(), eng::call([this] { RandomSound(); }),
                                           eng::call([this] { Stove_Btn_true_2(); })));
+}
+
+void PlayArea::Go_Decoration() {
+    for (const FryRow& row : kFryPuris)
+        (this->*row.puri)->runAction(eng::moveTo(1, GetPositionMin(row.leaveTo)));
+    puriDish->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({1400, 343})), eng::delay(0),
+                                      eng::call([this] { GoNextScreen(); })));
 }

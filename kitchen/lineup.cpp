@@ -1,6 +1,8 @@
 #include "engine/actions.h"
 #include "kitchen/play_area.h"
 
+using kitchen::Step;
+
 namespace {
 
 // The containers of the line-up and the height at which each one stands on the table.
@@ -17,8 +19,8 @@ constexpr LineUpRow kLineUp[] = {{&PlayArea::flourBag, 276},
 
 void PlayArea::CallAllItem() {
     TouchEnable(true);
-    if (stepIndex == 0) {
-        stepIndex = 1;
+    if (stepIndex == Step::kNone) {
+        stepIndex = Step::kLineUp;
         TouchEnable(false);
         flourBag->runAction(eng::easeBackInOut(eng::moveTo(2, GetPositionMin({180, 276}))));
         saltShaker->runAction(eng::sequence(
@@ -36,8 +38,8 @@ void PlayArea::CallAllItem() {
             eng::call([this] { CallPartical(nextButtonStill->position(), "explosion_0.plist"); }),
             eng::call([this] { CallSound("all star .mp3"); }), pulse(), pulse(),
             eng::call([this] { TouchEnable(true); })));
-    } else if (stepIndex == 1) {
-        stepIndex = 2;
+    } else if (stepIndex == Step::kLineUp) {
+        stepIndex = Step::kTaskPopUp;
         TouchEnable(false);
         for (const LineUpRow& row : kLineUp)
             (this->*row.container)->runAction(eng::moveTo(1.5, GetPositionMin({-250, row.y})));
@@ -48,7 +50,7 @@ void PlayArea::CallAllItem() {
 }
 
 void PlayArea::InstructionCallAfter() {
-    if (stepIndex != 2) return;
+    if (stepIndex != Step::kTaskPopUp) return;
     TouchEnable(false);
     const eng::Vec2 place = GetPositionMin({568, 250});
     mixBowl->runAction(

@@ -2,6 +2,7 @@
 
 #include "engine/grid_container.h"
 #include "kit/kitchen_scene.h"
+#include "kitchen/kitchen_steps.h"
 
 namespace kitchen {
 struct PowderRow;
@@ -29,7 +30,6 @@ class PlayArea : public kit::KitchenScene {
     eng::Sprite* saltInBowl = nullptr;
     eng::Sprite* sujiInBowl = nullptr;
     eng::Sprite* dropZone = nullptr;
-    eng::Sprite* dragProbe = nullptr;
     eng::Sprite* waterCupWater = nullptr;
     eng::Sprite* waterStream = nullptr;
     eng::Sprite* waterCupFront = nullptr;
@@ -138,19 +138,9 @@ class PlayArea : public kit::KitchenScene {
     bool instructionFor(int step, Instruction& out) const override;
 
   private:
-    // Building, in inventory order.
-    void buildIngredients();
-    void buildBowl();
-    void buildRollingAndDish();
-    void buildStoveAndPan();
-    void buildTargetsAndClock();
+    void buildOilWaves();
 
     // Shared mechanics.
-    bool touched(const eng::Node* node) const;
-    void pickUp(int mode);
-    // Puts `dragged` and the probe under the finger; true when the probe meets `target`.
-    bool follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
-    void parkProbe(eng::Vec2 at);
     void runHint(const kitchen::HintRow& row);
     void tapNextButton();
     // The next button of steps 19 and 30: shown with a further pulse on top of its own.

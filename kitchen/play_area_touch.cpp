@@ -8,7 +8,7 @@ void PlayArea::TouchOnSprite() {
     // The line-up's button counts only while it shows; otherwise the touch goes to the step.
     if (nextButtonStill->visible() && touched(nextButtonStill)) {
         CallSound("next.mp3");
-        if (stepIndex == 1) CallAllItem();
+        if (stepIndex == kitchen::Step::kLineUp) CallAllItem();
         return;
     }
     (void)(touchDough() || touchRolling() || touchFrying());
@@ -18,27 +18,6 @@ void PlayArea::onTouchMoved(const std::vector<eng::Touch>& touches) {
     if (touches.empty()) return;
     const eng::Vec2 point = layerPoint(touches);
     (void)(dragDough(point) || dragRolling(point) || dragFrying(point));
-}
-
-bool PlayArea::touched(const eng::Node* node) const {
-    return node->boundingBox().contains(touchPoint);
-}
-
-void PlayArea::pickUp(int mode) {
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    CallSound(kit::kPickUpSound);
-    dragMode = mode;
-}
-
-bool PlayArea::follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target) {
-    dragged->setPosition(point);
-    dragProbe->setPosition(point);
-    return dragProbe->boundingBox().intersects(target->boundingBox());
-}
-
-void PlayArea::parkProbe(eng::Vec2 at) {
-    dragProbe->setPosition(at);
 }
 
 void PlayArea::tapNextButton() {

@@ -1,10 +1,56 @@
 #include "engine/actions.h"
 #include "kit/pick_up_sound.h"
-#include "kitchen/ball_table.h"
 #include "kitchen/hint_hands.h"
 #include "kitchen/play_area.h"
 
+namespace kitchen {
+
+// The three dough balls rolled one after the other differ only in these values. Scales are
+// plain numbers; bowl positions are in the bowl's own coordinates.
+struct BallRow {
+    int takeStep;          // stepIndex of the take, and the dragMode of the ball's drag
+    float doughLeft;       // what stays in the bowl (mixFrame's scale)
+    eng::Vec2 doughPlace;  // where the rest of the dough sits in the bowl
+    int stepOnBoard;       // stepIndex once the ball lies on the board
+    bool pinMovesItself;   // false: the child brings the pin
+    int rollStep;          // stepIndex of the tap on the pin
+    const char* rollHintKey;
+    void (PlayArea::*rollHint)(float);
+    void (PlayArea::*stop)();
+    void (PlayArea::*afterStop)();
+    int dishStep;  // stepIndex and dragMode of the flat puri's drag to the dish
+    eng::Sprite* PlayArea::*puri;
+    int nextTakeStep;  // kNone: the last ball, the celebration follows
+};
+
+}  // namespace kitchen
+
 using namespace kitchen;
+using S = PlayArea;
+
+namespace {
+
+// Take step, dough left in the bowl, where it sits, step once on the board, the pin comes by
+// itself, roll step, the hint's timer and call, the end of the rolling and what follows it,
+// the dish step, the puri on the dish, the next take step.
+// clang-format off
+constexpr BallRow kBalls[] = {
+    {Step::kBall1ToBoard, 0.8f, {190, 120}, Step::kPinToBoard, false, Step::kRollBall1, "Rolling_Hand_2", &S::Rolling_Hand_2, &S::Stop_Rolling,   &S::Show_Golla_Dish,   Step::kPuri1ToDish, &S::puri1, Step::kBall2ToBoard},
+    {Step::kBall2ToBoard, 0.7f, {190, 100}, Step::kNone,       true,  Step::kRollBall2, "Rolling_Hand_3", &S::Rolling_Hand_3, &S::Stop_Rolling_2, &S::Golla_Dish_Hand_2, Step::kPuri2ToDish, &S::puri2, Step::kBall3ToBoard},
+    {Step::kBall3ToBoard, 0.0f, {190, 100}, Step::kNone,       true,  Step::kRollBall3, "Rolling_Hand_4", &S::Rolling_Hand_4, &S::Stop_Rolling_3, &S::Golla_Dish_Hand_3, Step::kPuri3ToDish, &S::puri3, Step::kNone},
+};
+// clang-format on
+
+enum Ball { kBall1, kBall2, kBall3 };
+
+// The ball whose `field` equals `value`; null when none does.
+const BallRow* ballWhere(int BallRow::*field, int value) {
+    for (const BallRow& row : kBalls)
+        if (row.*field == value) return &row;
+    return nullptr;
+}
+
+}  // namespace
 
 void PlayArea::Rolling_Hand_2(float) {
     showRollingHand(kBalls[kBall1]);
@@ -41,16 +87,16 @@ void PlayArea::Rolling_Hand() {
 }
 
 bool PlayArea::touchRolling() {
-    if (stepIndex == 8) {
+    if (stepIndex == Step::kToRolling) {
         if (touched(nextButton)) setUpRolling();
         return true;
     }
-    if (stepIndex == 19) {
+    if (stepIndex == Step::kToStove) {
         if (touched(nextButton)) clearTable();
         return true;
     }
-    if (stepIndex == 10) {
-        if (touched(roller)) pickUp(10);
+    if (stepIndex == Step::kPinToBoard) {
+        if (touched(roller)) pickUp(Step::kPinToBoard);
         return true;
     }
     if (const BallRow* row = ballWhere(&BallRow::takeStep, stepIndex)) {
@@ -73,7 +119,7 @@ bool PlayArea::touchRolling() {
 }
 
 bool PlayArea::dragRolling(eng::Vec2 p) {
-    if (dragMode == 10) {
+    if (dragMode == Step::kPinToBoard) {
         if (follow(roller, p, dropZone)) landPin();
         return true;
     }
@@ -91,7 +137,7 @@ bool PlayArea::dragRolling(eng::Vec2 p) {
 void PlayArea::setUpRolling() {
     tapNextButton();
     TouchEnable(false);
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     const eng::Vec2 aside = GetPositionMin({150, 400});
     mixBowl->runAction(eng::spawn(eng::scaleTo(1, 0.7f), eng::moveTo(1, aside)));
     mixBowlFront->runAction(eng::sequence(eng::spawn(eng::scaleTo(1, 0.7f), eng::moveTo(1, aside)),
@@ -99,7 +145,7 @@ void PlayArea::setUpRolling() {
 }
 
 void PlayArea::Rolling_Bord_True() {
-    stepIndex = 9;
+    stepIndex = Step::kBall1ToBoard;
     rollingBoard->runAction(eng::moveTo(1, GetPositionMin({575, 240})));
     roller->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({960, 300})),
                                     eng::call([this] { HandMoveCall_2(); }),
@@ -116,7 +162,7 @@ void PlayArea::takeBall(const BallRow& row) {
 }
 
 void PlayArea::landBall(const BallRow& row) {
-    dragMode = 0;
+    dragMode = Step::kNone;
     stepIndex = row.stepOnBoard;
     doughBall->setPosition(GetPositionMin({570, 256}));
     parkProbe(GetPositionMin({2000, 2000}));
@@ -132,8 +178,8 @@ void PlayArea::landBall(const BallRow& row) {
 }
 
 void PlayArea::landPin() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     roller->runAction(eng::scaleTo(0.5, 1));
     roller->setPosition(GetPositionMin({570, 255}));
     parkProbe(GetPositionMin({2000, 2000}));
@@ -157,7 +203,7 @@ void PlayArea::startRolling(const BallRow& row) {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
     CallSound(kit::kPickUpSound);
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     roller->runAction(eng::repeatForever(eng::animate({"Rorring_01.png", "Rorring_02.png"}, 0.2)));
     roller->runAction(eng::repeatForever(
         eng::sequence(eng::moveTo(0.5, GetPositionMin({570, 320})), eng::delay(0),
@@ -188,15 +234,15 @@ void PlayArea::showDishHand(const BallRow& row) {
 }
 
 void PlayArea::landFlatPuri(const BallRow& row) {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     (this->*row.puri)->setVisible(true);
     doughBall->setZ(6);
     doughBall->setVisible(false);
     doughBall->setImage("Flour_golla_1.png");
     doughBall->setPosition(GetPositionMinCompress({150, 411}));
     parkProbe(GetPositionMin({2000, 2000}));
-    if (row.nextTakeStep != 0) {
+    if (row.nextTakeStep != Step::kNone) {
         stepIndex = row.nextTakeStep;
         HandMoveCall_2();
         return;
@@ -208,13 +254,13 @@ void PlayArea::landFlatPuri(const BallRow& row) {
 }
 
 void PlayArea::Show_Next_2() {
-    showPulsingNext(19);
+    showPulsingNext(Step::kToStove);
 }
 
 void PlayArea::clearTable() {
     tapNextButton();
     dropZone->setPosition(GetPositionMinCompress({568, 455}));
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     roller->runAction(eng::moveTo(1, GetPositionMin({-600, 160})));
     rollingBoard->runAction(eng::moveTo(1, GetPositionMin({-600, 250})));
     mixBowl->runAction(eng::moveTo(1, GetPositionMin({-600, 400})));

@@ -1,28 +1,55 @@
 #include <cstdio>
 
 #include "engine/actions.h"
+#include "kit/dish.h"
 #include "kit/level_index.h"
 #include "kit/pick_up_sound.h"
 #include "kit/scene_manager.h"
-#include "kitchen/fry_table.h"
 #include "kitchen/hint_hands.h"
 #include "kitchen/play_area.h"
-#include "kitchen/stove_table.h"
 
 using namespace kitchen;
+using S = PlayArea;
+
+namespace {
+
+// The stove group: where each sprite stands while in use (centred). It slides in from the
+// left and leaves to centred x -600 at the same height.
+struct StoveRow {
+    eng::Sprite* PlayArea::*sprite;
+    eng::Vec2 inUse;
+    bool slidesIn;  // the hot oil waits over the pan from the start
+};
+
+// clang-format off
+constexpr StoveRow kStoveGroup[] = {
+    {&S::panBack,        {567, 425}, true},
+    {&S::panFront,       {567, 425}, true},
+    {&S::panOilWaves,    {571, 431}, true},
+    {&S::panOil,         {571, 431}, false},
+    {&S::stoveKnobPanel, {558, 169}, true},
+    {&S::stove,          {564, 265}, true},
+    {&S::stoveFlame,     {558, 299}, true},
+    {&S::stoveKnob,      {560, 120}, true},
+};
+// clang-format on
+
+constexpr float kOffScreenLeftX = -600;
+
+}  // namespace
 
 void PlayArea::Stove_Btn_true() {
-    stepIndex = 21;
+    stepIndex = Step::kKnobForFire;
     runHint(kKnobPanelHint);
 }
 
 void PlayArea::Stove_Btn_true_2() {
-    stepIndex = 28;
+    stepIndex = Step::kKnobForOff;
     runHint(kKnobPanelHint);
 }
 
 void PlayArea::Stove_Fire_Anim_2() {
-    showPulsingNext(30);
+    showPulsingNext(Step::kLeave);
 }
 
 void PlayArea::Stav_True() {
@@ -38,7 +65,7 @@ void PlayArea::Stav_True() {
 }
 
 void PlayArea::Start_Stov() {
-    stepIndex = 20;
+    stepIndex = Step::kOil;
     dropZone->setPosition(GetPositionMinCompress({567, 550}));
     oilBottle->setPosition(GetPositionMin({1400, 278}));
     oilBottle->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({987, 278})),
@@ -50,8 +77,8 @@ eng::Vec2 PlayArea::oilPourPlace() const {
 }
 
 void PlayArea::pourOil() {
-    stepIndex = 0;
-    dragMode = 0;
+    stepIndex = Step::kNone;
+    dragMode = Step::kNone;
     oilBottle->runAction(eng::rotateTo(0.5, -80));
     oilBottle->setPosition(oilPourPlace());
     TouchEnable(false);
@@ -94,7 +121,7 @@ void PlayArea::openKnob() {
     CallSound(kit::kPickUpSound);
     knobDim->setVisible(true);
     stoveKnob->runAction(eng::sequence(eng::show(), eng::scaleTo(0.5, 1)));
-    stepIndex = stepIndex == 21 ? 22 : 29;
+    stepIndex = stepIndex == Step::kKnobForFire ? Step::kFireOn : Step::kFireOff;
 }
 
 void PlayArea::fireOn() {
@@ -105,7 +132,7 @@ void PlayArea::fireOn() {
     stoveKnobPanel->setImage("Stove_BT_BG_2.png");
     stoveFlame->setVisible(true);
     knobDim->runAction(eng::sequence(eng::delay(1), eng::hide()));
-    stepIndex = 0;
+    stepIndex = Step::kNone;
 }
 
 void PlayArea::fireOff() {
@@ -117,7 +144,7 @@ void PlayArea::fireOff() {
     stoveFlame->setVisible(false);
     knobDim->runAction(
         eng::sequence(eng::delay(1), eng::hide(), eng::call([this] { Stove_Fire_Anim_2(); })));
-    stepIndex = 0;
+    stepIndex = Step::kNone;
 }
 
 void PlayArea::Stove_Fire_Anim() {
@@ -166,7 +193,7 @@ void PlayArea::Oil_Chang_3(float) {
 
 void PlayArea::leaveKitchen() {
     tapNextButton();
-    stepIndex = 0;
+    stepIndex = Step::kNone;
     for (const StoveRow& row : kStoveGroup) {
         eng::Sprite* sprite = this->*row.sprite;
         auto move = eng::moveTo(1.5, GetPositionMinCompress({kOffScreenLeftX, row.inUse.y}));
@@ -178,22 +205,15 @@ void PlayArea::leaveKitchen() {
     }
 }
 
-void PlayArea::Go_Decoration() {
-    for (const FryRow& row : kFryPuris)
-        (this->*row.puri)->runAction(eng::moveTo(1, GetPositionMin(row.leaveTo)));
-    puriDish->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({1400, 343})), eng::delay(0),
-                                      eng::call([this] { GoNextScreen(); })));
-}
-
 void PlayArea::GoNextScreen() {
     switch (Level_Index) {
-        case 1:
+        case kit::kPaniPuri:
             SceneManager::OnPaniPuri();
             break;
-        case 2:
+        case kit::kDahiPuri:
             SceneManager::OnDahiPuri();
             break;
-        case 3:
+        case kit::kSevPuri:
             SceneManager::OnSevPuri();
             break;
         default:

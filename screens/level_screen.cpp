@@ -5,40 +5,52 @@
 #include "engine/engine.h"
 #include "kit/level_index.h"
 #include "kit/scene_manager.h"
+#include "kit/sprite_rows.h"
 #include "screens/dish_buttons.h"
 
+using namespace kit::row_words;
+
 namespace {
+
+using S = LevelScreen;
+using Row = kit::SpriteRow<LevelScreen>;
+
 constexpr const char* kClickSound = "PlayButton.mp3";
-constexpr int kDishZ = 5;
+
+// The dish buttons wait off screen, each beyond its own edge.
+// clang-format off
+constexpr Row kRows[] = {
+    {&S::background,  "background",  "BG_Level.png", {},          WindowCentre, 1, Stretch, 0},
+    {&S::dishButton1, "dishButton1", "Level_1.png",  {-212, 260}, Design,       1, Min,     5},
+    {&S::dishButton2, "dishButton2", "Level_2.png",  {554, -260}, Design,       1, Min,     5},
+    {&S::dishButton3, "dishButton3", "Level_3.png",  {1400, 260}, Design,       1, Min,     5},
+};
+constexpr Row kBackButtonRows[] = {
+    Row{&S::backButton, "backButton", "BT_Back.png", {70, 570}, Design, 1, Min, 0}.mirrored(),
+};
+// clang-format on
+
 }  // namespace
 
 bool LevelScreen::init() {
     if (!initKit()) return false;
-    background = makeBackground("background", "BG_Level.png", 0);
-    eng::Sprite** members[3] = {&dishButton1, &dishButton2, &dishButton3};
-    for (const screens::DishButtonRow& row : screens::kDishButtons)
-        *members[row.dish - 1] =
-            makeSprite(row.name, row.picture, GetPositionMin(row.start), minScale, kDishZ);
-    dishButton2->runAction(
-        eng::easeBackInOut(eng::moveTo(1, GetPositionMin(screens::kDishButtons[1].home))));
+    buildRows(kRows);
+    const screens::DishButtonRow& middle = screens::kDishButtons[1];
+    (this->*middle.button)
+        ->runAction(eng::easeBackInOut(eng::moveTo(1, GetPositionMin(middle.home))));
     scheduleOnce(
         "Load_Btn", [this](float dt) { Load_Btn(dt); }, 0.4);
     TouchEnable(false);
-    backButton = makeSprite("backButton", "BT_Back.png", GetPositionMin({70, 570}), minScale, 0);
-    backButton->setFlipX(true);
+    buildRows(kBackButtonRows);
     InterfaceJNI::BannerHide();
     return true;
-}
-
-eng::Sprite* LevelScreen::dishButton(const screens::DishButtonRow& row) const {
-    eng::Sprite* const buttons[3] = {dishButton1, dishButton2, dishButton3};
-    return buttons[row.dish - 1];
 }
 
 void LevelScreen::Load_Btn(float) {
     for (int i : {0, 2}) {
         const screens::DishButtonRow& row = screens::kDishButtons[i];
-        dishButton(row)->runAction(eng::easeBackInOut(eng::moveTo(1, GetPositionMin(row.home))));
+        (this->*row.button)
+            ->runAction(eng::easeBackInOut(eng::moveTo(1, GetPositionMin(row.home))));
     }
     scheduleOnce(
         "Load_Btn_1", [this](float dt) { Load_Btn_1(dt); }, 0.6);
@@ -54,8 +66,9 @@ void LevelScreen::Load_Btn_1(float) {
 void LevelScreen::Load_Btn_2(float) {
     TouchEnable(true);
     for (const screens::DishButtonRow& row : screens::kDishButtons)
-        dishButton(row)->runAction(eng::repeatForever(eng::sequence(
-            eng::scaleTo(row.breathe, 0.95f * minScale), eng::scaleTo(row.breathe, minScale))));
+        (this->*row.button)
+            ->runAction(eng::repeatForever(eng::sequence(
+                eng::scaleTo(row.breathe, 0.95f * minScale), eng::scaleTo(row.breathe, minScale))));
 }
 
 // The dish was recorded when its button was touched; every dish starts in the same kitchen.
@@ -80,7 +93,7 @@ void LevelScreen::TouchOnSprite() {
         return;
     }
     for (const screens::DishButtonRow& row : screens::kDishButtons) {
-        if (dishButton(row)->boundingBox().contains(touchPoint)) {
+        if ((this->*row.button)->boundingBox().contains(touchPoint)) {
             dishPressed(row);
             return;
         }
@@ -91,12 +104,10 @@ void LevelScreen::dishPressed(const screens::DishButtonRow& row) {
     eng::audio().stopAllEffects();
     CallSound(kClickSound);
     Level_Index = row.dish;
-    eng::Sprite* button = dishButton(row);
+    eng::Sprite* button = this->*row.button;
     // The burst goes where the button was when touched, even mid-breath.
     const eng::Vec2 at = button->position();
-    void (LevelScreen::*const goes[3])() = {&LevelScreen::Go_Level_1, &LevelScreen::Go_Level_2,
-                                            &LevelScreen::Go_Level_3};
-    auto go = goes[row.dish - 1];
+    const auto go = row.go;
     button->runAction(
         eng::sequence(eng::scaleTo(0.2, 0.9f * minScale), eng::scaleTo(0.2, minScale),
                       eng::call([this, at] { CallPartical(at, "explosion_0.plist"); }),

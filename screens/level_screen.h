@@ -32,6 +32,5 @@ class LevelScreen : public kit::SceneLayer {
     bool init() override;
 
   private:
-    eng::Sprite* dishButton(const screens::DishButtonRow& row) const;
     void dishPressed(const screens::DishButtonRow& row);
 };

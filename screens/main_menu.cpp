@@ -4,39 +4,46 @@
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "kit/scene_manager.h"
+#include "kit/sprite_rows.h"
+
+using namespace kit::row_words;
 
 namespace {
+
+using S = MainMenu;
+
 constexpr const char* kClickSound = "PlayButton.mp3";
 constexpr int kButtonZ = 5;
 constexpr int kBubblesZ = 100;
 // A burst on the menu clears itself away; the menu may stay up for a long time.
 constexpr double kBurstLife = 3.0;
+
+// The cook, the plates and the play button start off screen and come in.
+// clang-format off
+constexpr kit::SpriteRow<MainMenu> kRows[] = {
+    {&S::background, "background", "BG_Level.png",     {},          WindowCentre, 1, Stretch, 0},
+    {&S::character,  "character",  "Char_Anim_01.png", {1600, 439}, Design,       1, Min,     2},
+    {&S::table,      "table",      "Table_1.png",      {568, 206},  Design,       1, Min,     3},
+    {&S::leftPlate,  "leftPlate",  "Panipuri.png",     {-500, 218}, Design,       1, Min,     4},
+    {&S::rightPlate, "rightPlate", "Savepuri.png",     {1600, 218}, Design,       1, Min,     4},
+    {&S::playButton, "playButton", "PLay_BT.png",      {567, -400}, Design,       1, Min,     kButtonZ},
+    {&S::moreButton, "moreButton", "BT_More.png",      {1037, 603}, Design,       1, Min,     kButtonZ},
+    {&S::likeButton, "likeButton", "Splash_Like.png",  {80, 585},   Design,       1, Min,     kButtonZ},
+};
+// clang-format on
+
 }  // namespace
 
 bool MainMenu::init() {
     if (!initKit()) return false;
     TouchEnable(false);
-    background = makeBackground("background", "BG_Level.png", 0);
-
-    character =
-        makeSprite("character", "Char_Anim_01.png", GetPositionMin({1600, 439}), minScale, 2);
+    buildRows(kRows);
     character->runAction(eng::repeatForever(
         eng::animate({"Char_Anim_01.png", "Char_Anim_02.png", "Char_Anim_03.png"}, 0.3, 2)));
-
-    table = makeSprite("table", "Table_1.png", GetPositionMin({568, 206}), minScale, 3);
-    leftPlate = makeSprite("leftPlate", "Panipuri.png", GetPositionMin({-500, 218}), minScale, 4);
     leftPlate->runAction(eng::moveTo(1, GetPositionMin({222, 218})));
-    rightPlate = makeSprite("rightPlate", "Savepuri.png", GetPositionMin({1600, 218}), minScale, 4);
     rightPlate->runAction(eng::moveTo(1, GetPositionMin({917, 218})));
-
-    playButton =
-        makeSprite("playButton", "PLay_BT.png", GetPositionMin({567, -400}), minScale, kButtonZ);
     playButton->runAction(eng::repeatForever(
         eng::sequence(eng::scaleTo(0.5, 0.95f * minScale), eng::scaleTo(0.5, minScale))));
-    moreButton =
-        makeSprite("moreButton", "BT_More.png", GetPositionMin({1037, 603}), minScale, kButtonZ);
-    likeButton =
-        makeSprite("likeButton", "Splash_Like.png", GetPositionMin({80, 585}), minScale, kButtonZ);
 
     buildTitle();
     buildBubbles();

@@ -15,29 +15,35 @@
 #include "assembly/sev_puri.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_runner.h"
+#include "kit/dish.h"
 #include "kit/level_index.h"
 #include "kit/scene_layer.h"
 #include "support/game_engine_harness.h"
 
+using assembly::DahiStep;
+using assembly::PaniStep;
+using assembly::SevStep;
+using assembly::Step;
+
 // One assembly scene and how to make it.
 struct Dish {
     const char* name;
-    int level;
+    kit::Dish level;
     std::function<std::shared_ptr<AssemblyScene>()> make;
     eng::Vec2 masalaHomes[3];  // where the masala portion rests after each drop (design)
 };
 
 inline const Dish kDishes[] = {
     {"PaniPuri",
-     1,
+     kit::kPaniPuri,
      [] { return kit::SceneLayer::create<PaniPuri>(); },
      {{304, 282}, {304, 282}, {304, 282}}},
     {"DahiPuri",
-     2,
+     kit::kDahiPuri,
      [] { return kit::SceneLayer::create<DahiPuri>(); },
      {{304, 282}, {304, 282}, {304, 282}}},
     {"SevPuri",
-     3,
+     kit::kSevPuri,
      [] { return kit::SceneLayer::create<SevPuri>(); },
      {{175, 282}, {175, 282}, {304, 282}}},
 };
@@ -51,18 +57,18 @@ struct CourseStep {
 };
 
 inline constexpr CourseStep kCourse[] = {
-    {1, &AssemblyScene::alooBowl, &AssemblyScene::dropZone},
-    {2, &AssemblyScene::chanaBowl, &AssemblyScene::dropZone},
-    {3, &AssemblyScene::onionBowl, &AssemblyScene::dropZone},
-    {4, &AssemblyScene::pourSpoon, &AssemblyScene::dropZone},
-    {115, &AssemblyScene::pourSpoon, &AssemblyScene::dropZone},
-    {5, &AssemblyScene::saltShaker, &AssemblyScene::dropZone},
-    {6, &AssemblyScene::bhajiBowl, &AssemblyScene::dropZone},
-    {7, &AssemblyScene::mixTool, &AssemblyScene::dropZone},
-    {8, &AssemblyScene::nextButton, nullptr},
-    {9, &AssemblyScene::mixBowl, &AssemblyScene::puri1},
-    {10, &AssemblyScene::mixBowl, &AssemblyScene::puri3},
-    {11, &AssemblyScene::mixBowl, &AssemblyScene::puri2},
+    {Step::kPourPotato, &AssemblyScene::alooBowl, &AssemblyScene::dropZone},
+    {Step::kPourChickpea, &AssemblyScene::chanaBowl, &AssemblyScene::dropZone},
+    {Step::kPourOnion, &AssemblyScene::onionBowl, &AssemblyScene::dropZone},
+    {Step::kTomatoScoop1, &AssemblyScene::pourSpoon, &AssemblyScene::dropZone},
+    {Step::kTomatoScoop2, &AssemblyScene::pourSpoon, &AssemblyScene::dropZone},
+    {Step::kSalt, &AssemblyScene::saltShaker, &AssemblyScene::dropZone},
+    {Step::kPourCoriander, &AssemblyScene::bhajiBowl, &AssemblyScene::dropZone},
+    {Step::kMix, &AssemblyScene::mixTool, &AssemblyScene::dropZone},
+    {Step::kToPlate, &AssemblyScene::nextButton, nullptr},
+    {Step::kMasalaLeft, &AssemblyScene::mixBowl, &AssemblyScene::puri1},
+    {Step::kMasalaMiddle, &AssemblyScene::mixBowl, &AssemblyScene::puri3},
+    {Step::kMasalaRight, &AssemblyScene::mixBowl, &AssemblyScene::puri2},
 };
 
 inline void PrintTo(const Dish& dish, std::ostream* out) {
@@ -136,8 +142,8 @@ class AssemblyTest : public ::testing::TestWithParam<Dish> {
     }
 
     // Plays the shared course, each step once its object has come, up to (not including)
-    // the step `stop`; the whole course when `stop` is 0.
-    void playCourse(int stop = 0) {
+    // the step `stop`; the whole course when `stop` is kNone.
+    void playCourse(int stop = Step::kNone) {
         for (const CourseStep& row : kCourse) {
             if (row.step == stop) {
                 untilOffered(stop);

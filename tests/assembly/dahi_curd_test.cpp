@@ -29,7 +29,7 @@ TEST_P(DahiCurd, ASecondTapWithinASecondOfADipDoesNothingAndTheNextOnePours) {
     for (int r = 0; r < 3; ++r) {
         const std::size_t sounds = pickUps();
         tapSpoon();
-        ASSERT_EQ(dahi().stepIndex, 13) << "round " << r;
+        ASSERT_EQ(dahi().stepIndex, DahiStep::kCurdPour) << "round " << r;
         wait(0.9);
         tapSpoon();
         EXPECT_EQ(pickUps(), sounds + 1) << "round " << r;
@@ -41,7 +41,7 @@ TEST_P(DahiCurd, ASecondTapWithinASecondOfADipDoesNothingAndTheNextOnePours) {
         EXPECT_EQ(pickUps(), sounds + 2) << "round " << r;
         EXPECT_EQ(dahi().dahiPuriIndex, r == 2 ? 333 : r + 2) << "round " << r;
         EXPECT_FALSE(dahi().touchListener->enabled()) << "touch stays on while the spoon travels";
-        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != 13; }, 5));
+        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != DahiStep::kCurdPour; }, 5));
     }
 }
 
@@ -55,7 +55,7 @@ TEST_P(DahiCurd, EachDipTakesLessCurdFromTheBowlAndLoadsTheSpoon) {
         EXPECT_TRUE(dahi().spoonDahi->visible());
         wait(0.5);
         tapSpoon();
-        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != 13; }, 5));
+        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != DahiStep::kCurdPour; }, 5));
         EXPECT_FALSE(dahi().spoonDahi->visible());
     }
 }
@@ -84,7 +84,7 @@ TEST_P(DahiCurd, EachPurisCurdAppearsASecondAfterItsPourAndGrowsToItsSizeInHalfA
         waitUntil(poured + 1.5 + 2 * kFrame);
         EXPECT_FLOAT_EQ(layer->scaleX(), 0.7f) << "round " << r;
         EXPECT_FLOAT_EQ(layer->scaleY(), 0.7f) << "round " << r;
-        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != 13; }, 5));
+        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != DahiStep::kCurdPour; }, 5));
     }
 }
 
@@ -98,7 +98,7 @@ TEST_P(DahiCurd, AfterTheThirdPourTheSpoonRestsThenLeavesWithTheBowlAndPraiseAsT
     const double poured = now();
 
     // Back from the puri, nothing more to take.
-    ASSERT_TRUE(runUntil([&] { return dahi().stepIndex == 0; }, 3));
+    ASSERT_TRUE(runUntil([&] { return dahi().stepIndex == Step::kNone; }, 3));
     EXPECT_NEAR(now() - poured, 1.3, 2 * kFrame);
     waitUntil(poured + 2.3 + 2 * kFrame);
     expectAt(dahi().spoon, kSpoonRest, "the spoon back at rest");
@@ -130,7 +130,7 @@ TEST_P(DahiCurd, AfterTheThirdPourTheSpoonRestsThenLeavesWithTheBowlAndPraiseAsT
     expectAt(dahi().spoon, {-600, 200}, "the spoon gone");
     expectAt(dahi().dahiBowl, {-600, 238}, "the bowl gone");
     expectAt(dahi().dahiBowlFront, {-600, 238}, "the bowl's front gone");
-    ASSERT_TRUE(untilStep(25, 1.1));
+    ASSERT_TRUE(untilStep(Step::kSevLeft, 1.1));
     EXPECT_NEAR(now() - praised, 2.5, 2 * kFrame);
     expectAt(dahi().sevBowl, {186, 230}, "the sev bowl in");
 }

@@ -14,7 +14,7 @@ class DahiTest : public AssemblyTest {
     // Straight to the curd: once the opening is over, the course starts as the mixing bowl's
     // exit would start it, and the spoon slides in.
     void reachCurd() {
-        ASSERT_TRUE(untilStep(1));
+        ASSERT_TRUE(untilStep(Step::kPourPotato));
         dahi().Show_Pani_Bowl();
         wait(2.2 + 2 * kFrame);
     }
@@ -24,7 +24,7 @@ class DahiTest : public AssemblyTest {
         tapSpoon();
         wait(1 + 2 * kFrame);
         tapSpoon();
-        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != 13; }, 5));
+        ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != DahiStep::kCurdPour; }, 5));
     }
     void waitUntil(double t) { wait(t - now()); }
 };

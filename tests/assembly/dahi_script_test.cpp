@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assembly/assembly_steps.h"
 #include "tests/support/headless_program.h"
 
 #ifdef CHAAT_BINARY
@@ -16,7 +17,8 @@ TEST(DahiScript, PlaysFromLaunchToTheTapToEatPopUp) {
 
     const std::string& lines = run.trace;
     EXPECT_NE(lines.find("\"ev\":\"scene\",\"name\":\"DahiPuri\""), std::string::npos);
-    EXPECT_NE(lines.find("\"ev\":\"step\",\"stepIndex\":39"), std::string::npos);
+    EXPECT_NE(lines.find("\"ev\":\"step\",\"stepIndex\":" + std::to_string(assembly::Step::kBite)),
+              std::string::npos);
     EXPECT_NE(lines.find("\"name\":\"taskLabel\",\"image\":\"Tap to Eat...\""), std::string::npos);
     EXPECT_EQ(lines.find("\"ev\":\"missing-asset\""), std::string::npos);
 }

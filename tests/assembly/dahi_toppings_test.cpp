@@ -15,11 +15,11 @@ struct Course {
 
 constexpr Course kCourses[] = {
     {"sev",
-     25,
+     Step::kSevLeft,
      &AssemblyScene::sevBowl,
      {&AssemblyScene::puriSev1, &AssemblyScene::puriSev3, &AssemblyScene::puriSev2}},
     {"coriander",
-     28,
+     Step::kCorianderLeft,
      &AssemblyScene::bhajiBowl,
      {&AssemblyScene::puriBhaji1, &AssemblyScene::puriBhaji3, &AssemblyScene::puriBhaji2}},
 };
@@ -66,8 +66,8 @@ TEST_P(DahiToppings, ADropOnAnyOtherPuriDoesNothingAndTheAskedOneTakesTheTopping
             EXPECT_FALSE(shown->visible()) << course.name << " drop " << drop;
 
             drag(scene.get()->*course.bowl, scene.get()->*kTargets[drop]);
-            EXPECT_EQ(scene->stepIndex, 0) << course.name << " drop " << drop;
-            EXPECT_EQ(scene->dragMode, 0) << course.name << " drop " << drop;
+            EXPECT_EQ(scene->stepIndex, Step::kNone) << course.name << " drop " << drop;
+            EXPECT_EQ(scene->dragMode, Step::kNone) << course.name << " drop " << drop;
             EXPECT_TRUE(shown->visible()) << course.name << " drop " << drop;
         }
 }
@@ -78,12 +78,16 @@ TEST_P(DahiToppings, CurdSevAndCorianderFollowInOrderUntilTapToEat) {
     for (int round = 0; round < 3; ++round) serveCurd();
     for (const Course& course : kCourses)
         for (int drop = 0; drop < 3; ++drop) play(course, drop);
-    ASSERT_TRUE(untilStep(39, 5));
+    ASSERT_TRUE(untilStep(Step::kBite, 5));
 
     std::vector<int> seen;
     for (std::size_t i = opened; i < steps.size(); ++i) seen.push_back(steps[i].step);
-    const std::vector<int> expected = {12, 13, 12, 13, 12, 13, 0, 25, 0, 26,
-                                       0,  27, 0,  28, 0,  29, 0, 30, 0, 39};
+    const std::vector<int> expected = {
+        DahiStep::kCurdDip, DahiStep::kCurdPour,   DahiStep::kCurdDip, DahiStep::kCurdPour,
+        DahiStep::kCurdDip, DahiStep::kCurdPour,   Step::kNone,        Step::kSevLeft,
+        Step::kNone,        Step::kSevMiddle,      Step::kNone,        Step::kSevRight,
+        Step::kNone,        Step::kCorianderLeft,  Step::kNone,        Step::kCorianderMiddle,
+        Step::kNone,        Step::kCorianderRight, Step::kNone,        Step::kBite};
     EXPECT_EQ(seen, expected);
 
     // The coriander bowl leaves in a second, then the pop-up opens.

@@ -6,7 +6,7 @@ class BiteEating : public EatingTest {
   protected:
     void serveForBites() {
         servePlate();
-        scene->stepIndex = 39;
+        scene->stepIndex = Step::kBite;
         scene->CaptureState();
     }
     void biteAllFrom(std::size_t first) {
@@ -19,7 +19,7 @@ const Dish kBitingDishes[] = {kDishes[0], kDishes[2]};
 TEST_P(BiteEating, TheCaptureShowsThePlateInsteadOfItsSprites) {
     servePlate();
     const unsigned before = scene->eatCanvas->drawCount();
-    scene->stepIndex = 39;
+    scene->stepIndex = Step::kBite;
     scene->CaptureState();
     const std::vector<assembly::PlatePiece> plate = plateOf(*scene);
     EXPECT_EQ(scene->eatCanvas->drawCount() - before, 3 + plate.size())
@@ -35,12 +35,12 @@ TEST_P(BiteEating, TheCaptureShowsThePlateInsteadOfItsSprites) {
 TEST_P(BiteEating, EverySpotBittenInTurnEndsWithTheButton) {
     serveForBites();
     for (std::size_t i = 0; i < scene->biteSpots.size(); ++i) {
-        EXPECT_EQ(scene->stepIndex, 39) << "before spot " << i;
+        EXPECT_EQ(scene->stepIndex, Step::kBite) << "before spot " << i;
         biteSpot(i);
         EXPECT_EQ(scene->biteSpots[i]->tag(), 2) << "spot " << i;
         EXPECT_EQ(bitten(), static_cast<int>(i) + 1) << "one bite, one spot";
     }
-    EXPECT_EQ(scene->stepIndex, 40);
+    EXPECT_EQ(scene->stepIndex, Step::kAllBitten);
     EXPECT_EQ(eatSounds(), scene->biteSpots.size());
     EXPECT_FALSE(scene->eatCanvas->visible());
     for (const assembly::PlatePiece& piece : plateOf(*scene))
@@ -75,12 +75,12 @@ TEST_P(BiteEating, AMissOffThePurisBitesNothing) {
 TEST_P(BiteEating, AtStepFortyAMissReturnsToThirtyNineWithoutANewPicture) {
     serveForBites();
     biteAllFrom(0);
-    ASSERT_EQ(scene->stepIndex, 40);
+    ASSERT_EQ(scene->stepIndex, Step::kAllBitten);
     wait(1.1);
     const unsigned draws = scene->eatCanvas->drawCount();
 
     tap(design({1050, 60}));
-    EXPECT_EQ(scene->stepIndex, 39);
+    EXPECT_EQ(scene->stepIndex, Step::kBite);
     EXPECT_EQ(scene->eatCanvas->drawCount(), draws);
     EXPECT_FALSE(scene->eatCanvas->visible());
     EXPECT_EQ(captures(), 1u);
@@ -88,7 +88,7 @@ TEST_P(BiteEating, AtStepFortyAMissReturnsToThirtyNineWithoutANewPicture) {
 
     // The button, still shown, starts a new round of bites.
     tapNode(scene->eatAgainButton);
-    EXPECT_EQ(scene->stepIndex, 39);
+    EXPECT_EQ(scene->stepIndex, Step::kBite);
     EXPECT_EQ(captures(), 2u);
     EXPECT_EQ(bitten(), 0);
 }
@@ -98,7 +98,7 @@ TEST_P(BiteEating, TheButtonAtStepFortyStartsAFreshRound) {
     biteAllFrom(0);
     wait(1.1);
     tapNode(scene->eatAgainButton);
-    EXPECT_EQ(scene->stepIndex, 39);
+    EXPECT_EQ(scene->stepIndex, Step::kBite);
     EXPECT_EQ(captures(), 2u);
     EXPECT_TRUE(scene->eatCanvas->visible());
     EXPECT_FALSE(scene->eatAgainButton->visible());
@@ -108,7 +108,7 @@ TEST_P(BiteEating, TheButtonAtStepFortyStartsAFreshRound) {
         EXPECT_FALSE(piece.sprite->visible()) << piece.sprite->name();
     wait(1.6);  // the menu bar's animation holds touches off
     biteAllFrom(0);
-    EXPECT_EQ(scene->stepIndex, 40);
+    EXPECT_EQ(scene->stepIndex, Step::kAllBitten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, BiteEating, ::testing::ValuesIn(kBitingDishes), dishName);
@@ -128,7 +128,7 @@ TEST_P(SevPuriBites, TheTwoSpotsOnOnePointNeedTwoBites) {
     EXPECT_EQ(scene->biteSpots[10]->tag(), 2);
     EXPECT_EQ(bitten(), 11);
     biteAllFrom(11);
-    EXPECT_EQ(scene->stepIndex, 40);
+    EXPECT_EQ(scene->stepIndex, Step::kAllBitten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, SevPuriBites, ::testing::Values(kDishes[2]), dishName);
@@ -139,7 +139,7 @@ using DahiPuriBites = EatingTest;
 TEST_P(DahiPuriBites, StepsThirtyNineAndFortyAnswerNoTouch) {
     servePlate();
     const unsigned draws = scene->eatCanvas->drawCount();
-    for (int step : {39, 40}) {
+    for (int step : {Step::kBite, Step::kAllBitten}) {
         scene->stepIndex = step;
         for (int n : {1, 2, 3}) tapNode(puri(n));
         scene->eatAgainButton->setPosition(design({568, 320}));

@@ -36,7 +36,7 @@ inline void setOutPlate(AssemblyScene& scene) {
         piece.sprite->setVisible(true);
         piece.sprite->setScale(piece.servedScale * scene.minScale);
     }
-    scene.stepIndex = 0;
+    scene.stepIndex = Step::kNone;
 }
 
 // An assembly scene whose plate is set out as the last topping leaves it, so that eating can
@@ -45,7 +45,7 @@ class EatingTest : public AssemblyTest {
   protected:
     // Waits for the opening break to end, then sets the plate out.
     void servePlate() {
-        ASSERT_TRUE(untilStep(1));
+        ASSERT_TRUE(untilStep(Step::kPourPotato));
         setOutPlate(*scene);
     }
 

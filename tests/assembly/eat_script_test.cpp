@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "assembly/assembly_steps.h"
 #include "tests/support/headless_program.h"
 
 #ifdef CHAAT_BINARY
 
 namespace {
+
+using assembly::Step;
 
 // Every value of `field` in the trace lines of event `ev`, in order.
 std::vector<int> values(const std::string& trace, const std::string& ev, const std::string& field) {
@@ -65,7 +68,7 @@ class EatScriptTest : public ::testing::TestWithParam<EatScript> {
         std::vector<int> steps;
         bool served = false;
         for (int step : values(trace, "step", "stepIndex")) {
-            served = served || step == 39;
+            served = served || step == Step::kBite;
             if (served && (steps.empty() || steps.back() != step)) steps.push_back(step);
         }
         return steps;
@@ -81,7 +84,8 @@ TEST_P(EatScriptTest, ThePlateIsEatenToTheEndAndServedAgain) {
     if (played.empty()) GTEST_SKIP() << "no course script for " << c.dish << " yet";
     play(played);
     if (c.biteSpots == 0) {
-        EXPECT_EQ(eatingSteps(), (std::vector<int>{39, 50, 51, 50, 51}));
+        EXPECT_EQ(eatingSteps(), (std::vector<int>{Step::kBite, Step::kEatByTap, Step::kEatAgain,
+                                                   Step::kEatByTap, Step::kEatAgain}));
         EXPECT_EQ(occurrences(trace, "\"file\":\"eat 2.mp3\""), 6u);
         return;
     }
@@ -91,7 +95,8 @@ TEST_P(EatScriptTest, ThePlateIsEatenToTheEndAndServedAgain) {
         for (int spot = 0; spot < c.biteSpots; ++spot) expected.push_back(spot);
     EXPECT_EQ(values(trace, "bite", "spot"), expected);
     EXPECT_EQ(occurrences(trace, "\"ev\":\"capture\""), 1u);
-    EXPECT_EQ(eatingSteps(), (std::vector<int>{39, 40, 39, 40}));
+    EXPECT_EQ(eatingSteps(),
+              (std::vector<int>{Step::kBite, Step::kAllBitten, Step::kBite, Step::kAllBitten}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, EatScriptTest,

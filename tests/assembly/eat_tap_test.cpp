@@ -6,12 +6,12 @@ using TapEating = EatingTest;
 
 TEST_P(TapEating, TheTapToEatPopUpOpensEatingAfterFourPointFourSeconds) {
     servePlate();
-    scene->stepIndex = 39;
+    scene->stepIndex = Step::kBite;
     const double opened = now();
     scene->InstructionCall();
     EXPECT_EQ(scene->taskLabel->text(), "Tap to Eat...");
     EXPECT_FALSE(scene->touchListener->enabled());
-    ASSERT_TRUE(untilStep(50, 6));
+    ASSERT_TRUE(untilStep(Step::kEatByTap, 6));
     EXPECT_NEAR(now() - opened, 4.4, 1.5 / 60);
     EXPECT_TRUE(scene->touchListener->enabled());
 }
@@ -19,7 +19,7 @@ TEST_P(TapEating, TheTapToEatPopUpOpensEatingAfterFourPointFourSeconds) {
 TEST_P(TapEating, TheButtonComesOneSecondAfterTheTapThatEatsTheLastPuri) {
     servePlate();
     scene->Eat_Puri();
-    ASSERT_EQ(scene->stepIndex, 50);
+    ASSERT_EQ(scene->stepIndex, Step::kEatByTap);
 
     // Left puri, then the middle one, then the table: every tap a good second apart.
     tapNode(puri(1));
@@ -28,7 +28,7 @@ TEST_P(TapEating, TheButtonComesOneSecondAfterTheTapThatEatsTheLastPuri) {
     wait(1.5);
     tap(design({1050, 60}));
     wait(1.5);
-    EXPECT_EQ(scene->stepIndex, 50) << "two puris eaten: no button";
+    EXPECT_EQ(scene->stepIndex, Step::kEatByTap) << "two puris eaten: no button";
     EXPECT_EQ(scene->eatAgainButton->position(), design({568, 750}));
     EXPECT_EQ(scene->eatAgainButton->runningActionCount(), 0u);
     EXPECT_EQ(eatSounds(), 2u);
@@ -40,7 +40,7 @@ TEST_P(TapEating, TheButtonComesOneSecondAfterTheTapThatEatsTheLastPuri) {
     tapNode(puri(2));
     const double lastTap = now();
     EXPECT_EQ(flag(2), 1);
-    ASSERT_TRUE(untilStep(51, 2));
+    ASSERT_TRUE(untilStep(Step::kEatAgain, 2));
     EXPECT_NEAR(now() - lastTap, 1.0, 1.5 / 60);
     EXPECT_TRUE(scene->eatAgainButton->visible());
     wait(1.1);
@@ -56,7 +56,7 @@ TEST_P(TapEating, QuickTapsLeaveOneCheckDueOneSecondAfterTheFirst) {
         tapNode(puri(n));
         wait(0.3);
     }
-    ASSERT_TRUE(untilStep(51, 2));
+    ASSERT_TRUE(untilStep(Step::kEatAgain, 2));
     EXPECT_NEAR(now() - first, 1.0, 1.5 / 60);
 }
 
@@ -64,13 +64,13 @@ TEST_P(TapEating, AfterEatAgainEveryPuriMustBeEatenAgain) {
     servePlate();
     scene->Eat_Puri();
     for (int n : {1, 2, 3}) tapNode(puri(n));
-    ASSERT_TRUE(untilStep(51, 2));
+    ASSERT_TRUE(untilStep(Step::kEatAgain, 2));
     wait(1.1);
 
     tap(design({1050, 60}));
-    EXPECT_EQ(scene->stepIndex, 51) << "only the button answers at this step";
+    EXPECT_EQ(scene->stepIndex, Step::kEatAgain) << "only the button answers at this step";
     tapNode(scene->eatAgainButton);
-    EXPECT_EQ(scene->stepIndex, 50);
+    EXPECT_EQ(scene->stepIndex, Step::kEatByTap);
     EXPECT_FALSE(scene->eatAgainButton->visible());
     EXPECT_EQ(scene->eatAgainButton->position(), design({568, 750}));
     for (int n : {1, 2, 3}) EXPECT_EQ(flag(n), 0) << "puri " << n;
@@ -81,9 +81,9 @@ TEST_P(TapEating, AfterEatAgainEveryPuriMustBeEatenAgain) {
     tapNode(puri(3));
     tapNode(puri(1));
     wait(2);
-    EXPECT_EQ(scene->stepIndex, 50) << "one puri still on the plate";
+    EXPECT_EQ(scene->stepIndex, Step::kEatByTap) << "one puri still on the plate";
     tapNode(puri(2));
-    EXPECT_TRUE(untilStep(51, 2));
+    EXPECT_TRUE(untilStep(Step::kEatAgain, 2));
 }
 
 TEST_P(TapEating, AnEatenPuriCannotBeEatenTwice) {

@@ -19,15 +19,21 @@ TEST_P(FillingCourse, StepsOpenInOrderWithNothingOpenBetweenADropAndTheNextStep)
     wait(3);
     std::vector<int> seen;
     for (const StepChange& change : steps) seen.push_back(change.step);
-    const std::vector<int> expected = {0, 1, 0, 2, 0, 3, 0, 4, 0,  115, 0,  5, 0,
-                                       6, 0, 7, 0, 8, 0, 9, 0, 10, 0,   11, 0};
+    const std::vector<int> expected = {
+        Step::kNone, Step::kPourPotato,    Step::kNone, Step::kPourChickpea,
+        Step::kNone, Step::kPourOnion,     Step::kNone, Step::kTomatoScoop1,
+        Step::kNone, Step::kTomatoScoop2,  Step::kNone, Step::kSalt,
+        Step::kNone, Step::kPourCoriander, Step::kNone, Step::kMix,
+        Step::kNone, Step::kToPlate,       Step::kNone, Step::kMasalaLeft,
+        Step::kNone, Step::kMasalaMiddle,  Step::kNone, Step::kMasalaRight,
+        Step::kNone};
     EXPECT_EQ(seen, expected);
 }
 
 TEST_P(FillingCourse, StirringEndsEightSecondsAfterTheToolDropWhateverTheChildDoes) {
-    playCourse(7);
+    playCourse(Step::kMix);
     drag(scene->mixTool, scene->dropZone);
-    ASSERT_EQ(scene->stepIndex, 0);
+    ASSERT_EQ(scene->stepIndex, Step::kNone);
     const double dropped = steps.back().t;
 
     // Taps on everything in reach change nothing.
@@ -47,17 +53,17 @@ TEST_P(FillingCourse, StirringEndsEightSecondsAfterTheToolDropWhateverTheChildDo
     EXPECT_EQ(scene->mixTool->imageName(), "PP_Tool_1.png");
     EXPECT_FALSE(scene->alooInMix->visible());
     // The tool goes and the next button comes.
-    ASSERT_TRUE(untilStep(8, 5));
+    ASSERT_TRUE(untilStep(Step::kToPlate, 5));
     EXPECT_NEAR(now() - dropped, 8.0 + 2.3, 2 * kFrame);
     EXPECT_TRUE(scene->nextButton->visible());
 }
 
 TEST_P(FillingCourse, MasalaGoesOnlyOnTheAskedPuriAndThePortionGoesHome) {
-    playCourse(9);
+    playCourse(Step::kMasalaLeft);
     eng::Sprite* const targets[] = {scene->puri1, scene->puri3, scene->puri2};
     eng::Sprite* const wrong[] = {scene->puri2, scene->puri1, scene->puri1};
     for (int drop = 0; drop < 3; ++drop) {
-        const int step = 9 + drop;
+        const int step = Step::kMasalaLeft + drop;
         untilOffered(step);
         // Straight onto the wrong puri, passing over nothing else.
         drag(scene->mixBowl, wrong[drop], 1);
@@ -65,7 +71,7 @@ TEST_P(FillingCourse, MasalaGoesOnlyOnTheAskedPuriAndThePortionGoesHome) {
         EXPECT_EQ(scene->dragMode, step);
 
         drag(scene->mixBowl, targets[drop]);
-        EXPECT_EQ(scene->stepIndex, 0);
+        EXPECT_EQ(scene->stepIndex, Step::kNone);
         wait(1.6);
         const eng::Vec2 home = design(GetParam().masalaHomes[drop]);
         EXPECT_NEAR(scene->masalaPortion->position().x, home.x, 0.5f) << "drop " << drop;

@@ -2,13 +2,22 @@
 
 #include <string>
 
+#include "assembly/assembly_steps.h"
+#include "assembly/pani_steps.h"
 #include "tests/support/headless_program.h"
 
 #ifdef CHAAT_BINARY
 
 namespace {
 
+using assembly::PaniStep;
+using assembly::Step;
 using harness::occurrences;
+
+// The fragment of a step line of the trace that names `step`.
+std::string stepLine(int step) {
+    return "\"stepIndex\":" + std::to_string(step) + ",";
+}
 
 struct ScriptCase {
     const char* name;
@@ -34,7 +43,7 @@ TEST_P(PaniScriptTest, PlaysFromLaunchToTapToEat) {
     const auto entered = trace.find("\"ev\":\"scene\",\"name\":\"PaniPuri\"");
     ASSERT_NE(entered, std::string::npos);
     const std::string lines = trace.substr(entered);
-    EXPECT_EQ(occurrences(lines, "\"stepIndex\":12,"), c.waterStarts);
+    EXPECT_EQ(occurrences(lines, stepLine(PaniStep::kFlavourPopUp)), c.waterStarts);
     // After the third pour the reset button is parked off screen.
     const auto reset = lines.find("\"ev\":\"node\",\"name\":\"resetButton\"");
     ASSERT_NE(reset, std::string::npos);
@@ -42,7 +51,7 @@ TEST_P(PaniScriptTest, PlaysFromLaunchToTapToEat) {
         << lines.substr(reset, 120);
     EXPECT_NE(lines.find("\"ev\":\"node\",\"name\":\"taskLabel\",\"image\":\"Tap to Eat...\""),
               std::string::npos);
-    EXPECT_NE(lines.find("\"stepIndex\":50,"), std::string::npos);
+    EXPECT_NE(lines.find(stepLine(Step::kEatByTap)), std::string::npos);
     EXPECT_EQ(trace.find("\"ev\":\"missing-asset\""), std::string::npos);
 }
 

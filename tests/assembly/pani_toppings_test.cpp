@@ -14,13 +14,13 @@ struct ToppingCase {
 
 const ToppingCase kToppings[] = {
     {"onion",
-     16,
+     PaniStep::kOnionLeft,
      &AssemblyScene::onionBowl,
      &AssemblyScene::onionPiece,
      {&AssemblyScene::puriOnion1, &AssemblyScene::puriOnion3, &AssemblyScene::puriOnion2},
      {{445, 310}, {580, 250}, {680, 340}}},
     {"coriander",
-     28,
+     Step::kCorianderLeft,
      &AssemblyScene::bhajiBowl,
      &AssemblyScene::bhajiPiece,
      {&AssemblyScene::puriBhaji1, &AssemblyScene::puriBhaji3, &AssemblyScene::puriBhaji2},
@@ -42,16 +42,16 @@ class PaniToppings : public AssemblyTest {
     PaniPuri& pani() { return static_cast<PaniPuri&>(*scene); }
 
     void playWater() {
-        untilOffered(1);
+        untilOffered(Step::kPourPotato);
         pani().Show_Pani_Bowl();
-        ASSERT_TRUE(untilStep(13));
+        ASSERT_TRUE(untilStep(PaniStep::kChooseFlavour));
         tapNode(pani().paniBowl1);
         for (int round = 0; round < 3; ++round) {
-            ASSERT_TRUE(untilStep(14));
+            ASSERT_TRUE(untilStep(PaniStep::kDipSpoon));
             tapNode(pani().spoon);
             wait(1.05);
             tapNode(pani().spoon);
-            ASSERT_TRUE(runUntil([&] { return scene->stepIndex != 15; }, 5));
+            ASSERT_TRUE(runUntil([&] { return scene->stepIndex != PaniStep::kPourWater; }, 5));
         }
     }
 };
@@ -75,8 +75,8 @@ TEST_P(PaniToppings, OnlyTheAskedPuriTakesThePieceAndTheCoursesLeadToEating) {
             EXPECT_FALSE(onPuri->visible());
 
             drag(bowl, scene.get()->*kAsked[drop]);
-            EXPECT_EQ(scene->stepIndex, 0);
-            EXPECT_EQ(scene->dragMode, 0);
+            EXPECT_EQ(scene->stepIndex, Step::kNone);
+            EXPECT_EQ(scene->dragMode, Step::kNone);
             EXPECT_TRUE(onPuri->visible());
             const eng::Vec2 at = design(course.setDown[drop]);
             EXPECT_NEAR(piece->position().x, at.x, 0.5f);
@@ -84,7 +84,7 @@ TEST_P(PaniToppings, OnlyTheAskedPuriTakesThePieceAndTheCoursesLeadToEating) {
         }
     }
     // The coriander bowl leaves, and then the plate is offered for eating.
-    ASSERT_TRUE(untilStep(39, 3));
+    ASSERT_TRUE(untilStep(Step::kBite, 3));
     ASSERT_TRUE(runUntil([&] { return scene->taskBoard->scale() > 0; }, 3));
     EXPECT_EQ(scene->taskLabel->text(), "Tap to Eat...");
     // One burst ends the water, one each topping course.

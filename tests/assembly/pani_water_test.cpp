@@ -38,25 +38,25 @@ class PaniWater : public AssemblyTest {
     }
 
     void openWater() {
-        untilOffered(1);
+        untilOffered(Step::kPourPotato);
         pani().Show_Pani_Bowl();
-        ASSERT_TRUE(untilStep(13));
+        ASSERT_TRUE(untilStep(PaniStep::kChooseFlavour));
     }
     // Chooses a flavour and waits until the spoon is offered.
     void chooseAndWait(int flavour) {
         tapNode(bowl(flavour));
         ASSERT_EQ(pani().paniFlavour, flavour);
-        ASSERT_TRUE(untilStep(14));
+        ASSERT_TRUE(untilStep(PaniStep::kDipSpoon));
     }
     void dip() {
         tapNode(pani().spoon);
-        ASSERT_EQ(scene->stepIndex, 15);
+        ASSERT_EQ(scene->stepIndex, PaniStep::kPourWater);
         wait(1.05);
     }
     // Pours and waits until the spoon is back and the next round (or the end) has opened.
     void pour() {
         tapNode(pani().spoon);
-        ASSERT_TRUE(runUntil([&] { return scene->stepIndex != 15; }, 5));
+        ASSERT_TRUE(runUntil([&] { return scene->stepIndex != PaniStep::kPourWater; }, 5));
     }
     double lastChangeTo(int step) const {
         for (auto it = steps.rbegin(); it != steps.rend(); ++it)
@@ -74,7 +74,7 @@ class PaniWater : public AssemblyTest {
 };
 
 TEST_P(PaniWater, BowlsWaitForThePopUpThenTheFirstBowlHitInOrderIsTaken) {
-    untilOffered(1);
+    untilOffered(Step::kPourPotato);
     pani().Show_Pani_Bowl();
     ASSERT_TRUE(runUntil([&] { return scene->taskBoard->scale() > 0; }, 5));
     EXPECT_EQ(scene->taskLabel->text(), "Choose Your Favorite \nFlavor of Pani...");
@@ -93,13 +93,13 @@ TEST_P(PaniWater, BowlsWaitForThePopUpThenTheFirstBowlHitInOrderIsTaken) {
         if (c.stackedOn > 1) {
             pani().Show_Pani_Bowl();
         }
-        ASSERT_TRUE(untilStep(13));
+        ASSERT_TRUE(untilStep(PaniStep::kChooseFlavour));
         wait(0.1);
         for (int later = c.stackedOn + 1; later <= 3; ++later)
             bowl(later)->setPosition(bowl(c.stackedOn)->position());
         tapNode(bowl(c.stackedOn));
         EXPECT_EQ(pani().paniFlavour, c.expected);
-        EXPECT_EQ(scene->stepIndex, 0);
+        EXPECT_EQ(scene->stepIndex, Step::kNone);
     }
 }
 
@@ -108,7 +108,7 @@ TEST_P(PaniWater, ASpoonTapWithinASecondOfTheDipDoesNothing) {
     chooseAndWait(1);
     const std::size_t before = pickUps();
     tapNode(pani().spoon);
-    EXPECT_EQ(scene->stepIndex, 15);
+    EXPECT_EQ(scene->stepIndex, PaniStep::kPourWater);
     EXPECT_TRUE(pani().spoonPani->visible());
     wait(0.9);
     const eng::Vec2 rest = pani().spoon->position();
@@ -122,7 +122,7 @@ TEST_P(PaniWater, ASpoonTapWithinASecondOfTheDipDoesNothing) {
     EXPECT_EQ(pickUps(), before + 2);
     pour();
     EXPECT_EQ(pani().fillPuriIndex, 2);
-    EXPECT_EQ(scene->stepIndex, 14);
+    EXPECT_EQ(scene->stepIndex, PaniStep::kDipSpoon);
 }
 
 TEST_P(PaniWater, DipsShrinkTheChosenWaterAndTheResetButtonStartsAfresh) {
@@ -141,7 +141,7 @@ TEST_P(PaniWater, DipsShrinkTheChosenWaterAndTheResetButtonStartsAfresh) {
 
     // The spoon is full for the third puri when the child restarts.
     tapNode(pani().resetButton);
-    EXPECT_EQ(scene->stepIndex, 12);
+    EXPECT_EQ(scene->stepIndex, PaniStep::kFlavourPopUp);
     for (int flavour = 1; flavour <= 3; ++flavour)
         EXPECT_FLOAT_EQ(water(flavour)->scale(), 1) << flavour;
     for (eng::Sprite* puri : {scene->puri1, scene->puri2, scene->puri3})
@@ -152,7 +152,7 @@ TEST_P(PaniWater, DipsShrinkTheChosenWaterAndTheResetButtonStartsAfresh) {
     expectAt(scene->puri3, {575, 230}, "puri3 slid in again");
 
     // The flavour is asked for again, and the phase runs through from the start.
-    ASSERT_TRUE(untilStep(13));
+    ASSERT_TRUE(untilStep(PaniStep::kChooseFlavour));
     EXPECT_EQ(scene->taskLabel->text(), "Choose Your Favorite \nFlavor of Pani...");
     chooseAndWait(3);
     for (int round = 0; round < 3; ++round) {
@@ -169,18 +169,19 @@ TEST_P(PaniWater, ARestartWhileTheOtherBowlsLeaveBringsNoSpoon) {
     tapNode(bowl(1));
     wait(0.5);
     tapNode(pani().resetButton);
-    EXPECT_EQ(scene->stepIndex, 12);
+    EXPECT_EQ(scene->stepIndex, PaniStep::kFlavourPopUp);
     wait(1);
-    EXPECT_EQ(scene->stepIndex, 12) << "the interrupted choice still brought the spoon";
+    EXPECT_EQ(scene->stepIndex, PaniStep::kFlavourPopUp)
+        << "the interrupted choice still brought the spoon";
     EXPECT_GT(pani().spoon->position().x, 1900.0f);
-    ASSERT_TRUE(untilStep(13));
+    ASSERT_TRUE(untilStep(PaniStep::kChooseFlavour));
     wait(0.5);
     // All three bowls are back at rest, and nothing else fires.
     expectAt(bowl(1), {960, 208}, "bowl 1");
     expectAt(bowl(2), {196, 400}, "bowl 2");
     expectAt(bowl(3), {196, 208}, "bowl 3");
     wait(3);
-    EXPECT_EQ(scene->stepIndex, 13);
+    EXPECT_EQ(scene->stepIndex, PaniStep::kChooseFlavour);
     EXPECT_GT(pani().spoon->position().x, 1900.0f);
 }
 
@@ -191,7 +192,7 @@ TEST_P(PaniWater, AfterTheThirdPourTheBowlAndSpoonLeaveThenPraiseAndTheOnionBowl
         dip();
         pour();
     }
-    ASSERT_EQ(scene->stepIndex, 0);
+    ASSERT_EQ(scene->stepIndex, Step::kNone);
     const double filled = lastChangeTo(0);
     EXPECT_GT(pani().resetButton->position().x, 1900.0f);
     EXPECT_FALSE(scene->hintHand->visible());
@@ -218,7 +219,7 @@ TEST_P(PaniWater, AfterTheThirdPourTheBowlAndSpoonLeaveThenPraiseAndTheOnionBowl
     EXPECT_TRUE(praised);
 
     // The onion bowl comes in, full, and the first onion is asked for.
-    ASSERT_TRUE(untilStep(16, 5));
+    ASSERT_TRUE(untilStep(PaniStep::kOnionLeft, 5));
     EXPECT_NEAR(now() - filled, 2 + 0.7 + 1.5, 2 * kFrame);
     expectAt(scene->onionBowl, {186, 238}, "the onion bowl");
     EXPECT_FLOAT_EQ(scene->onionInBowl->scale(), 1);
@@ -233,7 +234,7 @@ TEST_P(PaniWater, EachFlavourFillsThePurisLeftMiddleRightWithItsOwnPicture) {
             openWater();
         else
             pani().Show_Pani_Bowl();
-        ASSERT_TRUE(untilStep(13));
+        ASSERT_TRUE(untilStep(PaniStep::kChooseFlavour));
         chooseAndWait(c.flavour);
         EXPECT_EQ(pani().spoonPani->imageName(), c.spoonWater);
         // The other two bowls have left; the chosen one stays.

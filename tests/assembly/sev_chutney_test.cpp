@@ -9,7 +9,7 @@ class SevChutneys : public SevTest {
         startToppings();
         playTopping(kSevCourses[kOnionCourse]);
         playTopping(kSevCourses[kTomatoCourse]);
-        ASSERT_TRUE(untilStep(18));
+        ASSERT_TRUE(untilStep(SevStep::kTamarindDip));
     }
     std::string burstAt(eng::Vec2 designPoint) const {
         const eng::Vec2 at = design(designPoint);
@@ -25,7 +25,7 @@ TEST_P(SevChutneys, TheSpoonCanBeDippedWhileItStillSlidesIn) {
     ASSERT_LT(sev().spoon->position().x, restX) << "the spoon should still be on its way";
     ASSERT_GT(sev().spoon->position().x, design({-600, 200}).x);
     tapNode(sev().spoon);
-    EXPECT_EQ(scene->stepIndex, 19);
+    EXPECT_EQ(scene->stepIndex, SevStep::kTamarindServe);
     EXPECT_TRUE(sev().spoonImli->visible());
     wait(0.6);
     EXPECT_FLOAT_EQ(sev().imliInBowl->scale(), 0.9f);
@@ -34,7 +34,7 @@ TEST_P(SevChutneys, TheSpoonCanBeDippedWhileItStillSlidesIn) {
 
 TEST_P(SevChutneys, ASecondTapDuringADeliverySendsTheSpoonOnToTheNextPuriAtOnce) {
     reachChutneys();
-    untilOffered(18);
+    untilOffered(SevStep::kTamarindDip);
     tapNode(sev().spoon);
     wait(1);
     tapNode(sev().spoon);
@@ -45,7 +45,7 @@ TEST_P(SevChutneys, ASecondTapDuringADeliverySendsTheSpoonOnToTheNextPuriAtOnce)
     tapNode(sev().spoon);
     EXPECT_EQ(sev().imliSpoonState, 3) << "the second tap should serve the next puri";
     EXPECT_EQ(pickUps(), sounds + 1);
-    EXPECT_EQ(scene->stepIndex, 19);
+    EXPECT_EQ(scene->stepIndex, SevStep::kTamarindServe);
 
     // Each tap fills its own puri, a second after it.
     wait(1.3 - (now() - second) + kFrame);
@@ -54,13 +54,13 @@ TEST_P(SevChutneys, ASecondTapDuringADeliverySendsTheSpoonOnToTheNextPuriAtOnce)
     EXPECT_FLOAT_EQ(sev().puriImli2->scale(), 0.0f);
 
     // One more dip and delivery serves the last puri and ends the tamarind.
-    ASSERT_TRUE(untilStep(18, 3));
+    ASSERT_TRUE(untilStep(SevStep::kTamarindDip, 3));
     wait(1);
     tapNode(sev().spoon);
     wait(1);
     tapNode(sev().spoon);
     EXPECT_EQ(sev().imliSpoonState, 333);
-    ASSERT_TRUE(untilStep(20, 5));
+    ASSERT_TRUE(untilStep(SevStep::kGarlicDip, 5));
     EXPECT_FLOAT_EQ(sev().puriImli2->scale(), 0.8f);
 }
 
@@ -74,9 +74,9 @@ struct Handover {
 
 TEST_P(SevChutneys, AfterTheThirdDeliveryTheSpoonComesHomeThenTheChutneyEndsAndTheNextBowlComes) {
     const Handover handovers[] = {
-        {0, &SevPuri::garlicBowlFront, {186, 238}, 20},
-        {1, &SevPuri::greenBowlFront, {186, 238}, 23},
-        {2, &SevPuri::sevBowl, {186, 230}, 25},
+        {0, &SevPuri::garlicBowlFront, {186, 238}, SevStep::kGarlicDip},
+        {1, &SevPuri::greenBowlFront, {186, 238}, SevStep::kGreenDip},
+        {2, &SevPuri::sevBowl, {186, 230}, Step::kSevLeft},
     };
     reachChutneys();
     for (const Handover& h : handovers) {
@@ -129,7 +129,7 @@ TEST_P(SevChutneys, AfterTheThirdDeliveryTheSpoonComesHomeThenTheChutneyEndsAndT
 // chutney must still end once, or the next one would start over and over.
 TEST_P(SevChutneys, QuickTapsServeEveryPuriAndTheChutneyEndsOnce) {
     reachChutneys();
-    untilOffered(18);
+    untilOffered(SevStep::kTamarindDip);
     tapNode(sev().spoon);
     wait(1);
     const std::size_t from = lines.size();
@@ -143,7 +143,7 @@ TEST_P(SevChutneys, QuickTapsServeEveryPuriAndTheChutneyEndsOnce) {
     tapNode(sev().spoon);
     EXPECT_EQ(pickUps(), sounds + 1);
     EXPECT_EQ(sev().imliSpoonState, 333);
-    ASSERT_TRUE(untilStep(20, 5));
+    ASSERT_TRUE(untilStep(SevStep::kGarlicDip, 5));
     wait(4);
     EXPECT_EQ(linesWith(burstAt({564, 288}), from).size(), 1u);
     EXPECT_EQ(linesWith("\"file\":\"all star .mp3\"", from).size(), 1u);

@@ -20,22 +20,22 @@ struct SevCourse {
 
 inline const SevCourse kSevCourses[] = {
     {"onion",
-     12,
+     SevStep::kOnionLeft,
      &SevPuri::onionBowl,
      &SevPuri::onionInBowl,
      {&SevPuri::puriOnion1, &SevPuri::puriOnion3, &SevPuri::puriOnion2}},
     {"tomato",
-     15,
+     SevStep::kTomatoLeft,
      &SevPuri::tomatoBowl,
      &SevPuri::tomatoInBowl,
      {&SevPuri::puriTomato1, &SevPuri::puriTomato3, &SevPuri::puriTomato2}},
     {"sev",
-     25,
+     Step::kSevLeft,
      &SevPuri::sevBowl,
      &SevPuri::sevInBowl,
      {&SevPuri::puriSev1, &SevPuri::puriSev3, &SevPuri::puriSev2}},
     {"coriander",
-     28,
+     Step::kCorianderLeft,
      &SevPuri::bhajiBowl,
      &SevPuri::bhajiInBowl,
      {&SevPuri::puriBhaji1, &SevPuri::puriBhaji3, &SevPuri::puriBhaji2}},
@@ -54,17 +54,17 @@ struct SevChutney {
 
 inline const SevChutney kSevChutneys[] = {
     {"tamarind",
-     18,
+     SevStep::kTamarindDip,
      &SevPuri::imliSpoonState,
      &SevPuri::spoonImli,
      {&SevPuri::puriImli1, &SevPuri::puriImli3, &SevPuri::puriImli2}},
     {"garlic",
-     20,
+     SevStep::kGarlicDip,
      &SevPuri::garlicSpoonState,
      &SevPuri::spoonGarlic,
      {&SevPuri::puriGarlic1, &SevPuri::puriGarlic3, &SevPuri::puriGarlic2}},
     {"green",
-     23,
+     SevStep::kGreenDip,
      &SevPuri::greenSpoonState,
      &SevPuri::spoonGreen,
      {&SevPuri::puriGreen1, &SevPuri::puriGreen3, &SevPuri::puriGreen2}},
@@ -82,7 +82,7 @@ class SevTest : public AssemblyTest {
     // Straight to the toppings: once the opening has brought the first bowl, the scene is
     // handed the plate as the masala course leaves it (Show_Pani_Bowl called directly).
     void startToppings() {
-        ASSERT_TRUE(untilStep(1));
+        ASSERT_TRUE(untilStep(Step::kPourPotato));
         wait(3);
         sev().Show_Pani_Bowl();
     }

@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "assembly/assembly_steps.h"
+#include "assembly/sev_steps.h"
 #include "tests/support/headless_program.h"
 
 #ifdef CHAAT_BINARY
 
 namespace {
+
+using assembly::SevStep;
+using assembly::Step;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -50,12 +55,27 @@ TEST(SevPuriPlaythrough, ReachesTheTapToEatPopUpThroughEveryToppingInOrder) {
         if (has(line, "\"ev\":\"scene\"")) inScene = has(line, "\"name\":\"SevPuri\"");
         if (!inScene || !has(line, "\"ev\":\"step\"")) continue;
         const int step = stepOf(line);
-        if (step == 39 && popUpStep < 0) popUpStep = stampOf(line);
-        if (step != 0 && (steps.empty() || steps.back() != step)) steps.push_back(step);
+        if (step == Step::kBite && popUpStep < 0) popUpStep = stampOf(line);
+        if (step != Step::kNone && (steps.empty() || steps.back() != step)) steps.push_back(step);
     }
-    const std::vector<int> expected = {1,  2,  3,  4,  115, 5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                       15, 16, 17, 18, 19,  18, 19, 18, 19, 20, 21, 20, 21, 20, 21,
-                                       23, 24, 23, 24, 23,  24, 25, 26, 27, 28, 29, 30, 39};
+    // clang-format off
+    const std::vector<int> expected = {
+        Step::kPourPotato, Step::kPourChickpea, Step::kPourOnion, Step::kTomatoScoop1,
+        Step::kTomatoScoop2, Step::kSalt, Step::kPourCoriander, Step::kMix, Step::kToPlate,
+        Step::kMasalaLeft, Step::kMasalaMiddle, Step::kMasalaRight,
+        SevStep::kOnionLeft, SevStep::kOnionMiddle, SevStep::kOnionRight,
+        SevStep::kTomatoLeft, SevStep::kTomatoMiddle, SevStep::kTomatoRight,
+        SevStep::kTamarindDip, SevStep::kTamarindServe, SevStep::kTamarindDip,
+        SevStep::kTamarindServe, SevStep::kTamarindDip, SevStep::kTamarindServe,
+        SevStep::kGarlicDip, SevStep::kGarlicServe, SevStep::kGarlicDip,
+        SevStep::kGarlicServe, SevStep::kGarlicDip, SevStep::kGarlicServe,
+        SevStep::kGreenDip, SevStep::kGreenServe, SevStep::kGreenDip,
+        SevStep::kGreenServe, SevStep::kGreenDip, SevStep::kGreenServe,
+        Step::kSevLeft, Step::kSevMiddle, Step::kSevRight,
+        Step::kCorianderLeft, Step::kCorianderMiddle, Step::kCorianderRight,
+        Step::kBite,
+    };
+    // clang-format on
     EXPECT_EQ(steps, expected);
 
     // The pop-up opens a second after step 39, as the coriander bowl has left, with its text.

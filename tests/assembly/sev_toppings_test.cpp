@@ -40,7 +40,7 @@ TEST_P(SevToppings, EveryCourseTakesItsDropsOnlyOnTheLeftThenTheMiddleThenTheRig
 
             const std::size_t before = lines.size();
             drag(sev().*course.bowl, puri(drop));
-            ASSERT_EQ(scene->stepIndex, 0) << course.name << " drop " << drop;
+            ASSERT_EQ(scene->stepIndex, Step::kNone) << course.name << " drop " << drop;
             EXPECT_TRUE((sev().*course.onPuri[drop])->visible()) << course.name << " drop " << drop;
             if (drop < 2) continue;
 
@@ -80,7 +80,7 @@ TEST_P(SevToppings, ThePlateSlidesToTheFrontAndTheOnionBowlComesInFull) {
         EXPECT_TRUE(near(sprite->position(), row.at)) << sprite->name();
     }
     EXPECT_TRUE(sev().puriMasala3->visible());
-    ASSERT_TRUE(untilStep(12, 2));
+    ASSERT_TRUE(untilStep(SevStep::kOnionLeft, 2));
     EXPECT_TRUE(near(sev().onionBowl->position(), {186, 238}));
     EXPECT_FLOAT_EQ(sev().onionInBowl->scale(), 1.0f);
     EXPECT_EQ(sev().imliSpoonState, 1);
@@ -89,7 +89,7 @@ TEST_P(SevToppings, ThePlateSlidesToTheFrontAndTheOnionBowlComesInFull) {
 TEST_P(SevToppings, TheTomatoBowlComesWithChoppedTomato) {
     startToppings();
     playTopping(kSevCourses[kOnionCourse]);
-    ASSERT_TRUE(untilStep(15));
+    ASSERT_TRUE(untilStep(SevStep::kTomatoLeft));
     EXPECT_EQ(sev().tomatoInBowl->imageName(), "Bowl_Tomatoe111.png");
     EXPECT_FLOAT_EQ(sev().tomatoInBowl->scale(), 1.0f);
     EXPECT_TRUE(near(sev().onionBowl->position(), {-600, 238}));
@@ -99,7 +99,7 @@ TEST_P(SevToppings, TheTomatoBowlComesWithChoppedTomato) {
 TEST_P(SevToppings, AFullPlateEndsWithTheTapToEatPopUp) {
     playCourse();
     playUpTo(kCorianderCourse + 1);
-    ASSERT_TRUE(untilStep(39, 5));
+    ASSERT_TRUE(untilStep(Step::kBite, 5));
     const double hidden = now();
     // The pop-up opens as the coriander bowl has left.
     ASSERT_TRUE(runUntil([&] { return sev().taskLabel->imageName() == "Tap to Eat..."; }, 2));

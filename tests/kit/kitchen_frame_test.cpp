@@ -3,10 +3,14 @@
 #include "app/launch_fixture.h"
 #include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/settings.h"
+#include "kit/frame_steps.h"
 #include "kit/kitchen_scene.h"
 #include "kit/praise_cycle.h"
 
 namespace {
+
+// The frame-only kitchen's own steps: one with the delayed pop-up, one with no pop-up.
+enum : int { kPopUpStep = 2, kQuietStep = 5 };
 
 // A kitchen with nothing but the frame: it notes when the frame hands over to it.
 class FrameKitchen : public kit::KitchenScene {
@@ -35,9 +39,9 @@ class FrameKitchen : public kit::KitchenScene {
     }
     bool requestsInterstitial() const override { return interstitial; }
     bool instructionFor(int step, Instruction& out) const override {
-        if (step == 2)
+        if (step == kPopUpStep)
             out = {"Add ingredient into \nPam and Mix it..", true};
-        else if (step == 39)
+        else if (step == kit::FrameStep::kTapToEat)
             out = {"Tap to Eat...", false};
         else
             return false;
@@ -257,7 +261,7 @@ TEST_F(KitchenFrameTest, MusicTwiceReturnsSettingAndPicture) {
 
 TEST_F(KitchenFrameTest, DelayedPopUpEndsAfterFivePointTwo) {
     startOpen();
-    kitchen->stepIndex = 2;
+    kitchen->stepIndex = kPopUpStep;
     const double t = now();
     kitchen->InstructionCall();
     EXPECT_FALSE(touchOn());
@@ -283,7 +287,7 @@ TEST_F(KitchenFrameTest, DelayedPopUpEndsAfterFivePointTwo) {
 
 TEST_F(KitchenFrameTest, ImmediatePopUpEatsAtFourPointFourAndDimsUntilFive) {
     startOpen();
-    kitchen->stepIndex = 39;
+    kitchen->stepIndex = kit::FrameStep::kTapToEat;
     const double t = now();
     kitchen->InstructionCall();
     EXPECT_EQ(kitchen->taskLabel->text(), "Tap to Eat...");
@@ -304,7 +308,7 @@ TEST_F(KitchenFrameTest, PopUpAtAnotherStepLeavesTouchAsItWas) {
     startOpen();
     for (bool on : {true, false}) {
         kitchen->TouchEnable(on);
-        kitchen->stepIndex = 5;
+        kitchen->stepIndex = kQuietStep;
         kitchen->InstructionCall();
         wait(6);
         EXPECT_EQ(touchOn(), on);
@@ -324,7 +328,7 @@ TEST_F(KitchenFrameTest, HintHandSwingsAndNextButtonOpensStepEight) {
     wait(1.1);
     EXPECT_NEAR(kitchen->hintHand->position().x, 930, 10);
     kitchen->Show_Next();
-    EXPECT_EQ(kitchen->stepIndex, 8);
+    EXPECT_EQ(kitchen->stepIndex, kit::FrameStep::kShowNext);
     EXPECT_TRUE(kitchen->nextButton->visible());
 }
 

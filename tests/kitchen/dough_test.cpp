@@ -14,7 +14,7 @@ class DoughTest : public KitchenTest {
     double toFlour() {
         toLineUpButton();
         const double tap = tapNode("nextButtonStill");
-        EXPECT_TRUE(untilStep(3, 10));
+        EXPECT_TRUE(untilStep(Step::kFlour, 10));
         return tap;
     }
 };
@@ -24,14 +24,14 @@ TEST_F(DoughTest, LineUpButtonOpensThePopUpThenBringsTheBowl) {
     toLineUpButton();
     const eng::Vec2 bowlAway = node("mixBowl")->position();
     const double tap = tapNode("nextButtonStill");
-    EXPECT_EQ(kitchen->stepIndex, 2);
+    EXPECT_EQ(kitchen->stepIndex, Step::kTaskPopUp);
     EXPECT_NEAR(firstTimeOf(sound("next.mp3"), tap), tap, kTol);
     ASSERT_TRUE(runUntil([&] { return now() >= tap + 6.75; }));
     // The pop-up is called 1.6 s after the tap; its board opens 0.8 s later.
     EXPECT_NEAR(firstTimeOf(sound("pop_up_open.mp3"), tap), tap + 2.4, kTol);
     expectAt(node("mixBowl")->position(), bowlAway);
-    ASSERT_TRUE(untilStep(3, 5));
-    EXPECT_NEAR(stepTime(3, tap), tap + 7.8, kTol);
+    ASSERT_TRUE(untilStep(Step::kFlour, 5));
+    EXPECT_NEAR(stepTime(Step::kFlour, tap), tap + 7.8, kTol);
     expectAt(node("mixBowl")->position(), stretched(568, 250));
     expectAt(node("mixBowlFront")->position(), stretched(568, 250));
     EXPECT_TRUE(kitchen->touchListener->enabled());
@@ -48,17 +48,18 @@ struct PowderCase {
 // Each powder: pour sounds at 0.5 s and 2 s after the drop, the layer full with a praise word at
 // 4 s, the dust hidden at 4.8 s, and the next object offered after the 1.5 s reset.
 TEST_F(DoughTest, PowdersPourOnTheirTimeline) {
-    constexpr PowderCase kCases[] = {{3, "flourBag", "flour.plist", "flourInBowl", 5},
-                                     {5, "saltShaker", "flour.plist", "saltInBowl", 6},
-                                     {6, "sujiBag", "Suji.plist", "sujiInBowl", 4}};
+    constexpr PowderCase kCases[] = {
+        {Step::kFlour, "flourBag", "flour.plist", "flourInBowl", Step::kSalt},
+        {Step::kSalt, "saltShaker", "flour.plist", "saltInBowl", Step::kSuji},
+        {Step::kSuji, "sujiBag", "Suji.plist", "sujiInBowl", Step::kWater}};
     start();
     toFlour();
     for (const PowderCase& c : kCases) {
         SCOPED_TRACE(c.container);
         untilOffered(c.step);
         const double drop = drag(c.container, "dropZone");
-        EXPECT_EQ(kitchen->stepIndex, 0);
-        EXPECT_EQ(kitchen->dragMode, 0);
+        EXPECT_EQ(kitchen->stepIndex, Step::kNone);
+        EXPECT_EQ(kitchen->dragMode, Step::kNone);
         ASSERT_TRUE(untilStep(c.nextStep, 8));
         const auto pours = timesOf(sound("add_powder.mp3"), drop);
         ASSERT_GE(pours.size(), 2u);
@@ -79,7 +80,7 @@ TEST_F(DoughTest, PowdersPourOnTheirTimeline) {
 TEST_F(DoughTest, PowderDustHidesAtFourPointEightSeconds) {
     start();
     toFlour();
-    untilOffered(3);
+    untilOffered(Step::kFlour);
     const double drop = drag("flourBag", "dropZone");
     ASSERT_TRUE(runUntil([&] { return now() >= drop + 4.7; }));
     ASSERT_NE(kitchen->particle, nullptr);
@@ -103,14 +104,16 @@ TEST_P(WaterTest, TapPoursWithTouchOffUntilTheSpoon) {
     const WaterCase& c = GetParam();
     start(c.window);
     toFlour();
-    for (int step : {3, 5, 6}) {
+    for (int step : {Step::kFlour, Step::kSalt, Step::kSuji}) {
         untilOffered(step);
-        const char* container = step == 3 ? "flourBag" : step == 5 ? "saltShaker" : "sujiBag";
+        const char* container = step == Step::kFlour  ? "flourBag"
+                                : step == Step::kSalt ? "saltShaker"
+                                                      : "sujiBag";
         drag(container, "dropZone");
     }
-    untilOffered(4);
+    untilOffered(Step::kWater);
     const double tap = tapNode("waterCupBack");
-    EXPECT_EQ(kitchen->stepIndex, 0);
+    EXPECT_EQ(kitchen->stepIndex, Step::kNone);
     EXPECT_FALSE(kitchen->touchListener->enabled());
     expectAt(node("waterCupBack")->position(), stretched(c.cupPlace.x, c.cupPlace.y));
     expectAt(node("waterStream")->position(), stretched(c.streamPlace.x, c.streamPlace.y));
@@ -128,10 +131,11 @@ TEST_P(WaterTest, TapPoursWithTouchOffUntilTheSpoon) {
     EXPECT_NEAR(now(), tap + 3.65, kTol);
     EXPECT_FALSE(node("waterStream")->visible());
     EXPECT_FALSE(kitchen->touchListener->enabled());
-    ASSERT_TRUE(untilStep(7, 2));
-    EXPECT_NEAR(stepTime(7, tap), tap + 4.8, kTol);
+    ASSERT_TRUE(untilStep(Step::kMix, 2));
+    EXPECT_NEAR(stepTime(Step::kMix, tap), tap + 4.8, kTol);
     EXPECT_TRUE(kitchen->touchListener->enabled());
-    EXPECT_NEAR(timesOf("\"ev\":\"touch\",\"enabled\":true", tap).front(), stepTime(7, tap), 0.001);
+    EXPECT_NEAR(timesOf("\"ev\":\"touch\",\"enabled\":true", tap).front(),
+                stepTime(Step::kMix, tap), 0.001);
     EXPECT_EQ(timesOf(sound("add_water.mp3"), tap).size(), 2u);
 }
 
@@ -147,16 +151,16 @@ TEST_F(DoughTest, MixingEndsInTheNextButtonSevenSecondsAfterTheSpoonDrop) {
     for (const char* container : {"flourBag", "saltShaker", "sujiBag"}) {
         ASSERT_TRUE(runUntil([&] { return node("hintHand")->visible(); }, 15));
         drag(container, "dropZone");
-        ASSERT_TRUE(runUntil([&] { return kitchen->stepIndex != 0; }, 8));
+        ASSERT_TRUE(runUntil([&] { return kitchen->stepIndex != Step::kNone; }, 8));
     }
-    untilOffered(4);
+    untilOffered(Step::kWater);
     tapNode("waterCupBack");
-    untilOffered(7);
+    untilOffered(Step::kMix);
     const double drop = drag("mixTool", "dropZone");
-    EXPECT_EQ(kitchen->stepIndex, 0);
+    EXPECT_EQ(kitchen->stepIndex, Step::kNone);
     EXPECT_TRUE(node("mixFrame")->visible());
-    ASSERT_TRUE(untilStep(8, 10));
-    EXPECT_NEAR(stepTime(8, drop), drop + 7.0, kTol);
+    ASSERT_TRUE(untilStep(Step::kToRolling, 10));
+    EXPECT_NEAR(stepTime(Step::kToRolling, drop), drop + 7.0, kTol);
     EXPECT_TRUE(node("nextButton")->visible());
     EXPECT_EQ(static_cast<eng::Sprite*>(node("mixFrame"))->imageName(), "Pan1_Mix_02.png");
     for (const char* layer : {"flourInBowl", "saltInBowl", "sujiInBowl", "waterInBowl"})

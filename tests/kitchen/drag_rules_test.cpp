@@ -7,21 +7,21 @@ class DragRulesTest : public KitchenTest {
         start();
         toLineUpButton();
         tapNode("nextButtonStill");
-        untilOffered(3);
+        untilOffered(Step::kFlour);
     }
     std::size_t pickUps() const { return timesOf(sound("10 - tools selcet.mp3")).size(); }
 };
 
 TEST_F(DragRulesTest, MissedDropLeavesTheBagUnderTheFingerWithTheDragArmed) {
     press(centreOf("flourBag"));
-    EXPECT_EQ(kitchen->dragMode, 3);
+    EXPECT_EQ(kitchen->dragMode, Step::kFlour);
     EXPECT_FALSE(node("hintHand")->visible());
     const eng::Vec2 shortOfBowl = stretched(900, 120);
     moveTo(shortOfBowl);
     release(shortOfBowl);
     expectAt(node("flourBag")->position(), shortOfBowl);
-    EXPECT_EQ(kitchen->dragMode, 3);
-    EXPECT_EQ(kitchen->stepIndex, 3);
+    EXPECT_EQ(kitchen->dragMode, Step::kFlour);
+    EXPECT_EQ(kitchen->stepIndex, Step::kFlour);
 
     // The next movement of a touch that began elsewhere brings the bag back under the finger.
     const eng::Vec2 elsewhere = stretched(1000, 80);
@@ -32,8 +32,8 @@ TEST_F(DragRulesTest, MissedDropLeavesTheBagUnderTheFingerWithTheDragArmed) {
 
     // And a drop from there still counts.
     moveTo(centreOf("dropZone"));
-    EXPECT_EQ(kitchen->dragMode, 0);
-    EXPECT_EQ(kitchen->stepIndex, 0);
+    EXPECT_EQ(kitchen->dragMode, Step::kNone);
+    EXPECT_EQ(kitchen->stepIndex, Step::kNone);
 }
 
 TEST_F(DragRulesTest, TouchingTheBagAgainRepeatsThePickUp) {
@@ -42,8 +42,8 @@ TEST_F(DragRulesTest, TouchingTheBagAgainRepeatsThePickUp) {
     const std::size_t first = pickUps();
     press(centreOf("flourBag"));
     EXPECT_EQ(pickUps(), first + 1);
-    EXPECT_EQ(kitchen->dragMode, 3);
-    EXPECT_EQ(kitchen->stepIndex, 3);
+    EXPECT_EQ(kitchen->dragMode, Step::kFlour);
+    EXPECT_EQ(kitchen->stepIndex, Step::kFlour);
 }
 
 TEST_F(DragRulesTest, PassingOverTheBowlPoursOnce) {
@@ -66,26 +66,28 @@ TEST_F(DragRulesTest, PassingOverTheBowlPoursOnce) {
     const std::size_t before = pickUps();
     tapNode("flourBag");
     EXPECT_EQ(pickUps(), before);
-    EXPECT_EQ(kitchen->dragMode, 0);
+    EXPECT_EQ(kitchen->dragMode, Step::kNone);
 }
 
 TEST_F(DragRulesTest, StepsWithoutABranchAcceptNothing) {
-    for (int step : {0, 1, 2, 24, 25}) {
+    for (int step :
+         {Step::kNone, Step::kLineUp, Step::kTaskPopUp, Step::kPuri2IntoPan, Step::kPuri1IntoPan}) {
         SCOPED_TRACE(step);
         kitchen->stepIndex = step;
         const std::size_t before = pickUps();
         for (const char* name : {"flourBag", "saltShaker", "puri1", "puri2", "roller"})
             tapNode(name);
         EXPECT_EQ(pickUps(), before);
-        EXPECT_EQ(kitchen->dragMode, 0);
+        EXPECT_EQ(kitchen->dragMode, Step::kNone);
     }
-    kitchen->stepIndex = 3;
-    for (int mode : {1, 4, 8, 11, 27}) {
+    kitchen->stepIndex = Step::kFlour;
+    for (int mode :
+         {Step::kLineUp, Step::kWater, Step::kToRolling, Step::kRollBall1, Step::kCarryPuris}) {
         kitchen->dragMode = mode;
         const eng::Vec2 bag = node("flourBag")->position();
         moveTo(stretched(100, 100));
         expectAt(node("flourBag")->position(), bag);
         EXPECT_EQ(kitchen->dragMode, mode);
     }
-    kitchen->dragMode = 0;
+    kitchen->dragMode = Step::kNone;
 }

@@ -14,7 +14,7 @@ std::string imageOf(eng::Node* node) {
 
 class FryingTest : public KitchenTest {
   protected:
-    void toKnob(int dish = 1) {
+    void toKnob(int dish = kit::kPaniPuri) {
         start({1136, 640}, dish);
         playDough();
         if (HasFatalFailure()) return;
@@ -36,7 +36,7 @@ TEST_F(FryingTest, FireTimelineFromTheKnobTap) {
     const double fire = tapNode("stoveKnob");
     EXPECT_TRUE(node("stoveFlame")->visible());
     EXPECT_EQ(imageOf(node("stoveKnobPanel")), "Stove_BT_BG_2.png");
-    EXPECT_EQ(kitchen->stepIndex, 0);
+    EXPECT_EQ(kitchen->stepIndex, Step::kNone);
 
     ASSERT_TRUE(runUntil([&] { return !kitchen->touchListener->enabled(); }, 3));
     EXPECT_NEAR(now(), fire + 1.5, kTol);
@@ -53,8 +53,8 @@ TEST_F(FryingTest, FireTimelineFromTheKnobTap) {
     EXPECT_EQ(node("panOil")->opacity(), 255);
     EXPECT_FALSE(node("panOilWaves")->visible());
 
-    ASSERT_TRUE(untilStep(23, 6));
-    EXPECT_NEAR(stepTime(23, fire), fire + 11.5, kTol);
+    ASSERT_TRUE(untilStep(Step::kRawPuris, 6));
+    EXPECT_NEAR(stepTime(Step::kRawPuris, fire), fire + 11.5, kTol);
     runner->frame();  // the clock's last tick may fall one frame after the puris are accepted
     EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "00:00");
     EXPECT_TRUE(kitchen->touchListener->enabled());
@@ -84,7 +84,7 @@ TEST_P(PuriOrderTest, PurisFryInAnyOrderWithOneRunOfTheStages) {
     toKnob();
     ASSERT_FALSE(HasFatalFailure());
     tapNode("stoveKnob");
-    ASSERT_TRUE(untilStep(23, 15));
+    ASSERT_TRUE(untilStep(Step::kRawPuris, 15));
     const auto pickUps = [&] { return timesOf(sound("10 - tools selcet.mp3")).size(); };
     std::vector<double> landings;
     for (int i = 0; i < 3; ++i) {
@@ -97,14 +97,14 @@ TEST_P(PuriOrderTest, PurisFryInAnyOrderWithOneRunOfTheStages) {
         dragFrom(ownPointOf(puri, waiting), "panDropZone");
         ASSERT_TRUE(runUntil([&] { return imageOf(node(puri)) == "pan_Puri1.png"; }, 1)) << puri;
         landings.push_back(now());
-        EXPECT_EQ(kitchen->stepIndex, 23);
+        EXPECT_EQ(kitchen->stepIndex, Step::kRawPuris);
         EXPECT_TRUE(node(std::string("bubble") + puri.back())->visible());
         EXPECT_EQ(node("hintHand")->visible(), i < 2 || puri != "puri1") << puri;
         // A puri already in the oil takes no second pick-up.
         const std::size_t before = pickUps();
         tapNode(puri);
         EXPECT_EQ(pickUps(), before) << puri;
-        EXPECT_EQ(kitchen->dragMode, 0);
+        EXPECT_EQ(kitchen->dragMode, Step::kNone);
         if (i == 0) wait(c.gapAfterFirst);
         if (i == 1) wait(c.gapAfterSecond);
     }
@@ -115,16 +115,16 @@ TEST_P(PuriOrderTest, PurisFryInAnyOrderWithOneRunOfTheStages) {
     EXPECT_FALSE(node("hintHand")->visible());
     for (const char* puri : {"puri1", "puri2", "puri3"})
         EXPECT_EQ(imageOf(node(puri)), "pan_Puri2.png");
-    ASSERT_TRUE(untilStep(26, 10));
-    EXPECT_NEAR(stepTime(26), stage2 + 8, kTol);
+    ASSERT_TRUE(untilStep(Step::kLadle, 10));
+    EXPECT_NEAR(stepTime(Step::kLadle), stage2 + 8, kTol);
     // Once the ladle has lifted the puris, a second run of the stages would offer it again.
-    untilOffered(26);
+    untilOffered(Step::kLadle);
     drag("fryToolBack", "dropZone");
     wait(8);
-    const double ladle = stepTime(26);
+    const double ladle = stepTime(Step::kLadle);
     for (const StepChange& s : steps) {
         if (s.t > ladle) {
-            EXPECT_NE(s.step, 26) << "the stages ran again at " << s.t;
+            EXPECT_NE(s.step, Step::kLadle) << "the stages ran again at " << s.t;
         }
     }
 }
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, PuriOrderTest,
                                            OrderCase{{"puri2", "puri1", "puri3"}, 0, 0, true}));
 
 struct DishCase {
-    int dish;
+    int dish;  // 0: none chosen
     const char* doneImage;
     const char* scene;  // null: no scene follows
 };
@@ -148,9 +148,9 @@ TEST_P(DishHandOffTest, EachDishGetsItsPuriAndItsScene) {
     toKnob(c.dish);
     ASSERT_FALSE(HasFatalFailure());
     tapNode("stoveKnob");
-    ASSERT_TRUE(untilStep(23, 15));
+    ASSERT_TRUE(untilStep(Step::kRawPuris, 15));
     for (const char* puri : {"puri3", "puri2", "puri1"}) drag(puri, "panDropZone");
-    ASSERT_TRUE(untilStep(26, 15));
+    ASSERT_TRUE(untilStep(Step::kLadle, 15));
     for (const char* puri : {"puri1", "puri2", "puri3"})
         EXPECT_EQ(imageOf(node(puri)), c.doneImage);
     playFromLadle();
@@ -167,7 +167,7 @@ TEST_P(DishHandOffTest, EachDishGetsItsPuriAndItsScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, DishHandOffTest,
-                         ::testing::Values(DishCase{1, "pan_Puri4.png", "PaniPuri"},
-                                           DishCase{2, "pan_Puri4.png", "DahiPuri"},
-                                           DishCase{3, "Sev_Puri.png", "SevPuri"},
+                         ::testing::Values(DishCase{kit::kPaniPuri, "pan_Puri4.png", "PaniPuri"},
+                                           DishCase{kit::kDahiPuri, "pan_Puri4.png", "DahiPuri"},
+                                           DishCase{kit::kSevPuri, "Sev_Puri.png", "SevPuri"},
                                            DishCase{0, "pan_Puri3.png", nullptr}));

@@ -13,10 +13,13 @@
 
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_runner.h"
+#include "kit/dish.h"
 #include "kit/level_index.h"
 #include "kit/scene_layer.h"
 #include "kitchen/play_area.h"
 #include "support/game_engine_harness.h"
+
+using kitchen::Step;
 
 // A headless engine over the game's own asset folder, a running PlayArea, every trace line,
 // and the moments at which the kitchen's step changed.
@@ -34,7 +37,7 @@ class KitchenTest : public ::testing::Test {
         ::unlink(settingsPath().c_str());
     }
 
-    void start(eng::Size window = {1136, 640}, int dish = 1) {
+    void start(eng::Size window = {1136, 640}, int dish = kit::kPaniPuri) {
         engine = harness::gameEngine(window, settingsPath(), lines);
         Level_Index = dish;
         kitchen = kit::SceneLayer::create<PlayArea>();
@@ -117,9 +120,9 @@ class KitchenTest : public ::testing::Test {
         double dropped = -1;
         for (int i = 1; i <= 4; ++i) {
             const double t = now();
-            const bool armed = kitchen->dragMode != 0;
+            const bool armed = kitchen->dragMode != Step::kNone;
             moveTo(from + (to - from) * (i / 4.0f));
-            if (armed && kitchen->dragMode == 0 && dropped < 0) dropped = t;
+            if (armed && kitchen->dragMode == Step::kNone && dropped < 0) dropped = t;
             if (dropped < 0 && i == 4) dropped = t;
         }
         release(to);
@@ -170,7 +173,7 @@ class KitchenTest : public ::testing::Test {
 
     // Skips the advertisement break and the line-up up to the button that starts the work.
     void toLineUpButton() {
-        ASSERT_TRUE(untilStep(1, 10));
+        ASSERT_TRUE(untilStep(Step::kLineUp, 10));
         ASSERT_TRUE(runUntil([&] { return node("nextButtonStill")->visible(); }, 10));
         ASSERT_TRUE(runUntil([&] { return kitchen->touchListener->enabled(); }, 10));
     }
@@ -186,26 +189,29 @@ class KitchenTest : public ::testing::Test {
         toLineUpButton();
         tapNode("nextButtonStill");
         for (auto [step, container] :
-             {std::pair{3, "flourBag"}, std::pair{5, "saltShaker"}, std::pair{6, "sujiBag"}}) {
+             {std::pair{Step::kFlour, "flourBag"}, std::pair{Step::kSalt, "saltShaker"},
+              std::pair{Step::kSuji, "sujiBag"}}) {
             untilOffered(step);
             drag(container, "dropZone");
         }
-        untilOffered(4);
+        untilOffered(Step::kWater);
         tapNode("waterCupBack");
-        untilOffered(7);
+        untilOffered(Step::kMix);
         drag("mixTool", "dropZone");
-        ASSERT_TRUE(untilStep(8, 10));
+        ASSERT_TRUE(untilStep(Step::kToRolling, 10));
     }
     // Returns the moments of the three taps on the pin.
     std::vector<double> playRolling() {
         std::vector<double> pinTaps;
         tapNode("nextButton");
         for (auto [take, roll, dish] :
-             {std::tuple{9, 11, 12}, std::tuple{13, 14, 15}, std::tuple{16, 17, 18}}) {
+             {std::tuple{Step::kBall1ToBoard, Step::kRollBall1, Step::kPuri1ToDish},
+              std::tuple{Step::kBall2ToBoard, Step::kRollBall2, Step::kPuri2ToDish},
+              std::tuple{Step::kBall3ToBoard, Step::kRollBall3, Step::kPuri3ToDish}}) {
             untilOffered(take);
             drag("doughBall", "dropZone");
-            if (take == 9) {
-                untilOffered(10);
+            if (take == Step::kBall1ToBoard) {
+                untilOffered(Step::kPinToBoard);
                 drag("roller", "dropZone");
             }
             untilOffered(roll);
@@ -213,37 +219,37 @@ class KitchenTest : public ::testing::Test {
             untilOffered(dish);
             drag("doughBall", "puriDish");
         }
-        EXPECT_TRUE(untilStep(19, 5));
+        EXPECT_TRUE(untilStep(Step::kToStove, 5));
         return pinTaps;
     }
     // From the next button of step 19 to the knob, ready for the fire. Returns the moment of
     // the tap on the knob panel.
     double playToKnob() {
         tapNode("nextButton");
-        untilOffered(20);
+        untilOffered(Step::kOil);
         drag("oilBottle", "dropZone");
-        untilOffered(21);
+        untilOffered(Step::kKnobForFire);
         const double t = tapNode("stoveKnobPanel");
-        EXPECT_EQ(kitchen->stepIndex, 22);
+        EXPECT_EQ(kitchen->stepIndex, Step::kFireOn);
         wait(0.6);  // the knob grows to its full size
         return t;
     }
     void playFryingFromFire() {
         tapNode("stoveKnob");
-        ASSERT_TRUE(untilStep(23, 15));
+        ASSERT_TRUE(untilStep(Step::kRawPuris, 15));
         for (const char* puri : {"puri3", "puri2", "puri1"}) drag(puri, "panDropZone");
         playFromLadle();
     }
     void playFromLadle() {
-        untilOffered(26);
+        untilOffered(Step::kLadle);
         drag("fryToolBack", "dropZone");
-        untilOffered(27);
+        untilOffered(Step::kCarryPuris);
         tapNode("fryToolBack");
-        untilOffered(28);
+        untilOffered(Step::kKnobForOff);
         tapNode("stoveKnobPanel");
         wait(0.6);
         tapNode("stoveKnob");
-        ASSERT_TRUE(untilStep(30, 5));
+        ASSERT_TRUE(untilStep(Step::kLeave, 5));
         tapNode("nextButton");
     }
 

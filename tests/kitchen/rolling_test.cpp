@@ -10,7 +10,9 @@ struct BallCase {
     const char* puri;
 };
 constexpr BallCase kBalls[] = {
-    {9, 11, 12, 7.0, "puri1"}, {13, 14, 15, 6.5, "puri2"}, {16, 17, 18, 6.5, "puri3"}};
+    {Step::kBall1ToBoard, Step::kRollBall1, Step::kPuri1ToDish, 7.0, "puri1"},
+    {Step::kBall2ToBoard, Step::kRollBall2, Step::kPuri2ToDish, 6.5, "puri2"},
+    {Step::kBall3ToBoard, Step::kRollBall3, Step::kPuri3ToDish, 6.5, "puri3"}};
 
 }  // namespace
 
@@ -30,14 +32,14 @@ TEST_F(RollingTest, EachBallRollsExactlySixSecondsThenTheDishHintFollows) {
         untilOffered(c.take);
         drag("doughBall", "dropZone");
         expectAt(node("doughBall")->position(), stretched(570, 256));
-        if (c.take == 9) {
-            EXPECT_EQ(kitchen->stepIndex, 10);
-            untilOffered(10);
+        if (c.take == Step::kBall1ToBoard) {
+            EXPECT_EQ(kitchen->stepIndex, Step::kPinToBoard);
+            untilOffered(Step::kPinToBoard);
             drag("roller", "dropZone");
         }
         untilOffered(c.roll);
         const double tap = tapNode("roller");
-        EXPECT_EQ(kitchen->stepIndex, 0);
+        EXPECT_EQ(kitchen->stepIndex, Step::kNone);
         // A tap on the pin while it rolls does nothing.
         tapNode("roller");
         ASSERT_TRUE(runUntil([&] { return now() >= tap + 6 - 3 * kFrame; }));
@@ -56,7 +58,7 @@ TEST_F(RollingTest, EachBallRollsExactlySixSecondsThenTheDishHintFollows) {
 TEST_F(RollingTest, LastPuriOnTheDishCelebratesOnTheMiddlePuri) {
     playRolling();
     ASSERT_FALSE(HasFatalFailure());
-    const double done = stepTime(19);
+    const double done = stepTime(Step::kToStove);
     const eng::Vec2 burst = burstPlace("explosion_0.plist", done - 0.1);
     expectAt(burst, node("puri2")->position());
     EXPECT_NEAR(firstTimeOf(sound("all star .mp3"), done - 0.1), done, kTol);
@@ -69,19 +71,19 @@ TEST_F(RollingTest, LastPuriOnTheDishCelebratesOnTheMiddlePuri) {
 
 TEST_F(RollingTest, TouchingTheBowlTakesTheHiddenBallEveryTime) {
     tapNode("nextButton");
-    untilOffered(9);
+    untilOffered(Step::kBall1ToBoard);
     const eng::Rect bowl = node("mixBowl")->boundingBox();
     const eng::Vec2 bowlEdge{bowl.minX() + 2, bowl.midY()};
     ASSERT_FALSE(node("doughBall")->boundingBox().contains(bowlEdge));
     const auto pickUps = [&] { return timesOf(sound("10 - tools selcet.mp3")).size(); };
     const std::size_t before = pickUps();
     tap(bowlEdge);
-    EXPECT_EQ(kitchen->dragMode, 9);
+    EXPECT_EQ(kitchen->dragMode, Step::kBall1ToBoard);
     EXPECT_TRUE(node("doughBall")->visible());
     expectAt(node("dropZone")->position(), stretched(570, 256));
     wait(0.5);
     EXPECT_FLOAT_EQ(node("mixFrame")->scale(), 0.8f);
     tap(bowlEdge);
     EXPECT_EQ(pickUps(), before + 2);
-    EXPECT_EQ(kitchen->stepIndex, 9);
+    EXPECT_EQ(kitchen->stepIndex, Step::kBall1ToBoard);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/launch_fixture.h"
+#include "kit/dish.h"
 #include "kit/level_index.h"
 #include "kit/scene_layer.h"
 #include "kit/scene_manager.h"
@@ -91,17 +92,17 @@ TEST_F(FrontScreensTest, MenuBurstsClearThemselvesAway) {
 TEST_F(FrontScreensTest, DishChoiceIgnoresTouchesForItsOpening) {
     openLevelScreen();
     EXPECT_EQ(timesOf(bridgeLine("BannerHide")).size(), 1u);
-    Level_Index = 1;
+    Level_Index = kit::kPaniPuri;
     wait(1.2);
     tapNode("dishButton2");
     wait(1.2);
-    EXPECT_EQ(Level_Index, 1);
+    EXPECT_EQ(Level_Index, kit::kPaniPuri);
     EXPECT_EQ(sceneName(), "LevelScreen");
 }
 
 struct DishCase {
     std::vector<const char*> buttons;  // touched one after the other, 0.2 s apart
-    int dish;
+    kit::Dish dish;
 };
 
 class DishChoice : public FrontScreensTest, public ::testing::WithParamInterface<DishCase> {};
@@ -133,11 +134,13 @@ TEST_P(DishChoice, TheLastDishTouchedIsCooked) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Touches, DishChoice,
-    ::testing::Values(DishCase{{"dishButton1"}, 1}, DishCase{{"dishButton2"}, 2},
-                      DishCase{{"dishButton3"}, 3}, DishCase{{"dishButton1", "dishButton3"}, 3},
-                      DishCase{{"dishButton3", "dishButton2", "dishButton1"}, 1}));
+INSTANTIATE_TEST_SUITE_P(Touches, DishChoice,
+                         ::testing::Values(DishCase{{"dishButton1"}, kit::kPaniPuri},
+                                           DishCase{{"dishButton2"}, kit::kDahiPuri},
+                                           DishCase{{"dishButton3"}, kit::kSevPuri},
+                                           DishCase{{"dishButton1", "dishButton3"}, kit::kSevPuri},
+                                           DishCase{{"dishButton3", "dishButton2", "dishButton1"},
+                                                    kit::kPaniPuri}));
 
 TEST_F(FrontScreensTest, BackLeadsToAFreshMainMenu) {
     openLevelScreen();

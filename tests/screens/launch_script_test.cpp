@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/dish.h"
 #include "tests/support/headless_program.h"
 
 #ifdef CHAAT_BINARY
@@ -13,7 +14,7 @@ namespace {
 
 struct LaunchScript {
     const char* script;
-    int dish;
+    kit::Dish dish;
 };
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -81,16 +82,17 @@ TEST_P(LaunchScriptTest, WalksTheFrontScreensToTheKitchen) {
               std::vector<std::string>{"SoundOn=true"});
     EXPECT_TRUE(matching(lines, "\"ev\":\"missing-asset\"").empty());
     const auto levels = matching(lines, "\"ev\":\"level\"");
-    if (GetParam().dish != 1) {
+    if (GetParam().dish != kit::kPaniPuri) {
         ASSERT_FALSE(levels.empty());
         EXPECT_EQ(field(levels.back(), "value"), std::to_string(GetParam().dish));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, LaunchScriptTest,
-                         ::testing::Values(LaunchScript{"launch_to_kitchen_pani_puri.script", 1},
-                                           LaunchScript{"launch_to_kitchen_dahi_puri.script", 2},
-                                           LaunchScript{"launch_to_kitchen_sev_puri.script", 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Dishes, LaunchScriptTest,
+    ::testing::Values(LaunchScript{"launch_to_kitchen_pani_puri.script", kit::kPaniPuri},
+                      LaunchScript{"launch_to_kitchen_dahi_puri.script", kit::kDahiPuri},
+                      LaunchScript{"launch_to_kitchen_sev_puri.script", kit::kSevPuri}));
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/platform/headless/headless_runner.h"
 #include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_view.h"
+#include "kit/dish.h"
 #include "kit/level_index.h"
 #include "tests/assembly/eat_fixture.h"
 #include "tests/engine/platform/offscreen_fixture.h"
@@ -26,7 +27,7 @@ class CaptureDrawing : public ::testing::Test {
         options.assetDir = CHAAT_SOURCE_DIR "/assets";
         engine = std::make_unique<eng::Engine>(
             options, eng::sdlBackends("/tmp/chaat-eat-drawing-" + std::to_string(::getpid())));
-        Level_Index = 3;
+        Level_Index = kit::kSevPuri;
         scene = kit::SceneLayer::create<SevPuri>();
         ASSERT_NE(scene, nullptr);
         auto root = eng::Scene::create("SevPuri");
@@ -83,7 +84,7 @@ int biteAlpha(int x, int y) {
 
 TEST_F(CaptureDrawing, TheCanvasHoldsThePlateWhileItsSpritesAreHidden) {
     const eng::Image before = frame();
-    scene->stepIndex = 39;
+    scene->stepIndex = Step::kBite;
     scene->CaptureState();
     const eng::Image canvas = scene->eatCanvas->readPixels();
     ASSERT_EQ(canvas.width, 1136);
@@ -98,7 +99,7 @@ TEST_F(CaptureDrawing, TheCanvasHoldsThePlateWhileItsSpritesAreHidden) {
 }
 
 TEST_F(CaptureDrawing, ABiteLowersTheAlphaWhereTheBitePictureIsOpaqueAndKeepsTheColours) {
-    scene->stepIndex = 39;
+    scene->stepIndex = Step::kBite;
     scene->CaptureState();
     const eng::Image whole = scene->eatCanvas->readPixels();
     const eng::Vec2 centre = scene->puri1->position();
