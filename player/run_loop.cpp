@@ -41,15 +41,24 @@ void deliverEvent(const eng::PlatformEvent& event, eng::Stage& stage, eng::Appli
     }
 }
 
+bool deliverEvents(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
+                   Recorder* recorder) {
+    for (const eng::PlatformEvent& event : latestMoves(platform.poll())) {
+        if (recorder) recorder->record(stage.now(), event);
+        if (event.kind == eng::PlatformEvent::Kind::Quit) return false;
+        deliverEvent(event, stage, app);
+    }
+    return true;
+}
+
+bool liveFrame(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
+               Recorder* recorder) {
+    if (!deliverEvents(platform, stage, app, recorder)) return false;
+    stage.frame();
+    return true;
+}
+
 void runLiveLoop(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
                  Recorder* recorder) {
-    for (;;) {
-        for (const eng::PlatformEvent& event : latestMoves(platform.poll())) {
-            if (recorder) recorder->record(stage.now(), event);
-            if (event.kind == eng::PlatformEvent::Kind::Quit) return;
-            deliverEvent(event, stage, app);
-        }
-        stage.frame();
-        platform.pace();
-    }
+    while (liveFrame(platform, stage, app, recorder)) platform.pace();
 }

@@ -12,9 +12,17 @@ class Recorder;
 // their `lifecycle` trace line) to the application. Quit is the loop's business.
 void deliverEvent(const eng::PlatformEvent& event, eng::Stage& stage, eng::Application& app);
 
-// The loop of a person playing: each frame delivers the events that arrived (of several
-// moves of one finger in a row only the last), then steps the stage, until the platform
-// reports quit. Every event is shown to `recorder` first, when
-// there is one, with the time it is delivered at.
+// The events that arrived, delivered (of several moves of one finger in a row only the
+// last), each shown to `recorder` first, when there is one, with the time it is delivered at.
+// False when the platform reported quit: what followed it is not delivered.
+bool deliverEvents(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
+                   Recorder* recorder);
+
+// One frame of a person playing: the events that arrived, then a step of the stage. False
+// (and no step) when the platform reported quit.
+bool liveFrame(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
+               Recorder* recorder);
+
+// The loop of a person playing: paced frames until the platform reports quit.
 void runLiveLoop(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
                  Recorder* recorder);

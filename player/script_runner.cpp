@@ -22,124 +22,161 @@ Runner::Runner(eng::Stage& stage, eng::Application& app, eng::Platform& platform
     : stage_(stage), app_(app), platform_(platform), shotsDir_(std::move(shotsDir)) {}
 
 RunResult Runner::run(const Script& script) {
-    for (const Command& command : script.commands) {
+    start(script);
+    while (step()) {
+    }
+    return result_;
+}
+
+void Runner::start(const Script& script) {
+    script_ = &script;
+    next_ = 0;
+    progress_ = {};
+    over_ = false;
+    result_ = {};
+}
+
+bool Runner::step() {
+    while (!over_ && next_ < script_->commands.size()) {
+        const Command& command = script_->commands[next_];
+        Touches touches;
         std::string error;
-        switch (execute(command, error)) {
-            case Outcome::Next:
+        switch (advance(command, touches, error)) {
+            case Advance::Frame:
+                return frame(touches) || finish({});
+            case Advance::Done:
+                ++next_;
+                progress_ = {};
                 continue;
-            case Outcome::Stop:
-                return {};
-            case Outcome::Fail: {
+            case Advance::Stop:
+                return finish({});
+            case Advance::Fail: {
                 eng::TraceEvent event("script");
                 event.integer("line", command.line);
                 if (!command.origin.empty()) event.str("file", command.origin);
                 eng::trace().emit(event.str("error", error));
-                return {3, command.line, command.origin, error};
+                return finish({3, command.line, command.origin, error});
             }
         }
     }
-    return {};
+    return over_ ? false : finish({});
 }
 
-Runner::Outcome Runner::execute(const Command& command, std::string& error) {
+bool Runner::finish(RunResult result) {
+    if (!over_) result_ = std::move(result);
+    over_ = true;
+    return false;
+}
+
+Runner::Advance Runner::advance(const Command& command, Touches& touches, std::string& error) {
     using Kind = Command::Kind;
     switch (command.kind) {
         case Kind::Wait:
-            return frames(command.ticks) ? Outcome::Next : Outcome::Stop;
+            return advanceTime(command.ticks);
         case Kind::At:
-            return frames(command.ticks - stage_.now()) ? Outcome::Next : Outcome::Stop;
+            if (!progress_.begun) progress_.limit = command.ticks - stage_.now();
+            progress_.begun = true;
+            return advanceTime(progress_.limit);
         case Kind::Until:
             return until(command, error);
         case Kind::Touch:
         case Kind::Tap:
         case Kind::Drag:
-            return touchCommand(command, error);
+            return touchFrame(command, touches, error);
         case Kind::Shot:
             return shot(command, error);
-        case Kind::Dump: {
-            const eng::Scene* scene = stage_.runningScene();
-            if (scene && dumpNodes(*scene, command.file)) return Outcome::Next;
-            error = scene ? "no node named '" + command.file + "' in the running scene"
-                          : std::string("no running scene");
-            return Outcome::Fail;
-        }
+        case Kind::Dump:
+            return dump(command, error);
         case Kind::Background:
             deliverEvent({eng::PlatformEvent::Kind::Background, {}, {}}, stage_, app_);
-            return Outcome::Next;
+            return Advance::Done;
         case Kind::Foreground:
             deliverEvent({eng::PlatformEvent::Kind::Foreground, {}, {}}, stage_, app_);
-            return Outcome::Next;
+            return Advance::Done;
         case Kind::Quit:
-            return Outcome::Stop;
+            return Advance::Stop;
         case Kind::Include:
             // Only loadScript opens included files; plain text has no folder to find them in.
             error = "include needs a script read from a file";
-            return Outcome::Fail;
+            return Advance::Fail;
     }
-    return Outcome::Next;
+    return Advance::Done;
 }
 
-Runner::Outcome Runner::touchCommand(const Command& command, std::string& error) {
-    eng::Vec2 from, to;
-    if (!resolveTarget(command.target, stage_, from, error)) return Outcome::Fail;
-    if (command.kind == Command::Kind::Drag && !resolveTarget(command.target2, stage_, to, error)) {
-        return Outcome::Fail;
-    }
-    bool going = true;
-    switch (command.kind) {
-        case Command::Kind::Tap:
-            going = frame({{eng::TouchPhase::Began, from}, {eng::TouchPhase::Ended, from}});
-            break;
-        case Command::Kind::Drag:
-            going = frame({{eng::TouchPhase::Began, from}});
-            for (int i = 1; going && i <= command.moves; ++i) {
-                going = frame({{eng::TouchPhase::Moved, along(from, to, i, command.moves)}});
-            }
-            going = going && frame({{eng::TouchPhase::Ended, to}});
-            break;
-        default:
-            going = frame({{command.phase, from}});
-            break;
-    }
-    return going ? Outcome::Next : Outcome::Stop;
+Runner::Advance Runner::advanceTime(eng::Ticks limit) {
+    if (progress_.ran >= limit) return Advance::Done;
+    progress_.ran += eng::kTicksPerFrame;
+    return Advance::Frame;
 }
 
-Runner::Outcome Runner::until(const Command& command, std::string& error) {
-    for (eng::Ticks waited = 0;; waited += eng::kTicksPerFrame) {
-        if (conditionHolds(command.condition, stage_)) return Outcome::Next;
-        if (waited >= command.ticks) break;
-        if (!frame()) return Outcome::Stop;
+Runner::Advance Runner::until(const Command& command, std::string& error) {
+    if (conditionHolds(command.condition, stage_)) return Advance::Done;
+    if (progress_.ran < command.ticks) {
+        progress_.ran += eng::kTicksPerFrame;
+        return Advance::Frame;
     }
     error = "'" + command.source + "' did not hold within " + secondsText(command.ticks) + " s";
-    return Outcome::Fail;
+    return Advance::Fail;
 }
 
-Runner::Outcome Runner::shot(const Command& command, std::string& error) {
+// A tap is one frame, a press, move, release or cancel one, a drag its moves and two more.
+// Both ends of a drag are found before its first frame.
+Runner::Advance Runner::touchFrame(const Command& command, Touches& touches, std::string& error) {
+    Progress& p = progress_;
+    const bool drag = command.kind == Command::Kind::Drag;
+    if (p.frames == 0) {
+        if (!resolveTarget(command.target, stage_, p.from, error)) return Advance::Fail;
+        if (drag && !resolveTarget(command.target2, stage_, p.to, error)) return Advance::Fail;
+    }
+    const int frames = drag ? command.moves + 2 : 1;
+    if (p.frames >= frames) return Advance::Done;
+    const int i = p.frames++;
+    if (command.kind == Command::Kind::Tap) {
+        touches = {{eng::TouchPhase::Began, p.from}, {eng::TouchPhase::Ended, p.from}};
+    } else if (!drag) {
+        touches = {{command.phase, p.from}};
+    } else if (i == 0) {
+        touches = {{eng::TouchPhase::Began, p.from}};
+    } else if (i <= command.moves) {
+        touches = {{eng::TouchPhase::Moved, along(p.from, p.to, i, command.moves)}};
+    } else {
+        touches = {{eng::TouchPhase::Ended, p.to}};
+    }
+    return Advance::Frame;
+}
+
+Runner::Advance Runner::shot(const Command& command, std::string& error) {
     eng::View* view = stage_.view();
     eng::Renderer* renderer = view ? view->renderer() : nullptr;
-    if (!renderer) return Outcome::Next;
+    if (!renderer) return Advance::Done;
     const std::string path =
         (shotsDir_.empty() ? std::string(".") : shotsDir_) + "/" + command.file;
-    if (renderer->saveScreenshot(path)) return Outcome::Next;
+    if (renderer->saveScreenshot(path)) return Advance::Done;
     error = "cannot write the picture '" + path + "'";
-    return Outcome::Fail;
+    return Advance::Fail;
 }
 
-bool Runner::frame(const Touches& touches) {
+Runner::Advance Runner::dump(const Command& command, std::string& error) {
+    const eng::Scene* scene = stage_.runningScene();
+    if (scene && dumpNodes(*scene, command.file)) return Advance::Done;
+    error = scene ? "no node named '" + command.file + "' in the running scene"
+                  : std::string("no running scene");
+    return Advance::Fail;
+}
+
+bool Runner::takePlatformEvents() {
     for (const eng::PlatformEvent& event : platform_.poll()) {
         if (event.kind == eng::PlatformEvent::Kind::Quit) return false;
         if (event.kind != eng::PlatformEvent::Kind::Touch) deliverEvent(event, stage_, app_);
     }
-    for (const auto& [phase, point] : touches) stage_.dispatchTouch(phase, {{0, point}});
-    stage_.frame();
-    platform_.pace();
     return true;
 }
 
-bool Runner::frames(eng::Ticks ticks) {
-    for (eng::Ticks done = 0; done < ticks; done += eng::kTicksPerFrame) {
-        if (!frame()) return false;
-    }
+bool Runner::frame(const Touches& touches) {
+    if (!takePlatformEvents()) return false;
+    for (const auto& [phase, point] : touches) stage_.dispatchTouch(phase, {{0, point}});
+    stage_.frame();
+    platform_.pace();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,12 @@ struct RunResult {
 // platform's events (a closed window stops the script, lifecycle events reach the game, a
 // person's touches are ignored), then the script's touches, then steps the stage. A
 // failing line writes a `script` trace line and ends the run with exit code 3.
+//
+// `run` plays it all at once. A host that owns the frame loop (a browser page) calls
+// `start`, then `step` once for every frame it gives, until `step` returns false:
+//
+//     runner.start(script);
+//     ... each frame: if (!runner.step()) report(runner.result());
 class Runner {
   public:
     // `shotsDir` is where `shot` writes; with no renderer `shot` is skipped.
@@ -29,22 +36,50 @@ class Runner {
 
     RunResult run(const Script& script);
 
+    // The script must outlive the run.
+    void start(const Script& script);
+    // Runs the lines that take no time, then one frame; false (and no frame) once the script
+    // has ended, failed or been stopped by the platform.
+    bool step();
+    const RunResult& result() const { return result_; }
+
+    // Hands the game the platform's lifecycle events now, between frames; false when the
+    // platform asked to stop.
+    bool takePlatformEvents();
+
   private:
     using Touches = std::vector<std::pair<eng::TouchPhase, eng::Vec2>>;
-    enum class Outcome { Next, Stop, Fail };
+    enum class Advance { Frame, Done, Stop, Fail };
 
-    Outcome execute(const Command& command, std::string& error);
-    Outcome touchCommand(const Command& command, std::string& error);
-    Outcome until(const Command& command, std::string& error);
-    Outcome shot(const Command& command, std::string& error);
+    // How far the line under way has got.
+    struct Progress {
+        bool begun = false;
+        eng::Ticks ran = 0;    // simulated time spent on it
+        eng::Ticks limit = 0;  // `at`: the time it runs for
+        int frames = 0;        // touch lines: frames given
+        eng::Vec2 from, to;
+    };
+
+    // Moves the line under way on: either it wants a frame (with `touches`) or it is over.
+    Advance advance(const Command& command, Touches& touches, std::string& error);
+    Advance advanceTime(eng::Ticks limit);
+    Advance until(const Command& command, std::string& error);
+    Advance touchFrame(const Command& command, Touches& touches, std::string& error);
+    Advance shot(const Command& command, std::string& error);
+    Advance dump(const Command& command, std::string& error);
     // One frame with the given touches; false when the platform asked to stop.
-    bool frame(const Touches& touches = {});
-    bool frames(eng::Ticks ticks);
+    bool frame(const Touches& touches);
+    bool finish(RunResult result);
 
     eng::Stage& stage_;
     eng::Application& app_;
     eng::Platform& platform_;
     std::string shotsDir_;
+    const Script* script_ = nullptr;
+    std::size_t next_ = 0;
+    Progress progress_;
+    bool over_ = true;
+    RunResult result_;
 };
 
 }  // namespace script

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace script {
 
@@ -24,15 +26,28 @@ std::vector<std::string> splitWords(std::string_view line) {
 }
 
 bool parseDecimal(std::string_view text, double& out) {
-    if (text.empty()) return false;
-    for (char ch : text) {
-        const bool allowed = (ch >= '0' && ch <= '9') || ch == '.' || ch == '-';
-        if (!allowed) return false;  // no exponents, no "inf" or "nan"
+    // Optional minus, digits with at most one point among them, at least one digit: no plus,
+    // exponent, "inf" or "nan".
+    std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+    bool digit = false, point = false, nonZero = false;
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '.' && !point) {
+            point = true;
+        } else if (ch >= '0' && ch <= '9') {
+            digit = true;
+            nonZero = nonZero || ch != '0';
+        } else {
+            return false;
+        }
     }
-    const char* end = text.data() + text.size();
-    double value = 0.0;
-    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return false;
+    if (!digit) return false;
+    // strtod rounds correctly; every platform the game runs on reads '.' as the decimal point,
+    // since the program never leaves the "C" locale.
+    const std::string whole(text);
+    const double value = std::strtod(whole.c_str(), nullptr);
+    // Too large to hold, or so small that it reads as zero: out of range, not a number.
+    if (!std::isfinite(value) || (value == 0.0 && nonZero)) return false;
     out = value;
     return true;
 }

@@ -178,6 +178,22 @@ TEST_F(ScriptTest, ShotWithoutARendererIsSkipped) {
     EXPECT_EQ(now(), 0) << "quit stops the script";
 }
 
+TEST_F(ScriptTest, AHostOwningTheFrameLoopGetsOneFrameAStep) {
+    start();
+    const script::Script s = script::parseScript("tap button\ndump badge\ndrag button 700,200 2");
+    ASSERT_TRUE(s.ok()) << s.error;
+    script::Runner runner(engine->stage(), app, platform, "");
+    runner.start(s);
+    std::vector<eng::Ticks> times;
+    while (runner.step()) times.push_back(now());
+    // The tap, then the dump at no cost before the drag's press, two moves and release.
+    EXPECT_EQ(times, (std::vector<eng::Ticks>{10, 20, 30, 40, 50}));
+    EXPECT_EQ(linesWith("\"node\"").size(), 1u);
+    EXPECT_FALSE(runner.step()) << "an ended script gives no more frames";
+    EXPECT_EQ(now(), 50);
+    EXPECT_EQ(runner.result().exitCode, 0);
+}
+
 TEST_F(ScriptTest, SameScriptAndSeedGiveTheSameTrace) {
     const std::string play = "tap button\nwait 0.3\ndrag button 700,200\nwait 1\ndump\ntap button";
     start({1136, 640}, 7);
