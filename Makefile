@@ -3,7 +3,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-sanitize check-loudness format web-libs test-web-toolchain
+.PHONY: deps build play test test-sanitize check-libcxx test-libcxx check-loudness format web-libs \
+	test-web-toolchain
 
 deps:
 	tools/install-deps.sh
@@ -21,6 +22,24 @@ test: build
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCHAAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)"
+
+# Clang with LLVM's libc++, the compiler and C++ library of Android's toolchain, so that a
+# difference between the C++ libraries (a call one of them lacks) shows here and not on a phone.
+LIBCXX_FLAGS = -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	-DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
+	-DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ -DCMAKE_SHARED_LINKER_FLAGS=-stdlib=libc++
+
+# Every source of the game and its programs, compiled and linked once that way.
+check-libcxx: deps
+	cmake -S . -B build-libcxx $(LIBCXX_FLAGS) -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	cmake --build build-libcxx -j $(JOBS)
+
+# The tests as well, on a GoogleTest built from its sources for libc++, and run.
+test-libcxx: deps
+	cmake -S . -B build-libcxx-tests $(LIBCXX_FLAGS) -DCHAAT_GTEST_SOURCE=/usr/src/googletest \
+		$(CMAKE_FLAGS)
+	cmake --build build-libcxx-tests -j $(JOBS)
+	ctest --test-dir build-libcxx-tests --output-on-failure -j $(JOBS)
 
 # The sound pack against its loudness plan (tools/assets/pack/levels.py), after the meter's
 # own tests.

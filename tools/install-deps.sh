@@ -6,6 +6,7 @@ packages=(build-essential cmake pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev
   libgl1-mesa-dri libegl1
   libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
+  android-liblog-dev clang libc++-14-dev libc++abi-14-dev
   lame python3)
 missing=()
 for p in "${packages[@]}"; do

@@ -10,7 +10,7 @@ set(bad_cases
   "engine/save.cpp|#include <sys/stat.h>|core may not include os headers"
   "engine/wait.cpp|#  include <unistd.h>|core may not include os headers"
   "engine/stage.cpp|#include \"engine/platform/sdl/sdl_view.h\"|core may not include sdl"
-  "engine/view.cpp|#include \"engine/platform/web/web_view.h\"|core may not include backends"
+  "engine/view.cpp|#include \"engine/platform/web/web_view.h\"|core may not include web"
   "engine/log.cpp|#include \"../kit/level_index.h\"|core may not include kit"
   "kit/scene_kit.cpp|#include \"screens/main_menu.h\"|kit may not include scenes"
   "kitchen/dough.cpp|#include \"app/game_application.h\"|scenes may not include shell"
@@ -18,6 +18,10 @@ set(bad_cases
   "app/shell.cpp|#include \"engine/platform/headless/headless_view.h\"|shell may not include headless"
   "bridge/call.cpp|#include <SDL2/SDL.h>|bridge may not include sdl headers"
   "engine/platform/sdl/view.cpp|#include \"engine/platform/headless/headless_view.h\"|sdl may not include headless"
+  "kit/scene_kit.cpp|#include \"engine/platform/web/web_page.h\"|kit may not include web"
+  "app/shell.cpp|#include \"engine/platform/android/android_log.h\"|shell may not include android"
+  "engine/platform/android/log.cpp|#include <SDL.h>|android may not include sdl headers"
+  "web/main.cpp|#include <SDL.h>|webplayer may not include sdl headers"
 )
 
 # Every arrow the layers allow, once.
@@ -30,6 +34,9 @@ set(good_files
   "screens/menu.cpp|#include \"kit/scene.h\"\n#include \"bridge/call.h\"\n#include \"kitchen/pan.h\""
   "app/shell.cpp|#include \"screens/menu.h\"\n#include \"assembly/plate.h\"\n#include \"kit/scene.h\""
   "player/main.cpp|#include \"app/shell.h\"\n#include \"engine/platform/sdl/view.h\"\n#include \"engine/platform/headless/view.h\""
+  "engine/platform/android/log.cpp|#include <android/log.h>\n#include \"engine/core.h\""
+  "engine/platform/web/page.cpp|#include <SDL.h>\n#include <emscripten/html5.h>\n#include \"engine/platform/sdl/view.h\""
+  "web/main.cpp|#include <emscripten.h>\n#include \"engine/platform/web/page.h\"\n#include \"player/runner.h\"\n#include \"app/shell.h\""
 )
 
 function(run_check tree result output)

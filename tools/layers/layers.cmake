@@ -7,12 +7,15 @@ set(CHAAT_LAYERS
   "core      | engine                     |                                         | sdl os"
   "sdl       | engine/platform/sdl        | core                                    |"
   "headless  | engine/platform/headless   | core                                    | sdl"
+  "android   | engine/platform/android    | core                                    | sdl"
+  "web       | engine/platform/web        | core sdl                                |"
   "backends  | engine/platform            | core                                    |"
   "bridge    | bridge                     | core                                    | sdl"
   "kit       | kit                        | core bridge                             | sdl"
   "scenes    | screens kitchen assembly   | core bridge kit                         | sdl"
   "shell     | app                        | core bridge kit scenes                  | sdl"
   "player    | player                     | core sdl headless bridge kit scenes shell | sdl"
+  "webplayer | web                        | core web shell player                   | sdl"
 )
 
 # System headers by kind.

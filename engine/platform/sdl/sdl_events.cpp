@@ -77,6 +77,12 @@ std::vector<PlatformEvent> SdlEventPump::poll(Size windowPixels) {
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) goBackground(out);
                 if (ev.window.event == SDL_WINDOWEVENT_RESTORED) goForeground(out);
+                if (hiddenIsBackground_ && ev.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                    goBackground(out);
+                }
+                if (hiddenIsBackground_ && ev.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    goForeground(out);
+                }
                 break;
             // Touch screens also send mouse events of their own; the fingers speak for them.
             case SDL_MOUSEBUTTONDOWN:
@@ -109,10 +115,12 @@ std::vector<PlatformEvent> SdlEventPump::poll(Size windowPixels) {
                 const Vec2 at{ev.tfinger.x * windowPixels.width,
                               height - ev.tfinger.y * windowPixels.height};
                 fingers_[finger].location = at;
+                const bool cancelled = ev.type == SDL_FINGERUP && cancelled_.erase(finger) != 0;
                 const TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                         : cancelled               ? TouchPhase::Cancelled
                                          : ev.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                    : TouchPhase::Moved;
-                if (phase == TouchPhase::Ended) fingers_.erase(finger);
+                if (ev.type == SDL_FINGERUP) fingers_.erase(finger);
                 touch(out, phase, id, at);
                 break;
             }

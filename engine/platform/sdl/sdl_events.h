@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -15,15 +16,24 @@ namespace eng {
 // (motion without a button is not a touch); each finger on a touch screen gets the lowest
 // free touch id. A held touch is cancelled when the game goes to the background. Minimising
 // the window and the mobile "will enter background" event send the game to the background;
-// restoring it, or "did enter foreground", brings it back (each once per change).
+// restoring it, or "did enter foreground", brings it back (each once per change). Where the
+// window is hidden and shown with its page (a browser tab), that is the background and the
+// foreground too.
 //
 // Usage, once per frame:
 //     for (const PlatformEvent& e : pump.poll(windowSize)) { ... }
 class SdlEventPump {
   public:
+    explicit SdlEventPump(bool hiddenIsBackground = false)
+        : hiddenIsBackground_(hiddenIsBackground) {}
+
     // Takes every pending SDL event. `windowPixels` is the window's size (y is flipped with
     // its height; finger positions are fractions of it).
     std::vector<PlatformEvent> poll(Size windowPixels);
+
+    // SDL reports a finger whose touch the system took away as lifted; marked here before
+    // its event is polled, it ends cancelled instead.
+    void cancelFinger(std::int64_t finger) { cancelled_.insert(finger); }
 
   private:
     struct Held {
@@ -38,6 +48,8 @@ class SdlEventPump {
     std::optional<std::uint8_t> mouseButton_;
     Vec2 mouseLocation_;
     std::map<std::int64_t, Held> fingers_;
+    std::set<std::int64_t> cancelled_;
+    bool hiddenIsBackground_;
     bool background_ = false;
 };
 

@@ -78,6 +78,8 @@ TEST_F(EventPump, TurnsSdlEventsIntoTouchesAndLifecycleEvents) {
         const char* what;
         std::vector<SDL_Event> events;
         std::vector<Expected> expected;
+        bool hiddenIsBackground = false;
+        std::vector<SDL_FingerID> cancelled = {};
     } cases[] = {
         {"a mouse drag is one touch, y flipped; moving without a button is none",
          {mouseMove(5, 5), mouseDown(10, 20), mouseMove(15, 25), mouseUp(16, 26), mouseMove(1, 1)},
@@ -112,10 +114,32 @@ TEST_F(EventPump, TurnsSdlEventsIntoTouchesAndLifecycleEvents) {
         {"the mobile lifecycle events and quitting",
          {plain(SDL_APP_WILLENTERBACKGROUND), plain(SDL_APP_DIDENTERFOREGROUND), plain(SDL_QUIT)},
          {{Kind::Background}, {Kind::Foreground}, {Kind::Quit}}},
+        {"a hidden window is no background where it is not asked for",
+         {window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_SHOWN)},
+         {}},
+        {"a page hidden cancels held touches and goes to the background; shown, it comes back",
+         {finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), window(SDL_WINDOWEVENT_HIDDEN),
+          window(SDL_WINDOWEVENT_HIDDEN), finger(SDL_FINGERDOWN, 6, 0.1f, 0.1f),
+          window(SDL_WINDOWEVENT_SHOWN)},
+         {touch(TouchPhase::Began, 0, 100, 50),
+          touch(TouchPhase::Cancelled, 0, 100, 50),
+          {Kind::Background},
+          {Kind::Foreground}},
+         true},
+        {"a finger marked cancelled ends cancelled, once; the others end as lifted",
+         {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f),
+          finger(SDL_FINGERUP, 7, 0.5f, 0.5f), finger(SDL_FINGERUP, 8, 0.2f, 0.1f),
+          finger(SDL_FINGERDOWN, 7, 0.3f, 0.3f), finger(SDL_FINGERUP, 7, 0.3f, 0.3f)},
+         {touch(TouchPhase::Began, 0, 100, 50), touch(TouchPhase::Began, 1, 20, 90),
+          touch(TouchPhase::Cancelled, 0, 100, 50), touch(TouchPhase::Ended, 1, 40, 90),
+          touch(TouchPhase::Began, 0, 60, 70), touch(TouchPhase::Ended, 0, 60, 70)},
+         false,
+         {7}},
     };
     for (const auto& c : cases) {
-        eng::SdlEventPump pump;
+        eng::SdlEventPump pump(c.hiddenIsBackground);
         for (SDL_Event e : c.events) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        for (SDL_FingerID f : c.cancelled) pump.cancelFinger(f);
         const std::vector<PlatformEvent> got = pump.poll({200, 100});
         ASSERT_EQ(got.size(), c.expected.size()) << c.what;
         for (std::size_t i = 0; i < got.size(); ++i) {
