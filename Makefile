@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: deps build play test test-sanitize check-libcxx test-libcxx check-loudness format web-libs \
-	test-web-toolchain
+	test-web-toolchain web serve-web
 
 deps:
 	tools/install-deps.sh
@@ -59,3 +59,14 @@ test-web-toolchain: web-libs
 	tests/web/toolchain/build.sh build-web/toolchain
 	tests/web/setup.sh
 	SMOKE_DIR=build-web/toolchain node --test tests/web/static-server.test.mjs tests/web/toolchain/smoke.test.mjs
+
+# The game for the browser: the site to serve is build-web/game/site.
+WEB_BUILD ?= build-web/game
+web:
+	JOBS=$(JOBS) tools/web/build-game.sh $(WEB_BUILD)
+
+# Serves the browser build on 127.0.0.1:8080 (PORT=N another port; LAN=1 this machine's network
+# address, for a phone on the same network) and prints the address to open.
+PORT ?= 8080
+serve-web: web
+	node tests/web/static-server.mjs $(WEB_BUILD)/site --port $(PORT) $(if $(LAN),--lan)

@@ -25,6 +25,7 @@ const contentTypes = {
     '.ogg': 'audio/ogg',
     '.plist': 'application/xml',
     '.png': 'image/png',
+    '.script': 'text/plain; charset=utf-8',
     '.svg': 'image/svg+xml',
     '.ttf': 'font/ttf',
     '.txt': 'text/plain; charset=utf-8',

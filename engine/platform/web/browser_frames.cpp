@@ -1,0 +1,43 @@
+#include "engine/platform/web/browser_frames.h"
+
+#include <emscripten.h>
+
+#include "engine/platform/web/web_canvas.h"
+
+namespace eng {
+namespace {
+
+// Unpaced frames stop this long after the call began, so the page still draws and answers.
+constexpr double kUnpacedBudgetMs = 12.0;
+
+void onBrowserFrame(void* frames) {
+    static_cast<BrowserFrames*>(frames)->tick();
+}
+
+}  // namespace
+
+void BrowserFrames::start(Frame frame) {
+    frame_ = std::move(frame);
+    // Zero frames a second: the browser's requestAnimationFrame sets the rate.
+    emscripten_set_main_loop_arg(onBrowserFrame, this, 0, EM_FALSE);
+}
+
+void BrowserFrames::tick() {
+    if (pageIsPortrait()) {
+        held_ = true;
+        return;
+    }
+    const double now = emscripten_get_now();
+    if (held_) schedule_.restart();
+    held_ = false;
+    if (unpaced_) {
+        do {
+            frame_();
+        } while (unpaced_ && emscripten_get_now() - now < kUnpacedBudgetMs);
+        schedule_.restart();
+        return;
+    }
+    for (int due = schedule_.framesDue(now); due > 0; --due) frame_();
+}
+
+}  // namespace eng

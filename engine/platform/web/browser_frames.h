@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/platform/web/frame_schedule.h"
+
+namespace eng {
+
+// Runs the game's frames from the browser's own frame callback: each call runs the frames
+// that are due (FrameSchedule), or, unpaced, as many as fit in a few milliseconds of the
+// page's time. While the page is portrait, and shows the picture asking for the device to be
+// turned, the game's time stands still. Made once, for the life of the page.
+class BrowserFrames {
+  public:
+    using Frame = std::function<void()>;
+
+    // Starts calling `frame`; the first call comes with the browser's next frame.
+    void start(Frame frame);
+    void setUnpaced(bool unpaced) { unpaced_ = unpaced; }
+
+    // For the browser's callback.
+    void tick();
+
+  private:
+    Frame frame_;
+    FrameSchedule schedule_;
+    bool unpaced_ = false;
+    bool held_ = false;  // portrait when last called
+};
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio.h"
+
+namespace eng {
+
+// Sound in the page: SDL_mixer on the browser's audio context. A browser lets that context
+// run only after a gesture on the page, so every touch, click or key that finds it stopped
+// starts it again; what was played before (the music of the launch) is heard from then on.
+// Each time the context starts running the page's console says "chaat-corner: sound on".
+// Null (with a line on the console) when the page has no sound.
+std::unique_ptr<AudioBackend> openPageAudio();
+
+}  // namespace eng
