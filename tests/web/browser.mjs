@@ -1,6 +1,7 @@
 // Drives Debian's Chromium, headless, for browser tests: a phone-like landscape viewport with
 // touch, real touch and mouse input through the browser, the page's console lines, screenshots,
-// and a relaunch on the same profile so that what the page stored can be checked.
+// the page hidden and shown again, requests held back, and a relaunch on the same profile so
+// that what the page stored can be checked.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -34,7 +35,8 @@ export function findChromium() {
     return found;
 }
 
-function chromiumArguments() {
+// `autoplay` false keeps the browser's own rule: sound starts only after a gesture.
+function chromiumArguments({ autoplay }) {
     const args = [
         '--headless',
         '--disable-gpu',
@@ -49,9 +51,9 @@ function chromiumArguments() {
         '--use-gl=angle',
         '--use-angle=swiftshader',
         '--enable-unsafe-swiftshader',
-        // Sound starts without a first tap, as the game's music does on a device.
-        '--autoplay-policy=no-user-gesture-required',
     ];
+    // Sound starts without a first tap, as the game's music does on a device.
+    if (autoplay) args.push('--autoplay-policy=no-user-gesture-required');
     // Chromium's sandbox refuses to run as root.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     return args;
@@ -71,10 +73,13 @@ export class BrowserSession {
     #cursor = 0;
     #waiter = null;
     #url = null;
+    #cover = null;
+    #held = [];
 
     constructor(options) {
         this.executablePath = options.chromium ?? findChromium();
         this.viewport = options.viewport ?? landscapePhone;
+        this.autoplay = options.autoplay ?? true;
         this.userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'chaat-browser-'));
     }
 
@@ -89,7 +94,7 @@ export class BrowserSession {
             headless: false,
             pipe: true,
             userDataDir: this.userDataDir,
-            args: chromiumArguments(),
+            args: chromiumArguments({ autoplay: this.autoplay }),
             defaultViewport: this.viewport,
         });
         const [first] = await this.#browser.pages();
@@ -187,9 +192,38 @@ export class BrowserSession {
         return this.#page.screenshot(file ? { path: file } : {});
     }
 
-    async reload() {
+    // `waitUntil` 'domcontentloaded' returns before the page's scripts have all arrived, as
+    // it must while one of them is held back.
+    async reload({ waitUntil = 'load' } = {}) {
         this.#skipOldLines();
-        await this.#page.reload({ waitUntil: 'load' });
+        await this.#page.reload({ waitUntil });
+    }
+
+    // Another tab comes to the front, so the page is hidden, as when a phone is locked.
+    async hidePage() {
+        this.#cover = await this.#browser.newPage();
+        await this.#cover.bringToFront();
+    }
+
+    async showPage() {
+        await this.#page.bringToFront();
+        await this.#cover?.close();
+        this.#cover = null;
+    }
+
+    // Requests whose address matches wait until release() is called; the rest go on.
+    async holdRequests(match) {
+        await this.#page.setRequestInterception(true);
+        const onRequest = (request) => {
+            if (match.test(request.url())) this.#held.push(request);
+            else request.continue();
+        };
+        this.#page.on('request', onRequest);
+        return async () => {
+            this.#page.off('request', onRequest);
+            for (const request of this.#held.splice(0)) await request.continue();
+            await this.#page.setRequestInterception(false);
+        };
     }
 
     // Closes the browser and starts it again on the same profile, at the same page: what the
@@ -222,8 +256,8 @@ export class BrowserSession {
 }
 
 // A launched browser on url (when given) with a new, empty profile.
-export async function openBrowser({ url, viewport, chromium } = {}) {
-    const session = new BrowserSession({ viewport, chromium });
+export async function openBrowser({ url, viewport, chromium, autoplay } = {}) {
+    const session = new BrowserSession({ viewport, chromium, autoplay });
     try {
         await session.launch();
         if (url) await session.goto(url);

@@ -1,0 +1,46 @@
+// Sound under the browser's own rule: nothing may sound before a gesture on the page. The
+// game's launch starts the music all the same; the first touch starts the page's audio, and
+// the music is heard from then on.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { openBrowser } from './browser.mjs';
+import { GameTrace, gameWaitMs, is } from './game_page.mjs';
+import { startStaticServer } from './static-server.mjs';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const site = process.env.WEB_SITE ?? path.join(repo, 'build-web/game/site');
+
+const audioState = (page) => page.evaluate(() => Module.SDL2.audioContext.state);
+const audioTime = (page) => page.evaluate(() => Module.SDL2.audioContext.currentTime);
+
+let server;
+let session;
+
+before(async () => {
+    let url;
+    ({ server, url } = await startStaticServer({ root: site }));
+    session = await openBrowser({ url: `${url}?trace=console`, autoplay: false });
+});
+
+after(async () => {
+    await session?.close();
+    server?.close();
+});
+
+test('the music started at launch is heard from the first touch on', async () => {
+    const trace = new GameTrace(session);
+    await trace.next(is.scene('LoadingScreen'));
+    await trace.next((e) => e.ev === 'music' && e.op === 'play' && e.file === 'MainSound.mp3');
+    assert.equal(await audioState(session.page), 'suspended', 'no sound before a gesture');
+    assert.ok(!session.consoleLines().includes('chaat-corner: sound on'));
+
+    await session.tap(400, 200);
+    await session.waitForConsoleLine('chaat-corner: sound on', gameWaitMs);
+    assert.equal(await audioState(session.page), 'running');
+    const started = await audioTime(session.page);
+    // The menu's buttons come on a few seconds of game time later.
+    await trace.next(is.touchOn);
+    assert.ok(await audioTime(session.page) > started, 'the audio runs on');
+});
