@@ -75,7 +75,7 @@ void Stage::frame(Ticks dt) {
             n->stepActions(dt);
             n->update(dt);
         }
-        if (view_ && view_->renderer()) {
+        if (drawing_ && view_ && view_->renderer()) {
             view_->renderer()->drawFrame(*scene);
             view_->renderer()->present();
         }

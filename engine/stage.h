@@ -38,6 +38,9 @@ class Stage {
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
     double frameInterval() const { return frameInterval_; }
     void setShowStats(bool on) { showStats_ = on; }
+    // While off, frames step the game without drawing it: a platform that runs several
+    // frames at once draws only the one it shows.
+    void setDrawing(bool on) { drawing_ = on; }
     bool showStats() const { return showStats_; }
 
     // Advances the clock by `dt`; when animating, steps the running scene by `dt` and draws.
@@ -68,6 +71,7 @@ class Stage {
     bool animating_ = true;
     double frameInterval_ = 1.0 / 60.0;
     bool showStats_ = false;
+    bool drawing_ = true;
     Ticks clock_ = 0;
     std::uint64_t frames_ = 0;
     std::vector<Observer> observers_;

@@ -148,7 +148,7 @@ Runner::Advance Runner::touchFrame(const Command& command, Touches& touches, std
 Runner::Advance Runner::shot(const Command& command, std::string& error) {
     eng::View* view = stage_.view();
     eng::Renderer* renderer = view ? view->renderer() : nullptr;
-    if (!renderer) return Advance::Done;
+    if (!renderer || skipShots_) return Advance::Done;
     const std::string path =
         (shotsDir_.empty() ? std::string(".") : shotsDir_) + "/" + command.file;
     if (renderer->saveScreenshot(path)) return Advance::Done;

@@ -43,6 +43,9 @@ class Runner {
     bool step();
     const RunResult& result() const { return result_; }
 
+    // `shot` lines are skipped, as where no one could look at the files (a browser page).
+    void skipShots() { skipShots_ = true; }
+
     // Hands the game the platform's lifecycle events now, between frames; false when the
     // platform asked to stop.
     bool takePlatformEvents();
@@ -79,6 +82,7 @@ class Runner {
     std::size_t next_ = 0;
     Progress progress_;
     bool over_ = true;
+    bool skipShots_ = false;
     RunResult result_;
 };
 

@@ -1,6 +1,5 @@
 #include "web/web_player.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -18,7 +17,6 @@
 namespace {
 
 constexpr const char* kAssetFolder = "/assets";
-constexpr const char* kShotsFolder = "/shots";
 
 void say(const std::string& line) {
     std::cout << "chaat-corner: " << line << std::endl;
@@ -68,13 +66,13 @@ void WebPlayer::launch(bool scriptFound) {
     platform_ = std::make_unique<eng::WebPlatform>(stage);
     platform_->onVisibilityChange([this] { visibilityChanged(); });
     if (script_) {
-        std::error_code ec;
-        std::filesystem::create_directories(kShotsFolder, ec);
-        runner_.emplace(stage, app, *platform_, kShotsFolder);
+        // The browser takes the page's pictures; files in the page would reach no one.
+        runner_.emplace(stage, app, *platform_, "");
+        runner_->skipShots();
         runner_->start(*script_);
         frames_.setUnpaced(options_.fast);
     }
-    frames_.start([this] { frame(); });
+    frames_.start(stage, [this] { frame(); });
 }
 
 std::optional<script::Script> WebPlayer::loadPageScript(bool found) {

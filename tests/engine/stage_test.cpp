@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions.h"
+#include "engine/platform/headless/headless_view.h"
+#include "engine/render_texture.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -15,6 +17,21 @@ class CountedScene : public eng::Scene {
 
   private:
     int& alive_;
+};
+
+// Counts the frames drawn and shown; draws nothing.
+class CountingRenderer : public eng::Renderer {
+  public:
+    void drawFrame(eng::Node&) override { ++drawn; }
+    void present() override { ++shown; }
+    bool saveScreenshot(const std::string&) override { return false; }
+    eng::Image readFrame() override { return {}; }
+    void canvasClear(eng::RenderTexture&, eng::Color) override {}
+    void canvasDraw(eng::RenderTexture&, eng::Node&) override {}
+    void canvasErase(eng::RenderTexture&, eng::Node&) override {}
+    eng::Image canvasRead(const eng::RenderTexture&) override { return {}; }
+    int drawn = 0;
+    int shown = 0;
 };
 
 class StageTest : public EngineTest {
@@ -146,6 +163,23 @@ TEST_F(StageTest, TheFirstSceneIsTracedAndObserversHearEveryFrameAndTouch) {
     runner->frame();
     EXPECT_EQ(heard, 3);
     EXPECT_EQ(stage().frameCount(), 1u);
+}
+
+TEST_F(StageTest, FramesSteppedWithDrawingOffMoveTheGameButDrawNothing) {
+    auto renderer = std::make_unique<CountingRenderer>();
+    CountingRenderer& counted = *renderer;
+    stage().setView(std::make_unique<eng::HeadlessView>("counted", 1136, 640, std::move(renderer)));
+    eng::Node* n = addBox();
+    n->setPosition(0, 0);
+    n->runAction(eng::moveTo(1, {60, 0}));
+    stage().setDrawing(false);
+    runner->frames(2);
+    stage().setDrawing(true);
+    runner->frame();
+    EXPECT_EQ(counted.drawn, 1);
+    EXPECT_EQ(counted.shown, 1);
+    EXPECT_NEAR(n->position().x, 3, 1e-3);
+    EXPECT_EQ(stage().frameCount(), 3u);
 }
 
 TEST_F(StageTest, AViewGivesItsSizeToTheWindow) {

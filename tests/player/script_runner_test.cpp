@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/headless/headless_view.h"
+#include "engine/render_texture.h"
 #include "kit/level_index.h"
 #include "script_fixture.h"
 
@@ -192,6 +194,32 @@ TEST_F(ScriptTest, AHostOwningTheFrameLoopGetsOneFrameAStep) {
     EXPECT_FALSE(runner.step()) << "an ended script gives no more frames";
     EXPECT_EQ(now(), 50);
     EXPECT_EQ(runner.result().exitCode, 0);
+}
+
+// Draws nothing and can save no picture.
+class UnsavingRenderer : public eng::Renderer {
+  public:
+    void drawFrame(eng::Node&) override {}
+    void present() override {}
+    bool saveScreenshot(const std::string&) override { return false; }
+    eng::Image readFrame() override { return {}; }
+    void canvasClear(eng::RenderTexture&, eng::Color) override {}
+    void canvasDraw(eng::RenderTexture&, eng::Node&) override {}
+    void canvasErase(eng::RenderTexture&, eng::Node&) override {}
+    eng::Image canvasRead(const eng::RenderTexture&) override { return {}; }
+};
+
+TEST_F(ScriptTest, ShotsAskedToBeSkippedAreSkippedEvenWithARenderer) {
+    for (const bool skipped : {false, true}) {
+        start();
+        engine->stage().setView(std::make_unique<eng::HeadlessView>(
+            "drawn", 1136, 640, std::make_unique<UnsavingRenderer>()));
+        const script::Script s = script::parseScript("shot unseen.png\nwait 0.05");
+        ASSERT_TRUE(s.ok()) << s.error;
+        script::Runner runner(engine->stage(), app, platform, "");
+        if (skipped) runner.skipShots();
+        EXPECT_EQ(runner.run(s).exitCode, skipped ? 0 : 3) << (skipped ? "skipped" : "taken");
+    }
 }
 
 TEST_F(ScriptTest, SameScriptAndSeedGiveTheSameTrace) {

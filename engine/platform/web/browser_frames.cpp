@@ -7,8 +7,9 @@
 namespace eng {
 namespace {
 
-// Unpaced frames stop this long after the call began, so the page still draws and answers.
-constexpr double kUnpacedBudgetMs = 12.0;
+// Unpaced frames stop this long after the call began, so that the page still draws and
+// answers between them.
+constexpr double kUnpacedBudgetMs = 30.0;
 
 void onBrowserFrame(void* frames) {
     static_cast<BrowserFrames*>(frames)->tick();
@@ -16,10 +17,16 @@ void onBrowserFrame(void* frames) {
 
 }  // namespace
 
-void BrowserFrames::start(Frame frame) {
+void BrowserFrames::start(Stage& stage, Frame frame) {
+    stage_ = &stage;
     frame_ = std::move(frame);
     // Zero frames a second: the browser's requestAnimationFrame sets the rate.
     emscripten_set_main_loop_arg(onBrowserFrame, this, 0, EM_FALSE);
+}
+
+void BrowserFrames::run(bool drawn) {
+    stage_->setDrawing(drawn);
+    frame_();
 }
 
 void BrowserFrames::tick() {
@@ -31,13 +38,12 @@ void BrowserFrames::tick() {
     if (held_) schedule_.restart();
     held_ = false;
     if (unpaced_) {
-        do {
-            frame_();
-        } while (unpaced_ && emscripten_get_now() - now < kUnpacedBudgetMs);
+        while (unpaced_ && emscripten_get_now() - now < kUnpacedBudgetMs) run(false);
+        run(true);
         schedule_.restart();
         return;
     }
-    for (int due = schedule_.framesDue(now); due > 0; --due) frame_();
+    for (int due = schedule_.framesDue(now); due > 0; --due) run(due == 1);
 }
 
 }  // namespace eng

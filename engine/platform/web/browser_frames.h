@@ -3,25 +3,31 @@
 #include <functional>
 
 #include "engine/platform/web/frame_schedule.h"
+#include "engine/stage.h"
 
 namespace eng {
 
 // Runs the game's frames from the browser's own frame callback: each call runs the frames
 // that are due (FrameSchedule), or, unpaced, as many as fit in a few milliseconds of the
-// page's time. While the page is portrait, and shows the picture asking for the device to be
-// turned, the game's time stands still. Made once, for the life of the page.
+// page's time, and only the last of them is drawn, since only it is seen. While the page is
+// portrait, and shows the picture asking for the device to be turned, the game's time stands
+// still. Made once, for the life of the page.
 class BrowserFrames {
   public:
     using Frame = std::function<void()>;
 
-    // Starts calling `frame`; the first call comes with the browser's next frame.
-    void start(Frame frame);
+    // Starts calling `frame`, which steps `stage` once; the first call comes with the
+    // browser's next frame.
+    void start(Stage& stage, Frame frame);
     void setUnpaced(bool unpaced) { unpaced_ = unpaced; }
 
     // For the browser's callback.
     void tick();
 
   private:
+    void run(bool drawn);
+
+    Stage* stage_ = nullptr;
     Frame frame_;
     FrameSchedule schedule_;
     bool unpaced_ = false;
