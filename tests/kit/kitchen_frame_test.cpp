@@ -40,9 +40,9 @@ class FrameKitchen : public kit::KitchenScene {
     bool requestsInterstitial() const override { return interstitial; }
     bool instructionFor(int step, Instruction& out) const override {
         if (step == kPopUpStep)
-            out = {"Add ingredient into \nPam and Mix it..", true};
+            out = {"Add ingredient into \nPan and Mix it..", true, "say_add_ingredients.mp3"};
         else if (step == kit::FrameStep::kTapToEat)
-            out = {"Tap to Eat...", false};
+            out = {"Tap to Eat...", false, "say_tap_to_eat.mp3"};
         else
             return false;
         return true;
@@ -95,6 +95,18 @@ class KitchenFrameTest : public FrontTest {
         wait(1.25);
         ASSERT_EQ(kitchen->menuOpen, 1);
         ASSERT_TRUE(touchOn());
+    }
+
+    // The pop-up's words are said once, as speech, `frames` after the board's opening sound
+    // (0.4 s of the board's own time; the trace rounds to milliseconds).
+    void expectSpokenOnce(const std::string& file, double opened, int frames) {
+        const std::vector<double> said = timesOf(soundLine(file));
+        ASSERT_EQ(said.size(), 1u) << file;
+        EXPECT_NEAR(said.front() - opened, frames * kFrame, 0.0015) << file;
+        int speech = 0;
+        for (const auto& call : recorder->calls())
+            speech += call.op == "speech" && call.path.ends_with("/" + file);
+        EXPECT_EQ(speech, 1) << file;
     }
 
     std::shared_ptr<FrameKitchen> kitchen;
@@ -236,8 +248,9 @@ TEST_F(KitchenFrameTest, MusicTwiceReturnsSettingAndPicture) {
             ASSERT_TRUE(before.flush());
         }
         startOpen();
-        // Entering always shows the music as on.
-        EXPECT_EQ(kitchen->musicButton->imageName(), "BT_On_Music.png");
+        // Entering shows what the setting holds.
+        EXPECT_EQ(kitchen->musicButton->imageName(),
+                  stored ? "BT_On_Music.png" : "BT_Off_Music.png");
         openBar();
         tapSprite(kitchen->musicButton);
         EXPECT_EQ(engine->settings().getBool("SoundOn", !stored), !stored);
@@ -265,10 +278,11 @@ TEST_F(KitchenFrameTest, DelayedPopUpEndsAfterFivePointTwo) {
     const double t = now();
     kitchen->InstructionCall();
     EXPECT_FALSE(touchOn());
-    EXPECT_EQ(kitchen->taskLabel->text(), "Add ingredient into \nPam and Mix it..");
+    EXPECT_EQ(kitchen->taskLabel->text(), "Add ingredient into \nPan and Mix it..");
     wait(0.8 + kFrame);
     EXPECT_TRUE(kitchen->taskDim->visible());
-    EXPECT_NEAR(firstTimeOf(soundLine("pop_up_open.mp3"), t), t + 0.8, kNear);
+    const double opened = firstTimeOf(soundLine("pop_up_open.mp3"), t);
+    EXPECT_NEAR(opened, t + 0.8, kNear);
     wait(0.75);
     EXPECT_FLOAT_EQ(kitchen->taskBoard->scale(), kitchen->minScale);
     wait(5.2 - 1.55 - 2 * kFrame);
@@ -283,6 +297,7 @@ TEST_F(KitchenFrameTest, DelayedPopUpEndsAfterFivePointTwo) {
     EXPECT_NEAR(kitchen->afters.front(), t + 5.2, kNear);
     EXPECT_NEAR(firstTimeOf(soundLine("pop_up_close.mp3"), t), t + 4.5, kNear);
     EXPECT_TRUE(kitchen->eats.empty());
+    expectSpokenOnce("say_add_ingredients.mp3", opened, 24);
 }
 
 TEST_F(KitchenFrameTest, ImmediatePopUpEatsAtFourPointFourAndDimsUntilFive) {
@@ -293,7 +308,8 @@ TEST_F(KitchenFrameTest, ImmediatePopUpEatsAtFourPointFourAndDimsUntilFive) {
     EXPECT_EQ(kitchen->taskLabel->text(), "Tap to Eat...");
     wait(kFrame);
     EXPECT_TRUE(kitchen->taskDim->visible());
-    EXPECT_NEAR(firstTimeOf(soundLine("pop_up_open.mp3"), t), t, kNear);
+    const double opened = firstTimeOf(soundLine("pop_up_open.mp3"), t);
+    EXPECT_NEAR(opened, t, kNear);
     wait(4.4);
     ASSERT_EQ(kitchen->eats.size(), 1u);
     EXPECT_NEAR(kitchen->eats.front(), t + 4.4, kNear);
@@ -302,6 +318,8 @@ TEST_F(KitchenFrameTest, ImmediatePopUpEatsAtFourPointFourAndDimsUntilFive) {
     wait(0.6);
     EXPECT_FALSE(kitchen->taskDim->visible());
     EXPECT_TRUE(kitchen->afters.empty());
+    // The board's first step already carries a frame of time on past the opening sound.
+    expectSpokenOnce("say_tap_to_eat.mp3", opened, 23);
 }
 
 TEST_F(KitchenFrameTest, PopUpAtAnotherStepLeavesTouchAsItWas) {
@@ -346,6 +364,7 @@ TEST_F(KitchenFrameTest, PraiseWalksTheWholeCycleFromAnyStart) {
         for (int i = 0; i < 13; ++i) {
             const std::string expected = kit::kPraiseCycle[(first - 1 + i) % 13];
             EXPECT_NE(calls[before + i].path.find(expected), std::string::npos) << i;
+            EXPECT_EQ(calls[before + i].op, "speech") << "a word, so the music makes way";
             excellent += calls[before + i].path.find("excellent_01.mp3") != std::string::npos;
         }
         EXPECT_EQ(excellent, 2);
