@@ -16,10 +16,10 @@ using Phase = eng::TouchPhase;
 using Lines = std::vector<std::string>;
 
 eng::PlatformEvent touch(Phase phase, float x, float y, int id = 0) {
-    return {Kind::Touch, phase, {id, {x, y}}};
+    return {Kind::Touch, phase, {id, {x, y}}, {}};
 }
 eng::PlatformEvent lifecycle(Kind kind) {
-    return {kind, Phase::Began, {}};
+    return {kind, Phase::Began, {}, {}};
 }
 
 struct Timed {
