@@ -15,12 +15,10 @@ TEST(DahiScript, PlaysFromLaunchToTheTapToEatPopUp) {
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 
-    const std::string& lines = run.trace;
-    EXPECT_NE(lines.find("\"ev\":\"scene\",\"name\":\"DahiPuri\""), std::string::npos);
-    EXPECT_NE(lines.find("\"ev\":\"step\",\"stepIndex\":" + std::to_string(assembly::Step::kBite)),
-              std::string::npos);
-    EXPECT_NE(lines.find("\"name\":\"taskLabel\",\"image\":\"Tap to Eat...\""), std::string::npos);
-    EXPECT_EQ(lines.find("\"ev\":\"missing-asset\""), std::string::npos);
+    EXPECT_TRUE(run.trace.where("scene", {{"name", "DahiPuri"}}).any());
+    EXPECT_TRUE(run.trace.where("step", {{"stepIndex", assembly::Step::kBite}}).any());
+    EXPECT_TRUE(run.trace.where("node", {{"name", "taskLabel"}, {"image", "Tap to Eat..."}}).any());
+    EXPECT_FALSE(run.trace.where("missing-asset").any());
 }
 
 #endif

@@ -37,14 +37,12 @@ TEST_P(FillingScriptTest, PlaysFromLaunchUntilTheMixingBowlHasLeft) {
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 
-    const std::string& lines = run.trace;
-    EXPECT_NE(lines.find(std::string("\"ev\":\"scene\",\"name\":\"") + c.scene + "\""),
-              std::string::npos);
-    const auto bowl = lines.find("\"ev\":\"node\",\"name\":\"mixBowl\"");
-    ASSERT_NE(bowl, std::string::npos);
-    EXPECT_EQ(lines.compare(lines.find("\"x\":", bowl), 10, "\"x\":-600,\""), 0)
-        << lines.substr(bowl, 120);
-    EXPECT_EQ(lines.find("\"ev\":\"missing-asset\""), std::string::npos);
+    EXPECT_TRUE(run.trace.where("scene", {{"name", c.scene}}).any());
+    const std::vector<harness::TraceLine> bowl =
+        run.trace.where("node", {{"name", "mixBowl"}}).lines();
+    ASSERT_FALSE(bowl.empty());
+    EXPECT_EQ(bowl.front().get<double>("x"), -600) << bowl.front();
+    EXPECT_FALSE(run.trace.where("missing-asset").any());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, FillingScriptTest,

@@ -41,10 +41,13 @@ TEST_F(SettingsTest, ValuesSurviveAFlushIntoAFolderThatDidNotExist) {
     eng::Settings again(eng::openSettingsFile(path.string()));
     EXPECT_FALSE(again.getBool("SoundOn", true));
     EXPECT_TRUE(again.getBool("Hints"));
-    EXPECT_EQ(linesWith("setting"),
-              (std::vector<std::string>{"\"ev\":\"setting\",\"key\":\"SoundOn\",\"value\":false}",
-                                        "\"ev\":\"setting\",\"key\":\"Hints\",\"value\":true}",
-                                        "\"ev\":\"settings-flush\"}"}));
+    std::vector<harness::Json> written;
+    for (const harness::TraceLine& line : trace.all())
+        if (line.ev() != "scene") written.push_back(line.event());
+    EXPECT_EQ(written,
+              (std::vector<harness::Json>{R"({"ev":"setting","key":"SoundOn","value":false})"_json,
+                                          R"({"ev":"setting","key":"Hints","value":true})"_json,
+                                          R"({"ev":"settings-flush"})"_json}));
 }
 
 TEST_F(SettingsTest, DamagedFilesReadAsDefaultsAndKeepTheirGoodLines) {

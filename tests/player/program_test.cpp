@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/trace_reader.h"
+
 namespace {
 
 struct Outcome {
@@ -107,8 +109,9 @@ TEST_F(ProgramTest, AnUntilThatNeverHoldsExitsThreeNamingItsLine) {
     EXPECT_NE(o.errorLines[0].find(script + ":2: 'until scene Nowhere within 1' did not hold"),
               std::string::npos)
         << o.errorLines[0];
-    const std::string trace = readAll(path("t.jsonl"));
-    EXPECT_NE(trace.find("{\"t\":1.500,\"ev\":\"script\",\"line\":2,"), std::string::npos) << trace;
+    const harness::Trace trace = harness::Trace::parse(readAll(path("t.jsonl")));
+    EXPECT_EQ(trace.where("script", {{"line", 2}}).ticks(),
+              std::vector<eng::Ticks>{eng::secondsToTicks(1.5)});
 }
 
 TEST_F(ProgramTest, TwoRunsOfOneScriptAndSeedWriteTheSameTrace) {
@@ -132,9 +135,10 @@ TEST_F(ProgramTest, TwoRunsOfOneScriptAndSeedWriteTheSameTrace) {
         ASSERT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
     }
     const std::string first = readAll(path("a.jsonl"));
-    EXPECT_NE(first.find("\"ev\":\"scene\",\"name\":\"PlayArea\""), std::string::npos);
-    EXPECT_NE(first.find("\"ev\":\"level\",\"value\":2"), std::string::npos);
-    EXPECT_NE(first.find("\"ev\":\"node\""), std::string::npos);
+    const harness::Trace trace = harness::Trace::parse(first);
+    EXPECT_TRUE(trace.where("scene", {{"name", "PlayArea"}}).any());
+    EXPECT_TRUE(trace.where("level", {{"value", 2}}).any());
+    EXPECT_TRUE(trace.where("node").any());
     EXPECT_EQ(first, readAll(path("b.jsonl")));
 }
 
