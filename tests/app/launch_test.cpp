@@ -3,15 +3,18 @@
 #include <optional>
 
 #include "app/game_application.h"
-#include "app/launch_fixture.h"
 #include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/settings.h"
 #include "kit/level_index.h"
 #include "kit/scene_switch.h"
+#include "tests/support/scene_fixture.h"
 
 namespace {
 
-class LaunchTest : public FrontTest {
+// An action starts in the frame after it is run, and the trace rounds to milliseconds.
+constexpr eng::Ticks kNear = 1_frames + 1;
+
+class LaunchTest : public harness::SceneTest<> {
   protected:
     // Plays the platform's part: the entry point, then launch finished.
     void launch(eng::Size window = {1136, 640},
@@ -49,8 +52,7 @@ TEST_F(LaunchTest, EveryLaunchStoresSoundOnAndLoopsTheMusic) {
         EXPECT_FALSE(engine->stage().showStats());
         EXPECT_DOUBLE_EQ(engine->stage().frameInterval(), 1.0 / 60.0);
         EXPECT_EQ(sceneName(), "LoadingScreen");
-        TearDown();
-        lines.clear();
+        finish();
     }
 }
 
@@ -69,11 +71,10 @@ TEST_F(LaunchTest, MainMenuFollowsTheLoadingScreenAfterTwoAndAHalfSeconds) {
         EXPECT_EQ(sceneName(), "LoadingScreen");
         wait(0.1);
         EXPECT_EQ(sceneName(), "MainMenu");
-        EXPECT_NEAR(firstTimeOf(sceneLine("MainMenu")), 2.5, kNear);
-        EXPECT_EQ(timesOf(sceneLine("MainMenu")).size(), 1u);
-        EXPECT_EQ(timesOf(bridgeLine("BannerHide")).size(), 2u);
-        TearDown();
-        lines.clear();
+        EXPECT_NEAR(trace.where("scene", {{"name", "MainMenu"}}).first(), 2.5_s, kNear);
+        EXPECT_EQ(trace.where("scene", {{"name", "MainMenu"}}).count(), 1u);
+        EXPECT_EQ(trace.where("bridge", {{"call", "BannerHide"}}).count(), 2u);
+        finish();
     }
 }
 
@@ -90,7 +91,7 @@ TEST_F(LaunchTest, BackgroundFreezesTimersAndForegroundResumesThem) {
     EXPECT_EQ(sceneName(), "LoadingScreen");
     wait(0.1);
     EXPECT_EQ(sceneName(), "MainMenu");
-    EXPECT_NEAR(firstTimeOf(sceneLine("MainMenu")), 12.5, 2 * kFrame);
+    EXPECT_NEAR(trace.where("scene", {{"name", "MainMenu"}}).first(), 12.5_s, 2_frames);
     // The music is left alone both ways.
     for (const auto& call : recorder->calls()) EXPECT_NE(call.op, "music-pause");
     EXPECT_TRUE(engine->audio().isBackgroundMusicPlaying());
@@ -105,7 +106,7 @@ TEST_F(LaunchTest, WithoutAnyAssetsTheRoadGoesOn) {
     tap({568, 198});
     wait(1);
     EXPECT_EQ(sceneName(), "MainMenu");
-    EXPECT_GE(firstTimeOf(R"("ev":"missing-asset","file":"Title.png")"), 0);
+    EXPECT_TRUE(trace.where("missing-asset", {{"file", "Title.png"}}).any());
 }
 
 TEST_F(LaunchTest, SecondEntryPointReplacesTheApplication) {
@@ -143,25 +144,25 @@ class CountedLayer : public kit::SceneLayer {
 TEST_F(LaunchTest, SwitchingKeepsTheRunningSceneWhenTheNextCannotBeBuilt) {
     makeEngine();
     ASSERT_TRUE(kit::switchScene<CountedLayer>());
-    wait(kFrame);
-    eng::Scene* running = engine->stage().runningScene();
+    runner->frame();
+    eng::Scene* before = engine->stage().runningScene();
     EXPECT_FALSE(kit::switchScene<BrokenLayer>());
-    wait(kFrame);
-    EXPECT_EQ(engine->stage().runningScene(), running);
+    runner->frame();
+    EXPECT_EQ(engine->stage().runningScene(), before);
     EXPECT_EQ(sceneName(), "CountedLayer");
 }
 
 TEST_F(LaunchTest, SwitchingToTheRunningSceneBuildsItAfresh) {
     makeEngine();
     kit::switchScene<CountedLayer>();
-    wait(kFrame);
+    runner->frame();
     kit::switchScene<CountedLayer>();
-    wait(kFrame);
-    auto* layer = dynamic_cast<CountedLayer*>(engine->stage().runningScene()->children()[0].get());
+    runner->frame();
+    auto* layer = running<CountedLayer>();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->build, CountedLayer::builds);
-    EXPECT_EQ(timesOf(sceneLine("CountedLayer")).size(), 2u);
-    EXPECT_EQ(timesOf(R"("ev":"textures-purged")").size(), 2u);
+    EXPECT_EQ(trace.where("scene", {{"name", "CountedLayer"}}).count(), 2u);
+    EXPECT_EQ(trace.where("textures-purged").count(), 2u);
 }
 
 }  // namespace

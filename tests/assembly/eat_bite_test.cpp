@@ -60,7 +60,7 @@ TEST_P(BiteEating, ABiteOverSeveralSpotsMarksTheFirstOnly) {
     ASSERT_TRUE(scene->biteBrush->boundingBox().intersects(scene->biteSpots[1]->boundingBox()));
     EXPECT_EQ(scene->biteSpots[0]->tag(), 2);
     EXPECT_EQ(bitten(), 1);
-    EXPECT_EQ(count("\"ev\":\"bite\""), 1u);
+    EXPECT_EQ(trace.where("bite").count(), 1u);
 }
 
 TEST_P(BiteEating, AMissOffThePurisBitesNothing) {

@@ -81,6 +81,6 @@ class EatingTest : public AssemblyTest {
         return static_cast<int>(std::count_if(scene->biteSpots.begin(), scene->biteSpots.end(),
                                               [](eng::Sprite* s) { return s->tag() == 2; }));
     }
-    std::size_t eatSounds() const { return count("\"file\":\"eat 2.mp3\""); }
-    std::size_t captures() const { return count("\"ev\":\"capture\""); }
+    std::size_t eatSounds() const { return trace.where("sound", {{"file", "eat 2.mp3"}}).count(); }
+    std::size_t captures() const { return trace.where("capture").count(); }
 };
