@@ -11,9 +11,6 @@
 
 namespace {
 
-// An action starts in the frame after it is run, and the trace rounds to milliseconds.
-constexpr eng::Ticks kNear = 1_frames + 1;
-
 class LaunchTest : public harness::SceneTest<> {
   protected:
     // Plays the platform's part: the entry point, then launch finished.
@@ -67,11 +64,12 @@ TEST_F(LaunchTest, MainMenuFollowsTheLoadingScreenAfterTwoAndAHalfSeconds) {
         // A touch does not hurry the title along.
         wait(1);
         tap({window.width / 2, window.height / 2});
-        wait(1.45);
+        // The switch asked for at 2.5 s is made as the next frame starts.
+        waitUntil(2.5_s);
         EXPECT_EQ(sceneName(), "LoadingScreen");
-        wait(0.1);
+        runner->frame();
         EXPECT_EQ(sceneName(), "MainMenu");
-        EXPECT_NEAR(trace.where("scene", {{"name", "MainMenu"}}).first(), 2.5_s, kNear);
+        EXPECT_EQ(trace.where("scene", {{"name", "MainMenu"}}).first(), 2.5_s);
         EXPECT_EQ(trace.where("scene", {{"name", "MainMenu"}}).count(), 1u);
         EXPECT_EQ(trace.where("bridge", {{"call", "BannerHide"}}).count(), 2u);
         finish();
@@ -87,11 +85,11 @@ TEST_F(LaunchTest, BackgroundFreezesTimersAndForegroundResumesThem) {
     EXPECT_EQ(sceneName(), "LoadingScreen");
     gameApplication()->onEnterForeground();
     EXPECT_TRUE(engine->stage().animating());
-    wait(1.45);
+    waitUntil(12.5_s);
     EXPECT_EQ(sceneName(), "LoadingScreen");
-    wait(0.1);
+    runner->frame();
     EXPECT_EQ(sceneName(), "MainMenu");
-    EXPECT_NEAR(trace.where("scene", {{"name", "MainMenu"}}).first(), 12.5_s, 2_frames);
+    EXPECT_EQ(trace.where("scene", {{"name", "MainMenu"}}).first(), 12.5_s);
     // The music is left alone both ways.
     for (const auto& call : recorder->calls()) EXPECT_NE(call.op, "music-pause");
     EXPECT_TRUE(engine->audio().isBackgroundMusicPlaying());

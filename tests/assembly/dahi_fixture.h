@@ -18,7 +18,7 @@ class DahiTest : public AssemblyTest {
         dahi().Show_Pani_Bowl();
         waitUntil(now() + 2.2_s + 2_frames);
     }
-    void tapSpoon() { tapNode(dahi().spoon); }
+    eng::Ticks tapSpoon() { return tapNode(dahi().spoon); }
     // One round: the dip, the curd settling in the spoon, the pour; back when the spoon is.
     void serveCurd() {
         tapSpoon();

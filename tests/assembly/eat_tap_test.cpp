@@ -12,7 +12,7 @@ TEST_P(TapEating, TheTapToEatPopUpOpensEatingAfterFourPointFourSeconds) {
     EXPECT_EQ(scene->taskLabel->text(), "Tap to Eat...");
     EXPECT_FALSE(scene->touchListener->enabled());
     ASSERT_TRUE(untilStep(Step::kEatByTap, 6));
-    EXPECT_NEAR(now() - opened, 4.4_s, 15);
+    EXPECT_EQ(now() - opened, 4.4_s);
     EXPECT_TRUE(scene->touchListener->enabled());
 }
 
@@ -37,11 +37,10 @@ TEST_P(TapEating, TheButtonComesOneSecondAfterTheTapThatEatsTheLastPuri) {
     for (const assembly::PlatePiece& piece : plateOf(*scene, 2))
         EXPECT_GT(piece.sprite->scale(), 0.0f) << piece.sprite->name();
 
-    tapNode(puri(2));
-    const eng::Ticks lastTap = now();
+    const eng::Ticks lastTap = tapNode(puri(2));
     EXPECT_EQ(flag(2), 1);
     ASSERT_TRUE(untilStep(Step::kEatAgain, 2));
-    EXPECT_NEAR(now() - lastTap, 1_s, 15);
+    EXPECT_EQ(now() - lastTap, 1_s);
     EXPECT_TRUE(scene->eatAgainButton->visible());
     wait(1.1);
     EXPECT_EQ(scene->eatAgainButton->position(), design({568, 320}));
@@ -57,7 +56,7 @@ TEST_P(TapEating, QuickTapsLeaveOneCheckDueOneSecondAfterTheFirst) {
         wait(0.3);
     }
     ASSERT_TRUE(untilStep(Step::kEatAgain, 2));
-    EXPECT_NEAR(now() - first, 1_s, 15);
+    EXPECT_EQ(now() - first, 1_s);
 }
 
 TEST_P(TapEating, AfterEatAgainEveryPuriMustBeEatenAgain) {

@@ -49,12 +49,13 @@ TEST_P(FillingCourse, StirringEndsEightSecondsAfterTheToolDropWhateverTheChildDo
 
     ASSERT_TRUE(
         runUntil([&] { return scene->mixFrame->imageName() == "Bowl_Big_1_Mix9.png"; }, 10));
-    EXPECT_NEAR(now() - dropped, 8_s, 2_frames);
+    EXPECT_EQ(now() - dropped, 8_s);
     EXPECT_EQ(scene->mixTool->imageName(), "PP_Tool_1.png");
     EXPECT_FALSE(scene->alooInMix->visible());
     // The tool goes and the next button comes.
     ASSERT_TRUE(untilStep(Step::kToPlate, 5));
-    EXPECT_NEAR(now() - dropped, 8_s + 2.3_s, 2_frames);
+    // Less a frame: the button's part is run from a call-back and steps in that frame.
+    EXPECT_EQ(now() - dropped, 8_s + 2.3_s - 1_frames);
     EXPECT_TRUE(scene->nextButton->visible());
 }
 

@@ -189,7 +189,7 @@ TEST_P(PaniWater, AfterTheThirdPourTheBowlAndSpoonLeaveThenPraiseAndTheOnionBowl
 
     waitUntil(filled + 1_s - 1_frames);
     expectAt(bowl(3), {196, 208}, "the bowl waits a second");
-    waitUntil(now() + 1_s + 2_frames);
+    waitUntil(filled + 2_s - 1_frames);
     expectAt(bowl(3), {-600, 238}, "the bowl");
     expectAt(pani().paniBowlFront3, {-600, 238}, "the bowl's front");
     expectAt(pani().spoon, {-600, 238}, "the spoon");
@@ -197,12 +197,14 @@ TEST_P(PaniWater, AfterTheThirdPourTheBowlAndSpoonLeaveThenPraiseAndTheOnionBowl
     const auto bursts =
         trace.where("particle", {{"file", "explosion_0.plist"}}).since(filled).lines();
     ASSERT_FALSE(bursts.empty());
-    EXPECT_NEAR(bursts.front().tick, filled + 2_s, 2_frames);
+    // The ending is run from a call-back of the bowl's exit and takes its first step in that
+    // frame: a frame short of two seconds, and so is what follows it.
+    EXPECT_EQ(bursts.front().tick, filled + 2_s - 1_frames);
     const eng::Vec2 at = design({573, 214});
     EXPECT_TRUE(bursts.front().holds({{"x", at.x}, {"y", at.y}})) << bursts.front();
     const eng::Ticks star = trace.where("sound", {{"file", "all star .mp3"}}).since(filled).first();
     ASSERT_NE(star, harness::kNever);
-    EXPECT_NEAR(star, filled + 2_s, 2_frames);
+    EXPECT_EQ(star, filled + 2_s - 1_frames);
     bool praised = false;
     for (const harness::TraceLine& line :
          trace.where("sound").since(filled + 2_s - 1_frames).lines())
@@ -211,7 +213,7 @@ TEST_P(PaniWater, AfterTheThirdPourTheBowlAndSpoonLeaveThenPraiseAndTheOnionBowl
 
     // The onion bowl comes in, full, and the first onion is asked for.
     ASSERT_TRUE(untilStep(PaniStep::kOnionLeft, 5));
-    EXPECT_NEAR(now() - filled, 2_s + 0.7_s + 1.5_s, 2_frames);
+    EXPECT_EQ(now() - filled, 2_s + 0.7_s + 1.5_s - 1_frames);
     expectAt(scene->onionBowl, {186, 238}, "the onion bowl");
     EXPECT_FLOAT_EQ(scene->onionInBowl->scale(), 1);
     EXPECT_EQ(pani().dipIndex, 1);

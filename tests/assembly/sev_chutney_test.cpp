@@ -50,7 +50,7 @@ TEST_P(SevChutneys, ASecondTapDuringADeliverySendsTheSpoonOnToTheNextPuriAtOnce)
     EXPECT_EQ(scene->stepIndex, SevStep::kTamarindServe);
 
     // Each tap fills its own puri, a second after it.
-    waitUntil(second + 1.3_s + 1_frames);
+    waitUntil(second + 1.3_s);
     EXPECT_FLOAT_EQ(sev().puriImli1->scale(), 0.8f);
     EXPECT_FLOAT_EQ(sev().puriImli3->scale(), 0.8f);
     EXPECT_FLOAT_EQ(sev().puriImli2->scale(), 0.0f);
@@ -83,13 +83,13 @@ TEST_P(SevChutneys, AfterTheThirdDeliveryTheSpoonComesHomeThenTheChutneyEndsAndT
     reachChutneys();
     for (const Handover& h : handovers) {
         const SevChutney& chutney = kSevChutneys[h.chutney];
+        eng::Ticks third = 0;
         for (int turn = 0; turn < 3; ++turn) {
             untilOffered(chutney.dipStep);
             tapNode(sev().spoon);
             wait(1);
-            tapNode(sev().spoon);
+            third = tapNode(sev().spoon);
         }
-        const eng::Ticks third = now();
         const std::size_t from = trace.size();
         EXPECT_EQ(sev().*chutney.counter, 333) << chutney.name;
 
@@ -100,7 +100,7 @@ TEST_P(SevChutneys, AfterTheThirdDeliveryTheSpoonComesHomeThenTheChutneyEndsAndT
             },
             4))
             << chutney.name;
-        EXPECT_NEAR(now() - third, 2.3_s, 2_frames) << chutney.name;
+        EXPECT_EQ(now(), third + 2.3_s) << chutney.name;
         EXPECT_FALSE((sev().*chutney.load)->visible()) << chutney.name;
 
         // Half a second later the ending, with the stars, the sparkle and a praise word.
@@ -111,16 +111,17 @@ TEST_P(SevChutneys, AfterTheThirdDeliveryTheSpoonComesHomeThenTheChutneyEndsAndT
             2))
             << chutney.name;
         const eng::Ticks ending = burstsAt({564, 288}, from).front().tick;
-        EXPECT_NEAR(ending - third, 2.8_s, 2_frames) << chutney.name;
+        EXPECT_EQ(ending, third + 2.8_s) << chutney.name;
         const std::vector<harness::TraceLine> sounds = trace.where("sound").from(from).lines();
         ASSERT_GE(sounds.size(), 2u) << chutney.name;
         EXPECT_EQ(sounds[0].get<std::string>("file"), "all star .mp3") << chutney.name;
         EXPECT_EQ(sounds[1].tick, ending) << chutney.name << ": " << sounds[1];
 
-        // The next bowl rests 2.5 s after the ending.
+        // The next bowl rests 2.5 s after the ending, less the frame in which its slide, run
+        // from a call-back, takes its first step.
         eng::Sprite* next = sev().*h.nextBowl;
         ASSERT_TRUE(runUntil([&] { return near(next->position(), h.rest); }, 4)) << chutney.name;
-        EXPECT_NEAR(now() - ending, 2.5_s, 2_frames) << chutney.name;
+        EXPECT_EQ(now(), ending + 2.5_s - 1_frames) << chutney.name;
         EXPECT_EQ(scene->stepIndex, h.nextStep) << chutney.name;
     }
     for (const SevChutney& chutney : kSevChutneys)

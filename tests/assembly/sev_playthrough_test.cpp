@@ -5,6 +5,9 @@
 #include "assembly/assembly_steps.h"
 #include "assembly/sev_steps.h"
 #include "tests/support/headless_program.h"
+#include "tests/support/sim_time.h"
+
+using namespace harness::literals;
 
 #ifdef CHAAT_BINARY
 
@@ -59,7 +62,7 @@ TEST(SevPuriPlaythrough, ReachesTheTapToEatPopUpThroughEveryToppingInOrder) {
     ASSERT_NE(popUpStep, harness::kNever);
     const eng::Ticks opened =
         run.trace.where("sound", {{"file", "pop_up_open.mp3"}}).since(popUpStep + 1).first();
-    EXPECT_NEAR(opened - popUpStep, eng::secondsToTicks(1.0), 12);
+    EXPECT_EQ(opened, popUpStep + 1_s);
     EXPECT_TRUE(run.trace.where("node", {{"name", "taskLabel"}, {"image", "Tap to Eat..."}}).any());
 }
 

@@ -93,7 +93,7 @@ TEST_P(SevToppings, AFullPlateEndsWithTheTapToEatPopUp) {
     const eng::Ticks hidden = now();
     // The pop-up opens as the coriander bowl has left.
     ASSERT_TRUE(runUntil([&] { return sev().taskLabel->imageName() == "Tap to Eat..."; }, 2));
-    EXPECT_NEAR(now() - hidden, 1_s, 2_frames);
+    EXPECT_EQ(now() - hidden, 1_s);
     EXPECT_TRUE(near(sev().bhajiBowl->position(), {-600, 238}));
     wait(0.8);
     EXPECT_FLOAT_EQ(sev().taskBoard->scale(), sev().minScale);

@@ -9,9 +9,6 @@
 
 namespace {
 
-// An action starts in the frame after it is run, and the trace rounds to milliseconds.
-constexpr eng::Ticks kNear = 1_frames + 1;
-
 // The frame-only kitchen's own steps: one with the delayed pop-up, one with no pop-up.
 enum : int { kPopUpStep = 2, kQuietStep = 5 };
 
@@ -106,7 +103,7 @@ TEST_F(KitchenFrameTest, AdvertisementBreakHoldsTouchForFiveSeconds) {
 
         wait(0.3);
         ASSERT_EQ(scene->lineUps.size(), 1u);
-        EXPECT_NEAR(scene->lineUps.front(), 5_s, kNear);
+        EXPECT_EQ(scene->lineUps.front(), 5_s);
         EXPECT_TRUE(touchOn());
         EXPECT_FALSE(scene->loadingBackdrop->visible());
         EXPECT_FALSE(scene->loadingTitle->visible());
@@ -121,14 +118,14 @@ TEST_F(KitchenFrameTest, BarOpensInOnePointTwoAndClosesOutermostFirstInOnePointF
     const eng::Ticks opened = tapSprite(scene->settingButton);
     EXPECT_EQ(scene->menuOpen, 1);
     EXPECT_FALSE(touchOn());
-    waitUntil(now() + 1.2_s - 2_frames);
+    waitUntil(opened + 1.2_s - 1_frames);
     EXPECT_FALSE(touchOn());
-    runner->frames(3);
+    runner->frame();
     EXPECT_TRUE(touchOn());
-    EXPECT_NEAR(trace.where("touch", {{"enabled", true}}).since(opened).first(), opened + 1.2_s,
-                kNear);
+    EXPECT_EQ(trace.where("touch", {{"enabled", true}}).since(opened).first(), opened + 1.2_s);
     expectItemsAt({1, 2, 3, 4});
 
+    const std::size_t beforeClosing = trace.size();
     const eng::Ticks closing = tapSprite(scene->settingButton);
     EXPECT_EQ(scene->menuOpen, 0);
     // Half-way through the second hop only the share button has left its slot.
@@ -138,12 +135,12 @@ TEST_F(KitchenFrameTest, BarOpensInOnePointTwoAndClosesOutermostFirstInOnePointF
     EXPECT_FLOAT_EQ(scene->likeButton->position().x, slot(3).x);
     EXPECT_FLOAT_EQ(scene->musicButton->position().x, slot(2).x);
     EXPECT_FLOAT_EQ(scene->backButton->position().x, slot(1).x);
-    waitUntil(now() + 1.5_s - 0.45_s - 2_frames);
+    waitUntil(closing + 1.5_s - 1_frames);
     EXPECT_FALSE(touchOn());
-    runner->frames(3);
+    runner->frame();
     EXPECT_TRUE(touchOn());
-    EXPECT_NEAR(trace.where("touch", {{"enabled", true}}).since(closing).first(), closing + 1.5_s,
-                kNear);
+    EXPECT_EQ(trace.where("touch", {{"enabled", true}}).from(beforeClosing).first(),
+              closing + 1.5_s);
     expectItemsAt({0, 0, 0, 0});
     EXPECT_TRUE(scene->stepTouches.empty());
 }
@@ -166,10 +163,9 @@ TEST_P(BarItems, CloseAnOpenBarAfterTheirAction) {
     const eng::Ticks t = tapSprite(button());
     EXPECT_EQ(scene->menuOpen, 0);
     EXPECT_TRUE(trace.where("sound-stop-all").since(t).any());
-    EXPECT_NEAR(heard("PlayButton.mp3", t), t, kNear);
+    EXPECT_EQ(heard("PlayButton.mp3", t), t);
     if (*GetParam().bridge) {
-        EXPECT_NEAR(trace.where("bridge", {{"call", GetParam().bridge}}).since(t).first(), t,
-                    kNear);
+        EXPECT_EQ(trace.where("bridge", {{"call", GetParam().bridge}}).since(t).first(), t);
     }
     wait(1.55);
     expectItemsAt({0, 0, 0, 0});
@@ -208,7 +204,7 @@ TEST_F(KitchenFrameTest, BackLeavesForTheDishChoiceFromEitherBarState) {
                 s->setPosition(-1000, -1000);
         }
         const eng::Ticks t = tapSprite(scene->backButton);
-        EXPECT_NEAR(trace.where("bridge", {{"call", "IntertialCall"}}).since(t).first(), t, kNear);
+        EXPECT_EQ(trace.where("bridge", {{"call", "IntertialCall"}}).since(t).first(), t);
         runner->frames(2);
         EXPECT_EQ(sceneName(), "LevelScreen");
         EXPECT_TRUE(scene->stepTouches.empty());
@@ -254,20 +250,20 @@ TEST_F(KitchenFrameTest, DelayedPopUpEndsAfterFivePointTwo) {
     EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into \nPam and Mix it..");
     waitUntil(t + 0.8_s + 1_frames);
     EXPECT_TRUE(scene->taskDim->visible());
-    EXPECT_NEAR(heard("pop_up_open.mp3", t), t + 0.8_s, kNear);
+    EXPECT_EQ(heard("pop_up_open.mp3", t), t + 0.8_s);
     wait(0.75);
     EXPECT_FLOAT_EQ(scene->taskBoard->scale(), scene->minScale);
     waitUntil(t + 5.2_s - 1_frames);
     EXPECT_TRUE(scene->taskDim->visible());
     EXPECT_FALSE(touchOn());
     EXPECT_TRUE(scene->afters.empty());
-    runner->frames(3);
+    runner->frame();
     EXPECT_FALSE(scene->taskDim->visible());
     EXPECT_FLOAT_EQ(scene->taskBoard->scale(), 0.0f);
     EXPECT_TRUE(touchOn());
     ASSERT_EQ(scene->afters.size(), 1u);
-    EXPECT_NEAR(scene->afters.front(), t + 5.2_s, kNear);
-    EXPECT_NEAR(heard("pop_up_close.mp3", t), t + 4.5_s, kNear);
+    EXPECT_EQ(scene->afters.front(), t + 5.2_s);
+    EXPECT_EQ(heard("pop_up_close.mp3", t), t + 4.5_s);
     EXPECT_TRUE(scene->eats.empty());
 }
 
@@ -279,10 +275,11 @@ TEST_F(KitchenFrameTest, ImmediatePopUpEatsAtFourPointFourAndDimsUntilFive) {
     EXPECT_EQ(scene->taskLabel->text(), "Tap to Eat...");
     runner->frame();
     EXPECT_TRUE(scene->taskDim->visible());
-    EXPECT_NEAR(heard("pop_up_open.mp3", t), t, kNear);
+    // The board's sequence, run between frames, takes its first step in the next one.
+    EXPECT_EQ(heard("pop_up_open.mp3", t), t + 1_frames);
     wait(4.4);
     ASSERT_EQ(scene->eats.size(), 1u);
-    EXPECT_NEAR(scene->eats.front(), t + 4.4_s, kNear);
+    EXPECT_EQ(scene->eats.front(), t + 4.4_s);
     EXPECT_TRUE(touchOn());
     EXPECT_TRUE(scene->taskDim->visible());
     wait(0.6);

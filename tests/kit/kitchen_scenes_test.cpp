@@ -48,8 +48,7 @@ TEST_P(KitchenScenes, OpenWithTheBreakAndLeaveByTheBackButton) {
     EXPECT_EQ(k->menuOpen, 1);
     wait(1.25);
     const eng::Ticks t = tapNode("backButton");
-    EXPECT_NEAR(trace.where("bridge", {{"call", "IntertialCall"}}).since(t).first(), t,
-                1_frames + 1);
+    EXPECT_EQ(trace.where("bridge", {{"call", "IntertialCall"}}).since(t).first(), t);
     runner->frames(2);
     EXPECT_EQ(sceneName(), "LevelScreen");
 }

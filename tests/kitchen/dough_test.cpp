@@ -2,12 +2,6 @@
 
 #include "tests/kitchen/kitchen_fixture.h"
 
-namespace {
-
-constexpr eng::Ticks kTol = 2_frames;
-
-}  // namespace
-
 class DoughTest : public KitchenTest {
   protected:
     // From launch to the flour on offer; returns the moment of the tap on the line-up button.
@@ -25,13 +19,14 @@ TEST_F(DoughTest, LineUpButtonOpensThePopUpThenBringsTheBowl) {
     const eng::Vec2 bowlAway = node("mixBowl")->position();
     const eng::Ticks tap = tapNode("nextButtonStill");
     EXPECT_EQ(scene->stepIndex, Step::kTaskPopUp);
-    EXPECT_NEAR(heard("next.mp3", tap), tap, kTol);
+    EXPECT_EQ(heard("next.mp3", tap), tap);
     waitUntil(tap + 6.75_s);
-    // The pop-up is called 1.6 s after the tap; its board opens 0.8 s later.
-    EXPECT_NEAR(heard("pop_up_open.mp3", tap), tap + 2.4_s, kTol);
+    // The pop-up is called 1.6 s after the tap; its board opens 0.8 s later, less the frame in
+    // which the board's sequence, run from the button's call-back, takes its first step.
+    EXPECT_EQ(heard("pop_up_open.mp3", tap), tap + 2.4_s - 1_frames);
     expectAt(node("mixBowl")->position(), bowlAway);
     ASSERT_TRUE(untilStep(Step::kFlour, 5));
-    EXPECT_NEAR(stepTick(Step::kFlour, tap), tap + 7.8_s, kTol);
+    EXPECT_EQ(stepTick(Step::kFlour, tap), tap + 7.8_s - 1_frames);
     expectAt(node("mixBowl")->position(), stretched(568, 250));
     expectAt(node("mixBowlFront")->position(), stretched(568, 250));
     EXPECT_TRUE(scene->touchListener->enabled());
@@ -63,14 +58,14 @@ TEST_F(DoughTest, PowdersPourOnTheirTimeline) {
         ASSERT_TRUE(untilStep(c.nextStep, 8));
         const auto pours = heardTicks("add_powder.mp3", drop);
         ASSERT_GE(pours.size(), 2u);
-        EXPECT_NEAR(pours[0], drop + 0.5_s, kTol);
-        EXPECT_NEAR(pours[1], drop + 2_s, kTol);
-        EXPECT_NEAR(trace.where("particle", {{"file", c.particleFile}}).since(drop).first(),
-                    drop + 0.5_s, kTol);
+        EXPECT_EQ(pours[0], drop + 0.5_s);
+        EXPECT_EQ(pours[1], drop + 2_s);
+        EXPECT_EQ(trace.where("particle", {{"file", c.particleFile}}).since(drop).first(),
+                  drop + 0.5_s);
         const auto praise = praiseTicks(drop);
         ASSERT_FALSE(praise.empty());
-        EXPECT_NEAR(praise.front(), drop + 4_s, kTol);
-        EXPECT_NEAR(stepTick(c.nextStep, drop), drop + 5.5_s, kTol);
+        EXPECT_EQ(praise.front(), drop + 4_s);
+        EXPECT_EQ(stepTick(c.nextStep, drop), drop + 5.5_s);
         EXPECT_FLOAT_EQ(node(c.layer)->scale(), 1.0f);
         EXPECT_FALSE(scene->particle->visible());
     }
@@ -86,7 +81,7 @@ TEST_F(DoughTest, PowderDustHidesAtFourPointEightSeconds) {
     ASSERT_NE(scene->particle, nullptr);
     EXPECT_TRUE(scene->particle->visible());
     ASSERT_TRUE(runUntil([&] { return !scene->particle->visible(); }, 1));
-    EXPECT_NEAR(now(), drop + 4.8_s, kTol);
+    EXPECT_EQ(now(), drop + 4.8_s);
 }
 
 struct WaterCase {
@@ -128,11 +123,11 @@ TEST_P(WaterTest, TapPoursWithTouchOffUntilTheSpoon) {
     EXPECT_NEAR(node("waterCupWater")->position().x, halfWay.x, 1.5f);
     EXPECT_NEAR(node("waterCupWater")->position().y, halfWay.y, 1.5f);
     ASSERT_TRUE(runUntil([&] { return !node("waterCupWater")->visible(); }, 3));
-    EXPECT_NEAR(now(), tap + 3.65_s, kTol);
+    EXPECT_EQ(now(), tap + 3.65_s);
     EXPECT_FALSE(node("waterStream")->visible());
     EXPECT_FALSE(scene->touchListener->enabled());
     ASSERT_TRUE(untilStep(Step::kMix, 2));
-    EXPECT_NEAR(stepTick(Step::kMix, tap), tap + 4.8_s, kTol);
+    EXPECT_EQ(stepTick(Step::kMix, tap), tap + 4.8_s);
     EXPECT_TRUE(scene->touchListener->enabled());
     EXPECT_EQ(trace.where("touch", {{"enabled", true}}).since(tap).first(),
               stepTick(Step::kMix, tap));
@@ -160,7 +155,8 @@ TEST_F(DoughTest, MixingEndsInTheNextButtonSevenSecondsAfterTheSpoonDrop) {
     EXPECT_EQ(scene->stepIndex, Step::kNone);
     EXPECT_TRUE(node("mixFrame")->visible());
     ASSERT_TRUE(untilStep(Step::kToRolling, 10));
-    EXPECT_NEAR(stepTick(Step::kToRolling, drop), drop + 7_s, kTol);
+    // Less a frame: the button's part is run from a call-back and steps in that frame.
+    EXPECT_EQ(stepTick(Step::kToRolling, drop), drop + 7_s - 1_frames);
     EXPECT_TRUE(node("nextButton")->visible());
     EXPECT_EQ(static_cast<eng::Sprite*>(node("mixFrame"))->imageName(), "Pan1_Mix_02.png");
     for (const char* layer : {"flourInBowl", "saltInBowl", "sujiInBowl", "waterInBowl"})

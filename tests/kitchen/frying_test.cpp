@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr eng::Ticks kTol = 2_frames;
-
 std::string imageOf(eng::Node* node) {
     return static_cast<eng::Sprite*>(node)->imageName();
 }
@@ -39,11 +37,11 @@ TEST_F(FryingTest, FireTimelineFromTheKnobTap) {
     EXPECT_EQ(scene->stepIndex, Step::kNone);
 
     ASSERT_TRUE(runUntil([&] { return !scene->touchListener->enabled(); }, 3));
-    EXPECT_NEAR(now(), fire + 1.5_s, kTol);
+    EXPECT_EQ(now(), fire + 1.5_s);
     const auto ticks = [&] { return heardTicks("ClockSound.mp3", fire); };
     waitUntil(fire + 3.4_s);
     ASSERT_EQ(ticks().size(), 1u);
-    EXPECT_NEAR(ticks().front(), fire + 2.5_s, kTol);
+    EXPECT_EQ(ticks().front(), fire + 2.5_s);
     EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "00:09");
     EXPECT_TRUE(node("timerClock")->visible());
     EXPECT_EQ(node("panOil")->opacity(), 0);
@@ -54,8 +52,11 @@ TEST_F(FryingTest, FireTimelineFromTheKnobTap) {
     EXPECT_FALSE(node("panOilWaves")->visible());
 
     ASSERT_TRUE(untilStep(Step::kRawPuris, 6));
-    EXPECT_NEAR(stepTick(Step::kRawPuris, fire), fire + 11.5_s, kTol);
-    runner->frame();  // the clock's last tick may fall one frame after the puris are accepted
+    // Less a frame: the last stage is run from a call-back and takes its first step in that
+    // frame. The clock's last tick, "00:00", comes at 11.5 s, one frame later.
+    EXPECT_EQ(stepTick(Step::kRawPuris, fire), fire + 11.5_s - 1_frames);
+    EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "00:01");
+    runner->frame();
     EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "00:00");
     EXPECT_TRUE(scene->touchListener->enabled());
     waitUntil(fire + 12.6_s);
@@ -63,6 +64,7 @@ TEST_F(FryingTest, FireTimelineFromTheKnobTap) {
     EXPECT_FALSE(node("timerLabel")->visible());
     EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "");
     EXPECT_EQ(ticks().size(), 10u);
+    EXPECT_EQ(ticks().back(), fire + 11.5_s);
     wait(3);
     EXPECT_EQ(ticks().size(), 10u);
     for (const std::string& text : clockTexts)
@@ -109,13 +111,13 @@ TEST_P(PuriOrderTest, PurisFryInAnyOrderWithOneRunOfTheStages) {
     }
     const eng::Ticks stage2 = (c.stagesFromFirstLanding ? landings.front() : landings.back()) + 4_s;
     ASSERT_TRUE(runUntil([&] { return imageOf(node("puri1")) == "pan_Puri2.png"; }, 6));
-    EXPECT_NEAR(now(), stage2, kTol);
-    EXPECT_LE(now(), landings.back() + 4_s + kTol);
+    EXPECT_EQ(now(), stage2);
+    EXPECT_LE(now(), landings.back() + 4_s);
     EXPECT_FALSE(node("hintHand")->visible());
     for (const char* puri : {"puri1", "puri2", "puri3"})
         EXPECT_EQ(imageOf(node(puri)), "pan_Puri2.png");
     ASSERT_TRUE(untilStep(Step::kLadle, 10));
-    EXPECT_NEAR(stepTick(Step::kLadle), stage2 + 8_s, kTol);
+    EXPECT_EQ(stepTick(Step::kLadle), stage2 + 8_s);
     // Once the ladle has lifted the puris, a second run of the stages would offer it again.
     untilOffered(Step::kLadle);
     drag("fryToolBack", "dropZone");

@@ -2,15 +2,15 @@
 
 namespace {
 
-constexpr eng::Ticks kTol = 2_frames;
-
 struct BallCase {
     int take, roll, dish;
-    eng::Ticks dishHintAfterTap;  // the first ball waits for the dish to slide in
+    // The first ball waits for the dish to slide in, which is run from a call-back and takes its
+    // first step in that frame.
+    eng::Ticks dishHintAfterTap;
     const char* puri;
 };
 constexpr BallCase kBalls[] = {
-    {Step::kBall1ToBoard, Step::kRollBall1, Step::kPuri1ToDish, 7_s, "puri1"},
+    {Step::kBall1ToBoard, Step::kRollBall1, Step::kPuri1ToDish, 7_s - 1_frames, "puri1"},
     {Step::kBall2ToBoard, Step::kRollBall2, Step::kPuri2ToDish, 6.5_s, "puri2"},
     {Step::kBall3ToBoard, Step::kRollBall3, Step::kPuri3ToDish, 6.5_s, "puri3"}};
 
@@ -42,13 +42,15 @@ TEST_F(RollingTest, EachBallRollsExactlySixSecondsThenTheDishHintFollows) {
         EXPECT_EQ(scene->stepIndex, Step::kNone);
         // A tap on the pin while it rolls does nothing.
         tapNode("roller");
-        waitUntil(tap + 6_s - 3_frames);
+        // The dough's call-back at six seconds sets the pin down after the pin has been stepped
+        // in that frame, so it lands in the next.
+        waitUntil(tap + 6_s);
         EXPECT_NE(node("roller")->position(), stretched(570, 160));
-        waitUntil(tap + 6_s + 1_frames);
+        runner->frame();
         expectAt(node("roller")->position(), stretched(570, 160));
         EXPECT_FLOAT_EQ(node("doughBall")->scale(), 1.0f);
         ASSERT_TRUE(untilStep(c.dish, 2));
-        EXPECT_NEAR(stepTick(c.dish, tap), tap + c.dishHintAfterTap, kTol);
+        EXPECT_EQ(stepTick(c.dish, tap), tap + c.dishHintAfterTap);
         drag("doughBall", "puriDish");
         EXPECT_TRUE(node(c.puri)->visible());
         EXPECT_FALSE(node("doughBall")->visible());
@@ -61,7 +63,7 @@ TEST_F(RollingTest, LastPuriOnTheDishCelebratesOnTheMiddlePuri) {
     const eng::Ticks done = stepTick(Step::kToStove);
     const eng::Vec2 burst = burstPlace("explosion_0.plist", done - 0.1_s);
     expectAt(burst, node("puri2")->position());
-    EXPECT_NEAR(heard("all star .mp3", done - 0.1_s), done, kTol);
+    EXPECT_EQ(heard("all star .mp3", done - 0.1_s), done);
     EXPECT_TRUE(node("nextButton")->visible());
     for (const char* puri : {"puri1", "puri2", "puri3"}) {
         EXPECT_EQ(static_cast<eng::Sprite*>(node(puri))->imageName(), "Flour_golla_3.png");

@@ -8,9 +8,6 @@
 
 namespace {
 
-// An action starts in the frame after it is run, and the trace rounds to milliseconds.
-constexpr eng::Ticks kNear = 1_frames + 1;
-
 class FrontScreensTest : public harness::SceneTest<> {
   protected:
     void openMainMenu() {
@@ -56,8 +53,8 @@ TEST_P(MainMenuButtons, IgnoredDuringTheOpeningThenReachTheApp) {
     EXPECT_EQ(heard("PlayButton.mp3"), harness::kNever);
     wait(0.15);
     const eng::Ticks t = tapNode(GetParam().button);
-    EXPECT_NEAR(bridged(GetParam().bridge), t, kNear);
-    EXPECT_NEAR(heard("PlayButton.mp3"), t, kNear);
+    EXPECT_EQ(bridged(GetParam().bridge), t);
+    EXPECT_EQ(heard("PlayButton.mp3"), t);
     wait(2);
     EXPECT_EQ(sceneName(), "MainMenu");
 }
@@ -74,11 +71,11 @@ TEST_F(FrontScreensTest, PlayLeadsToTheDishChoiceAfterItsBurst) {
     const eng::Vec2 at = node("playButton")->position();
     const eng::Ticks t = tapNode("playButton");
     wait(0.45);
-    EXPECT_NEAR(burstAt(at), t + 0.4_s, kNear);
+    EXPECT_EQ(burstAt(at), t + 0.4_s);
     EXPECT_EQ(sceneName(), "MainMenu");
     wait(0.6);
     EXPECT_EQ(sceneName(), "LevelScreen");
-    EXPECT_NEAR(trace.where("scene", {{"name", "LevelScreen"}}).first(), t + 0.9_s, 2_frames);
+    EXPECT_EQ(trace.where("scene", {{"name", "LevelScreen"}}).first(), t + 0.9_s);
     EXPECT_EQ(bridgeCalls("BannerHide"), 2u);
 }
 
@@ -137,10 +134,9 @@ TEST_P(DishChoice, TheLastDishTouchedIsCooked) {
     wait(1);
     EXPECT_EQ(Level_Index, GetParam().dish);
     EXPECT_EQ(trace.where("scene", {{"name", "PlayArea"}}).count(), 1u);
-    EXPECT_NEAR(trace.where("scene", {{"name", "PlayArea"}}).first(), touched.front().t + 0.9_s,
-                2_frames);
+    EXPECT_EQ(trace.where("scene", {{"name", "PlayArea"}}).first(), touched.front().t + 0.9_s);
     // Each burst shows where its button was when touched, even mid-slide or mid-breath.
-    for (const Touched& k : touched) EXPECT_NEAR(burstAt(k.at, k.t), k.t + 0.4_s, kNear);
+    for (const Touched& k : touched) EXPECT_EQ(burstAt(k.at, k.t), k.t + 0.4_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, DishChoice,
@@ -155,7 +151,7 @@ TEST_F(FrontScreensTest, BackLeadsToAFreshMainMenu) {
     openLevelScreen();
     wait(1.35);
     const eng::Ticks t = tapNode("backButton");
-    EXPECT_NEAR(heard("PlayButton.mp3"), t, kNear);
+    EXPECT_EQ(heard("PlayButton.mp3"), t);
     runner->frames(2);
     EXPECT_EQ(sceneName(), "MainMenu");
     // Its opening starts again: touch is off and the play button is below the screen.
