@@ -32,9 +32,9 @@ TEST_P(TapEating, TheButtonComesOneSecondAfterTheTapThatEatsTheLastPuri) {
     EXPECT_EQ(scene->eatAgainButton->position(), design({568, 750}));
     EXPECT_EQ(scene->eatAgainButton->runningActionCount(), 0u);
     EXPECT_EQ(eatSounds(), 2u);
-    for (const assembly::PlatePiece& piece : plateOf(*scene, 1))
+    for (const PlatePiece& piece : plateOf(*scene, 1))
         EXPECT_EQ(piece.sprite->scale(), 0.0f) << piece.sprite->name();
-    for (const assembly::PlatePiece& piece : plateOf(*scene, 2))
+    for (const PlatePiece& piece : plateOf(*scene, 2))
         EXPECT_GT(piece.sprite->scale(), 0.0f) << piece.sprite->name();
 
     const eng::Ticks lastTap = tapNode(puri(2));
@@ -73,7 +73,7 @@ TEST_P(TapEating, AfterEatAgainEveryPuriMustBeEatenAgain) {
     EXPECT_FALSE(scene->eatAgainButton->visible());
     EXPECT_EQ(scene->eatAgainButton->position(), design({568, 750}));
     for (int n : {1, 2, 3}) EXPECT_EQ(flag(n), 0) << "puri " << n;
-    for (const assembly::PlatePiece& piece : plateOf(*scene))
+    for (const PlatePiece& piece : plateOf(*scene))
         EXPECT_FLOAT_EQ(piece.sprite->scale(), piece.servedScale * scene->minScale)
             << piece.sprite->name();
 

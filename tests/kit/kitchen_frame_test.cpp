@@ -4,7 +4,6 @@
 #include "engine/settings.h"
 #include "kit/frame_steps.h"
 #include "kit/kitchen_scene.h"
-#include "kit/praise_cycle.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -315,6 +314,13 @@ TEST_F(KitchenFrameTest, HintHandSwingsAndNextButtonOpensStepEight) {
     EXPECT_TRUE(scene->nextButton->visible());
 }
 
+// The praise words in the order a kitchen speaks them; "excellent_01.mp3" comes round twice.
+constexpr const char* kPraiseCycle[13] = {
+    "Excellent.mp3",    "thatsGreat.mp3",   "awesome1.mp3", "excellent_01.mp3", "fantastic.mp3",
+    "good_job_01.mp3",  "nice.mp3",         "Awesome.mp3",  "perfect-04.mp3",   "Superb.mp3",
+    "excellent_01.mp3", "well_done_01.mp3", "woow_01.mp3",
+};
+
 TEST_F(KitchenFrameTest, PraiseWalksTheWholeCycleFromAnyStart) {
     start();
     for (int first : {1, 6, 11, 12, 13}) {
@@ -327,7 +333,7 @@ TEST_F(KitchenFrameTest, PraiseWalksTheWholeCycleFromAnyStart) {
         ASSERT_EQ(calls.size(), before + 13);
         int excellent = 0;
         for (int i = 0; i < 13; ++i) {
-            const std::string expected = kit::kPraiseCycle[(first - 1 + i) % 13];
+            const std::string expected = kPraiseCycle[(first - 1 + i) % 13];
             EXPECT_NE(calls[before + i].path.find(expected), std::string::npos) << i;
             excellent += calls[before + i].path.find("excellent_01.mp3") != std::string::npos;
         }

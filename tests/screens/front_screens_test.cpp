@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "kit/dish.h"
 #include "kit/level_index.h"
 #include "kit/scene_layer.h"
 #include "kit/scene_manager.h"
@@ -102,17 +101,17 @@ TEST_F(FrontScreensTest, MenuBurstsClearThemselvesAway) {
 TEST_F(FrontScreensTest, DishChoiceIgnoresTouchesForItsOpening) {
     openLevelScreen();
     EXPECT_EQ(bridgeCalls("BannerHide"), 1u);
-    Level_Index = kit::kPaniPuri;
+    Level_Index = 1;
     wait(1.2);
     tapNode("dishButton2");
     wait(1.2);
-    EXPECT_EQ(Level_Index, kit::kPaniPuri);
+    EXPECT_EQ(Level_Index, 1);
     EXPECT_EQ(sceneName(), "LevelScreen");
 }
 
 struct DishCase {
     std::vector<const char*> buttons;  // touched one after the other, 0.2 s apart
-    kit::Dish dish;
+    int level;                         // Level_Index: 1 Pani Puri, 2 Dahi Puri, 3 Sev Puri
 };
 
 class DishChoice : public FrontScreensTest, public ::testing::WithParamInterface<DishCase> {};
@@ -132,20 +131,18 @@ TEST_P(DishChoice, TheLastDishTouchedIsCooked) {
         wait(0.2);
     }
     wait(1);
-    EXPECT_EQ(Level_Index, GetParam().dish);
+    EXPECT_EQ(Level_Index, GetParam().level);
     EXPECT_EQ(trace.where("scene", {{"name", "PlayArea"}}).count(), 1u);
     EXPECT_EQ(trace.where("scene", {{"name", "PlayArea"}}).first(), touched.front().t + 0.9_s);
     // Each burst shows where its button was when touched, even mid-slide or mid-breath.
     for (const Touched& k : touched) EXPECT_EQ(burstAt(k.at, k.t), k.t + 0.4_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Touches, DishChoice,
-                         ::testing::Values(DishCase{{"dishButton1"}, kit::kPaniPuri},
-                                           DishCase{{"dishButton2"}, kit::kDahiPuri},
-                                           DishCase{{"dishButton3"}, kit::kSevPuri},
-                                           DishCase{{"dishButton1", "dishButton3"}, kit::kSevPuri},
-                                           DishCase{{"dishButton3", "dishButton2", "dishButton1"},
-                                                    kit::kPaniPuri}));
+INSTANTIATE_TEST_SUITE_P(
+    Touches, DishChoice,
+    ::testing::Values(DishCase{{"dishButton1"}, 1}, DishCase{{"dishButton2"}, 2},
+                      DishCase{{"dishButton3"}, 3}, DishCase{{"dishButton1", "dishButton3"}, 3},
+                      DishCase{{"dishButton3", "dishButton2", "dishButton1"}, 1}));
 
 TEST_F(FrontScreensTest, BackLeadsToAFreshMainMenu) {
     openLevelScreen();

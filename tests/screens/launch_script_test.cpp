@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/dish.h"
 #include "tests/support/headless_program.h"
 
 #ifdef CHAAT_BINARY
@@ -14,7 +13,7 @@ namespace {
 
 struct LaunchScript {
     const char* script;
-    kit::Dish dish;
+    int level;  // Level_Index: 1 Pani Puri, 2 Dahi Puri, 3 Sev Puri
 };
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -59,17 +58,16 @@ TEST_P(LaunchScriptTest, WalksTheFrontScreensToTheKitchen) {
               std::vector<std::string>{"SoundOn=true"});
     EXPECT_FALSE(trace.where("missing-asset").any());
     const std::vector<int> levels = trace.where("level").values<int>("value");
-    if (GetParam().dish != kit::kPaniPuri) {
+    if (GetParam().level != 1) {
         ASSERT_FALSE(levels.empty());
-        EXPECT_EQ(levels.back(), GetParam().dish);
+        EXPECT_EQ(levels.back(), GetParam().level);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dishes, LaunchScriptTest,
-    ::testing::Values(LaunchScript{"launch_to_kitchen_pani_puri.script", kit::kPaniPuri},
-                      LaunchScript{"launch_to_kitchen_dahi_puri.script", kit::kDahiPuri},
-                      LaunchScript{"launch_to_kitchen_sev_puri.script", kit::kSevPuri}));
+INSTANTIATE_TEST_SUITE_P(Dishes, LaunchScriptTest,
+                         ::testing::Values(LaunchScript{"launch_to_kitchen_pani_puri.script", 1},
+                                           LaunchScript{"launch_to_kitchen_dahi_puri.script", 2},
+                                           LaunchScript{"launch_to_kitchen_sev_puri.script", 3}));
 
 }  // namespace
 

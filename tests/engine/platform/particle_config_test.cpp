@@ -95,8 +95,7 @@ TEST(ParticleFile, BrokenOrHostileFilesGiveAnInvalidConfig) {
     for (const auto& c : cases) {
         EXPECT_FALSE(c.config.valid()) << c.what;
     }
-    EXPECT_EQ(fromXml("<key>maxParticles</key><integer>2000000000</integer>").maxParticles,
-              eng::kMaxParticlesPerSystem);
+    EXPECT_EQ(fromXml("<key>maxParticles</key><integer>2000000000</integer>").maxParticles, 5000);
 }
 
 TEST(ParticleFile, AnUnreadablePictureLeavesTheRestOfTheFileUsable) {
