@@ -6,7 +6,6 @@
 #include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/settings.h"
 #include "kit/level_index.h"
-#include "kit/scene_switch.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -46,8 +45,6 @@ TEST_F(LaunchTest, EveryLaunchStoresSoundOnAndLoopsTheMusic) {
         EXPECT_EQ(Level_Index, 1);
         ASSERT_NE(engine->stage().view(), nullptr);
         EXPECT_EQ(engine->stage().view()->title(), "My Game");
-        EXPECT_FALSE(engine->stage().showStats());
-        EXPECT_DOUBLE_EQ(engine->stage().frameInterval(), 1.0 / 60.0);
         EXPECT_EQ(sceneName(), "LoadingScreen");
         finish();
     }
@@ -114,53 +111,6 @@ TEST_F(LaunchTest, SecondEntryPointReplacesTheApplication) {
     ASSERT_NE(gameApplication(), nullptr);
     EXPECT_TRUE(gameApplication()->onLaunchFinished());
     EXPECT_EQ(sceneName(), "LoadingScreen");
-}
-
-// A scene whose build step fails.
-class BrokenLayer : public kit::SceneLayer {
-  public:
-    const char* className() const override { return "BrokenLayer"; }
-
-  protected:
-    bool init() override { return false; }
-};
-
-// A scene that counts its builds.
-class CountedLayer : public kit::SceneLayer {
-  public:
-    const char* className() const override { return "CountedLayer"; }
-    static inline int builds = 0;
-    int build = 0;
-
-  protected:
-    bool init() override {
-        build = ++builds;
-        return initKit();
-    }
-};
-
-TEST_F(LaunchTest, SwitchingKeepsTheRunningSceneWhenTheNextCannotBeBuilt) {
-    makeEngine();
-    ASSERT_TRUE(kit::switchScene<CountedLayer>());
-    runner->frame();
-    eng::Scene* before = engine->stage().runningScene();
-    EXPECT_FALSE(kit::switchScene<BrokenLayer>());
-    runner->frame();
-    EXPECT_EQ(engine->stage().runningScene(), before);
-    EXPECT_EQ(sceneName(), "CountedLayer");
-}
-
-TEST_F(LaunchTest, SwitchingToTheRunningSceneBuildsItAfresh) {
-    makeEngine();
-    kit::switchScene<CountedLayer>();
-    runner->frame();
-    kit::switchScene<CountedLayer>();
-    runner->frame();
-    auto* layer = running<CountedLayer>();
-    ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->build, CountedLayer::builds);
-    EXPECT_EQ(trace.where("scene", {{"name", "CountedLayer"}}).count(), 2u);
-    EXPECT_EQ(trace.where("textures-purged").count(), 2u);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 // The whole road of a Dahi Puri, headless through the game's binary, until the eating begins.
 TEST(DahiScript, PlaysFromLaunchToTheTapToEatPopUp) {
     const harness::ProgramFiles files("dahi-script");
-    const harness::ProgramRun run = harness::playHeadless(
-        files, CHAAT_TEST_DATA "/../../scripts/stretches/dahi_puri_to_tap_to_eat.script", 5);
+    const harness::ProgramRun run =
+        harness::playHeadless(files, harness::kStretches + "dahi_puri_to_tap_to_eat.script", 5);
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 

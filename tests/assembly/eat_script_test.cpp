@@ -28,7 +28,7 @@ class EatScriptTest : public ::testing::TestWithParam<EatScript> {
     // Empty when the dish has no course yet.
     static std::string course(const std::string& dish, const std::string& eating,
                               bool fromLastTopping) {
-        const std::string stretches = CHAAT_TEST_DATA "/../../scripts/stretches/";
+        const std::string& stretches = harness::kStretches;
         if (!std::filesystem::exists(stretches + dish + "_toppings.script")) return {};
         const std::string played =
             fromLastTopping ? "include " + stretches + "kitchen_to_" + dish + ".script\n" +

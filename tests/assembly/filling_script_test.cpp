@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* kStretches = CHAAT_TEST_DATA "/../../scripts/stretches/";
-
 struct ScriptCase {
     const char* kitchenScript;
     const char* scene;
@@ -28,8 +26,8 @@ TEST_P(FillingScriptTest, PlaysFromLaunchUntilTheMixingBowlHasLeft) {
     {
         std::ofstream script(files.script());
         script
-            << "include " << kStretches << c.kitchenScript << "\n"
-            << "include " << kStretches << "filling.script\n"
+            << "include " << harness::kStretches << c.kitchenScript << "\n"
+            << "include " << harness::kStretches << "filling.script\n"
             << "# The portion goes home, the praise plays and the bowl slides away to the left.\n"
             << "wait 4\ndump mixBowl\n";
     }

@@ -27,8 +27,7 @@ class PaniScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(PaniScriptTest, PlaysFromLaunchToTapToEat) {
     const ScriptCase& c = GetParam();
     const harness::ProgramFiles files("pani-script");
-    const harness::ProgramRun run = harness::playHeadless(
-        files, std::string(CHAAT_TEST_DATA "/../../scripts/stretches/") + c.script, 7);
+    const harness::ProgramRun run = harness::playHeadless(files, harness::kStretches + c.script, 7);
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 

@@ -21,8 +21,8 @@ using assembly::Step;
 // The whole game, headless, from launch to the "Tap to Eat..." pop-up of Sev Puri.
 TEST(SevPuriPlaythrough, ReachesTheTapToEatPopUpThroughEveryToppingInOrder) {
     const harness::ProgramFiles files("sev-playthrough");
-    const harness::ProgramRun run = harness::playHeadless(
-        files, CHAAT_TEST_DATA "/../../scripts/stretches/sev_puri_to_tap_to_eat.script", 5);
+    const harness::ProgramRun run =
+        harness::playHeadless(files, harness::kStretches + "sev_puri_to_tap_to_eat.script", 5);
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_FALSE(run.trace.where("missing-asset").any());

@@ -21,8 +21,7 @@ class KitchenScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(KitchenScriptTest, PlaysFromLaunchToTheAssemblyScene) {
     const ScriptCase& c = GetParam();
     const harness::ProgramFiles files("kitchen-script");
-    const harness::ProgramRun run = harness::playHeadless(
-        files, std::string(CHAAT_TEST_DATA "/../../scripts/stretches/") + c.script, 7);
+    const harness::ProgramRun run = harness::playHeadless(files, harness::kStretches + c.script, 7);
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(run.trace.where("scene", {{"name", c.scene}}).any());

@@ -35,8 +35,8 @@ TEST_P(LaunchScriptTest, WalksTheFrontScreensToTheKitchen) {
         std::ofstream settings(files.settings());
         settings << "SoundOn=false\n";
     }
-    const harness::ProgramRun run = harness::playHeadless(
-        files, std::string(CHAAT_TEST_DATA "/../../scripts/stretches/") + GetParam().script, 5);
+    const harness::ProgramRun run =
+        harness::playHeadless(files, harness::kStretches + GetParam().script, 5);
     ASSERT_NE(run.exitCode, -1);
     ASSERT_EQ(run.exitCode, 0) << ::testing::PrintToString(linesOf(run.errors));
     const harness::Trace& trace = run.trace;

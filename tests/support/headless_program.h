@@ -9,17 +9,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/text_file.h"
 #include "tests/support/trace_reader.h"
 
 // Running the game's own binary headless on a script, as CI plays it.
 namespace harness {
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// The stretches of play the play-throughs are built from.
+inline const std::string kStretches = CHAAT_SOURCE_DIR "/scripts/stretches/";
 
 // Scratch files of one run, named after the test process: "<base>.settings", "<base>.script",
 // "<base>.trace", "<base>.err". Removed when the run goes.

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string kData = CHAAT_TEST_DATA "/engine/platform/";
+const std::string kData = CHAAT_TEST_DATA "/engine/";
 
 // The decoders the game plays with.
 eng::Media& media() {

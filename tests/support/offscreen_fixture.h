@@ -79,7 +79,7 @@ class OffscreenScene : public ::testing::Test {
     }
 
     void copyFixture(const std::string& name) {
-        std::filesystem::copy_file(std::string(CHAAT_TEST_DATA "/engine/platform/") + name,
+        std::filesystem::copy_file(std::string(CHAAT_TEST_DATA "/engine/") + name,
                                    assets_ + "/" + name);
     }
 

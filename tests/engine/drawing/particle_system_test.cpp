@@ -3,7 +3,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "offscreen_fixture.h"
+#include "tests/support/offscreen_fixture.h"
 
 namespace {
 
