@@ -85,7 +85,7 @@ TEST_F(EventDeliveryTest, TheBackgroundSilencesEverySoundAndTheReturnResumesWhat
         if (!c.musicOn) audio.pauseBackgroundMusic();
         audio.playEffect("all star .mp3");
         const std::size_t calls = backend().calls().size();
-        const std::size_t traced = lines.size();
+        const std::size_t traced = trace.size();
 
         eng::deliverPlatformEvent(lifecycle(eng::PlatformEvent::Kind::Background), app);
         EXPECT_FALSE(engine->stage().animating());
@@ -103,12 +103,8 @@ TEST_F(EventDeliveryTest, TheBackgroundSilencesEverySoundAndTheReturnResumesWhat
         EXPECT_EQ(backend().musicPlaying(), c.musicAfter);
         EXPECT_EQ(opsSince(calls), c.ops);
         // Four lifecycle lines and the game's own call, if any; the platform's pause adds none.
-        std::size_t lifecycleLines = 0;
-        for (std::size_t i = traced; i < lines.size(); ++i) {
-            if (lines[i].find("\"ev\":\"lifecycle\"") != std::string::npos) ++lifecycleLines;
-        }
-        EXPECT_EQ(lifecycleLines, 4u);
-        EXPECT_EQ(lines.size() - traced, 4u + c.gameLines);
+        EXPECT_EQ(trace.where("lifecycle").from(traced).count(), 4u);
+        EXPECT_EQ(trace.size() - traced, 4u + c.gameLines);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -10,31 +9,27 @@
 #include "app/game_application.h"
 #include "engine/engine.h"
 #include "engine/event_delivery.h"
-#include "engine/platform/headless/headless_view.h"
-#include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_view.h"
-#include "kit/scene_layer.h"
 #include "player/window_platform.h"
+#include "tests/support/scene_fixture.h"
 
 // The game launched as the program launches it, in a hidden window (or with a view that
-// draws nothing), its events taken from SDL by the window platform.
-class GameWindow : public ::testing::Test {
+// draws nothing), its events taken from SDL by the window platform and frames run as the
+// player's loop runs them.
+class GameWindow : public harness::SceneTest<> {
   protected:
     void SetUp() override {
-        ::unlink(settingsPath().c_str());
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     void TearDown() override {
         closeGame();
+        finish();
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
-        ::unlink(settingsPath().c_str());
     }
 
     void launch(bool drawing) {
-        eng::Engine::Options options;
-        options.assetDir = CHAAT_SOURCE_DIR "/assets";
-        engine = std::make_unique<eng::Engine>(options, eng::sdlBackends(settingsPath()));
+        makeEngine();
         if (drawing) {
             engine->setViewFactory([](const std::string& title, eng::Size size) {
                 std::string error;
@@ -42,13 +37,12 @@ class GameWindow : public ::testing::Test {
                 EXPECT_TRUE(view) << error;
                 return view;
             });
-        } else {
-            engine->setViewFactory(eng::headlessViews());
         }
         GameEntryPoint();
         gameApplication()->onLaunchFinished();
         platform = std::make_unique<WindowPlatform>(engine->stage(), false);
     }
+    // The engine goes as the program's does at its end; the settings file stays.
     void closeGame() {
         platform.reset();
         if (engine) engine->stage().reset();
@@ -56,11 +50,6 @@ class GameWindow : public ::testing::Test {
     }
 
     eng::Stage& stage() { return engine->stage(); }
-    kit::SceneLayer* layer() {
-        eng::Scene* scene = stage().runningScene();
-        if (!scene || scene->children().empty()) return nullptr;
-        return dynamic_cast<kit::SceneLayer*>(scene->children().front().get());
-    }
 
     // One frame as the player's loop runs it.
     void frame() {
@@ -70,15 +59,15 @@ class GameWindow : public ::testing::Test {
         }
         stage().frame();
     }
-    void wait(double seconds) {
-        for (int i = static_cast<int>(seconds * 60 + 0.5); i > 0; --i) frame();
+    void play(double seconds) {
+        for (eng::Ticks end = now() + eng::secondsToTicks(seconds); now() < end;) frame();
     }
-    bool waitFor(const std::string& scene, double seconds) {
-        for (int i = static_cast<int>(seconds * 60); i > 0; --i) {
-            if (stage().runningScene() && stage().runningScene()->name() == scene) return true;
+    bool playUntilScene(const std::string& name, double seconds) {
+        for (eng::Ticks end = now() + eng::secondsToTicks(seconds); sceneName() != name;) {
+            if (now() > end) return false;
             frame();
         }
-        return false;
+        return true;
     }
 
     // A click of the mouse at a point of the window (pixels, origin bottom-left).
@@ -96,15 +85,9 @@ class GameWindow : public ::testing::Test {
         frame();
     }
     // Where the window shows a node's box centre.
-    eng::Vec2 onScreen(const eng::Node& node) {
-        const eng::Vec2 centre = node.parent()->toWorldSpace(node.boundingBox().center());
-        return stage().sceneToView().apply(centre);
+    eng::Vec2 onScreen(const eng::Node* node) {
+        return stage().sceneToView().apply(centreOf(node));
     }
 
-    static std::string settingsPath() {
-        return "/tmp/chaat-window-test-" + std::to_string(::getpid()) + ".txt";
-    }
-
-    std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<WindowPlatform> platform;
 };

@@ -30,14 +30,14 @@ TEST_F(GameWindow, ClosingTheWindowInAnySceneEndsWithTheSettingKept) {
         SCOPED_TRACE(c.scene);
         launch(false);
         if (c.open) c.open();
-        ASSERT_TRUE(waitFor(c.scene, 1));
+        ASSERT_TRUE(playUntilScene(c.scene, 1));
         if (c.kitchen) {
-            auto* kitchen = dynamic_cast<kit::KitchenScene*>(layer());
+            auto* kitchen = running<kit::KitchenScene>();
             ASSERT_NE(kitchen, nullptr);
-            wait(5.1);
-            click(onScreen(*kitchen->settingButton));
-            wait(1.25);
-            click(onScreen(*kitchen->musicButton));
+            play(5.1);
+            click(onScreen(kitchen->settingButton));
+            play(1.25);
+            click(onScreen(kitchen->musicButton));
             ASSERT_FALSE(engine->settings().getBool("SoundOn", true));
         }
         SDL_Event closed{};
@@ -48,6 +48,7 @@ TEST_F(GameWindow, ClosingTheWindowInAnySceneEndsWithTheSettingKept) {
         EXPECT_EQ(
             eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", !c.kitchen),
             !c.kitchen);
+        finish();
     }
 }
 

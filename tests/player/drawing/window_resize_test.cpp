@@ -29,13 +29,13 @@ bool alike(Pixel a, Pixel b) {
 TEST_F(GameWindow, AResizedWindowShowsTheSceneFittedAndTheNextSceneIsBuiltForIt) {
     launch(true);
     SceneManager::OnLevelScreen();
-    wait(2.5);
+    play(2.5);
     ASSERT_EQ(stage().runningScene()->name(), "LevelScreen");
-    ASSERT_TRUE(layer()->touchListener->enabled());
+    ASSERT_TRUE(running()->touchListener->enabled());
     auto* view = dynamic_cast<eng::SdlView*>(stage().view());
     ASSERT_NE(view, nullptr);
     std::map<std::string, eng::Vec2> built;
-    for (const eng::NodePtr& n : layer()->children()) built[n->name()] = n->position();
+    for (const eng::NodePtr& n : running()->children()) built[n->name()] = n->position();
     const eng::Image before = view->renderer()->readFrame();
     ASSERT_EQ(before.width, 1136);
 
@@ -43,8 +43,8 @@ TEST_F(GameWindow, AResizedWindowShowsTheSceneFittedAndTheNextSceneIsBuiltForIt)
     SDL_SetWindowSize(view->window(), 1704, 1280);
     frame();
     ASSERT_EQ(stage().windowSize(), (eng::Size{1704, 1280}));
-    EXPECT_EQ(layer()->winSize, (eng::Size{1136, 640}));
-    for (const eng::NodePtr& n : layer()->children()) {
+    EXPECT_EQ(running()->winSize, (eng::Size{1136, 640}));
+    for (const eng::NodePtr& n : running()->children()) {
         EXPECT_EQ(n->position(), built[n->name()]) << n->name() << " kept its place";
     }
     const eng::Image after = view->renderer()->readFrame();
@@ -70,10 +70,10 @@ TEST_F(GameWindow, AResizedWindowShowsTheSceneFittedAndTheNextSceneIsBuiltForIt)
     EXPECT_FALSE(black(at(after, 852, 161))) << "the scene reaches the bars";
 
     // A click where the window shows the middle dish picks that dish.
-    click(onScreen(*static_cast<LevelScreen*>(layer())->dishButton2));
-    ASSERT_TRUE(waitFor("PlayArea", 3));
+    click(onScreen(static_cast<LevelScreen*>(running())->dishButton2));
+    ASSERT_TRUE(playUntilScene("PlayArea", 3));
     EXPECT_EQ(Level_Index, 2);
-    kit::SceneLayer* kitchen = layer();
+    kit::SceneLayer* kitchen = running();
     EXPECT_EQ(kitchen->winSize, (eng::Size{1704, 1280}));
     EXPECT_FLOAT_EQ(kitchen->scaleX, 1.5f);
     EXPECT_FLOAT_EQ(kitchen->scaleY, 2.0f);
