@@ -8,13 +8,10 @@
 
 class Recorder;
 
-// Hands one event to the game: a touch to the stage, background and foreground (with
-// their `lifecycle` trace line) to the application. Quit is the loop's business.
-void deliverEvent(const eng::PlatformEvent& event, eng::Stage& stage, eng::Application& app);
-
-// The events that arrived, delivered (of several moves of one finger in a row only the
-// last), each shown to `recorder` first, when there is one, with the time it is delivered at.
-// False when the platform reported quit: what followed it is not delivered.
+// The events that arrived, each handed to eng::deliverPlatformEvent (of several moves of one
+// finger in a row only the last), each shown to `recorder` first, when there is one, with the
+// time it is delivered at. False when the platform reported quit: what followed it is not
+// delivered.
 bool deliverEvents(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
                    Recorder* recorder);
 

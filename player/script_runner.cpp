@@ -1,6 +1,7 @@
 #include "player/script_runner.h"
 
 #include "engine/engine.h"
+#include "engine/event_delivery.h"
 #include "player/node_dump.h"
 
 namespace script {
@@ -88,10 +89,10 @@ Runner::Advance Runner::advance(const Command& command, Touches& touches, std::s
         case Kind::Dump:
             return dump(command, error);
         case Kind::Background:
-            deliverEvent({eng::PlatformEvent::Kind::Background, {}, {}}, stage_, app_);
+            eng::deliverPlatformEvent({eng::PlatformEvent::Kind::Background, {}, {}, {}}, app_);
             return Advance::Done;
         case Kind::Foreground:
-            deliverEvent({eng::PlatformEvent::Kind::Foreground, {}, {}}, stage_, app_);
+            eng::deliverPlatformEvent({eng::PlatformEvent::Kind::Foreground, {}, {}, {}}, app_);
             return Advance::Done;
         case Kind::Quit:
             return Advance::Stop;
@@ -167,7 +168,7 @@ Runner::Advance Runner::dump(const Command& command, std::string& error) {
 bool Runner::takePlatformEvents() {
     for (const eng::PlatformEvent& event : platform_.poll()) {
         if (event.kind == eng::PlatformEvent::Kind::Quit) return false;
-        if (event.kind != eng::PlatformEvent::Kind::Touch) deliverEvent(event, stage_, app_);
+        if (event.kind != eng::PlatformEvent::Kind::Touch) eng::deliverPlatformEvent(event, app_);
     }
     return true;
 }

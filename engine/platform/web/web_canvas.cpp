@@ -38,7 +38,7 @@ Engine::ViewFactory canvasViews() {
         // SDL names the page after its window; the page has its own name.
         const std::string pageTitle = emscripten_get_window_title();
         std::string error;
-        std::unique_ptr<View> view = createWindowView(title, {size, false}, &error);
+        std::unique_ptr<View> view = createWindowView(title, {size, false, false}, &error);
         emscripten_set_window_title(pageTitle.c_str());
         if (!view) std::cerr << "chaat-corner: " << error << "\n";
         return view;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <emscripten/html5.h>
 
+#include "engine/platform/sdl/sdl_view.h"
+#include "engine/platform/web/web_canvas.h"
+
 namespace eng {
 namespace {
 
@@ -24,6 +27,11 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent*, void* platform
     return EM_FALSE;
 }
 
+EM_BOOL onResize(int, const EmscriptenUiEvent*, void* platform) {
+    static_cast<WebPlatform*>(platform)->pageResized();
+    return EM_FALSE;
+}
+
 }  // namespace
 
 WebPlatform::WebPlatform(const Stage& stage) : stage_(stage) {
@@ -31,6 +39,7 @@ WebPlatform::WebPlatform(const Stage& stage) : stage_(stage) {
     SDL_FlushEvent(SDL_WINDOWEVENT);
     emscripten_set_touchcancel_callback(kCanvas, this, EM_FALSE, onTouchCancel);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onResize);
 }
 
 std::vector<PlatformEvent> WebPlatform::poll() {
@@ -39,6 +48,20 @@ std::vector<PlatformEvent> WebPlatform::poll() {
 
 void WebPlatform::visibilityChanged() const {
     if (visibilityChanged_) visibilityChanged_();
+}
+
+// The window takes the canvas's new size; SDL reports the change, and the pump makes a
+// Resized event of it for the next frame.
+void WebPlatform::pageResized() const {
+    auto* view = dynamic_cast<SdlView*>(stage_.view());
+    if (!view) return;
+    const Size pixels = canvasPixels();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(view->window(), &width, &height);
+    const int wanted[2] = {static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    if (wanted[0] != width || wanted[1] != height) {
+        SDL_SetWindowSize(view->window(), wanted[0], wanted[1]);
+    }
 }
 
 }  // namespace eng

@@ -11,8 +11,9 @@ namespace eng {
 
 // The page's events in the engine's terms: SDL's touches and mouse on the canvas, the page
 // hidden (the tab left, the phone locked) as the app going to the background and shown again
-// as its return, and a touch the browser cancels ending cancelled. The browser paces the
-// frames, so pace() waits for nothing. Made once the canvas has its view, for the life of
+// as its return, a touch the browser cancels ending cancelled, and the page resized or
+// turned as the window resized to the canvas's new size in device pixels. The browser paces
+// the frames, so pace() waits for nothing. Made once the canvas has its view, for the life of
 // the page: the page's
 // event callbacks keep a pointer to it.
 class WebPlatform : public Platform {
@@ -33,6 +34,7 @@ class WebPlatform : public Platform {
     // For the page's event callbacks.
     void fingerCancelled(long finger) { pump_.cancelFinger(finger); }
     void visibilityChanged() const;
+    void pageResized() const;
 
   private:
     const Stage& stage_;
