@@ -135,7 +135,8 @@ test('the dough is made by touch: flour, salt and suji dragged, water poured, do
         const pick = '10 - tools selcet.mp3';
         const powder = [pick, 'add_powder.mp3', 'add_powder.mp3', 'praise'];
         assert.deepEqual(sounds.map((file) => (praise.has(file) ? 'praise' : file)), [
-            'all star .mp3', 'next.mp3', 'pop_up_open.mp3', 'pop_up_close.mp3',
+            'all star .mp3', 'next.mp3', 'pop_up_open.mp3', 'say_add_ingredients.mp3',
+            'pop_up_close.mp3',
             ...powder, ...powder, ...powder,
             'add_water.mp3', 'add_water.mp3', 'praise',
             pick, 'praise',

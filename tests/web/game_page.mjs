@@ -114,3 +114,65 @@ export class Finger {
         assert.fail(`nothing at ${JSON.stringify(from)} was picked up after ${attempts} presses`);
     }
 }
+
+// The pixels of a PNG picture (a part of it when `rect` [x, y, w, h] names one) as
+// `cols` x `rows` blocks, each the exact average colour of its pixels: [r, g, b] per block,
+// row by row. Decoded by the browser, in `page`.
+async function pictureBlocks(page, png, { cols, rows, rect }) {
+    return page.evaluate(async (png, cols, rows, rect) => {
+        const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+        const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const [x, y, w, h] = rect ?? [0, 0, image.width, image.height];
+        const context = new OffscreenCanvas(w, h).getContext('2d');
+        context.drawImage(image, x, y, w, h, 0, 0, w, h);
+        const pixels = context.getImageData(0, 0, w, h).data;
+        const sums = new Float64Array(cols * rows * 4);
+        for (let py = 0; py < h; py++) {
+            const row = Math.floor(py * rows / h);
+            for (let px = 0; px < w; px++) {
+                const block = (row * cols + Math.floor(px * cols / w)) * 4;
+                const at = (py * w + px) * 4;
+                sums[block] += pixels[at];
+                sums[block + 1] += pixels[at + 1];
+                sums[block + 2] += pixels[at + 2];
+                sums[block + 3] += 1;
+            }
+        }
+        const out = [];
+        for (let b = 0; b < cols * rows; b++) {
+            const n = sums[b * 4 + 3];
+            out.push([0, 1, 2].map((c) => Math.round(sums[b * 4 + c] / n)));
+        }
+        return out;
+    }, png.toString('base64'), cols, rows, rect ?? null);
+}
+
+// How far apart two PNG pictures are, seen as `cols` x `rows` blocks of their average colour
+// (parts of them when `from` names them: { a: [x, y, w, h], b: [x, y, w, h] }): the mean and
+// the largest difference of a block's channel, 0 to 255. Blocks forgive what moves a little
+// (a breathing button) and catch what does not belong (bars, a squashed picture).
+export async function pictureDifference(page, pngA, pngB, { cols = 32, rows = 16, from } = {}) {
+    const [a, b] = await Promise.all([
+        pictureBlocks(page, pngA, { cols, rows, rect: from?.a }),
+        pictureBlocks(page, pngB, { cols, rows, rect: from?.b }),
+    ]);
+    const differences = a.flatMap((block, i) => block.map((v, c) => Math.abs(v - b[i][c])));
+    return {
+        mean: differences.reduce((sum, d) => sum + d, 0) / differences.length,
+        worst: Math.max(...differences),
+    };
+}
+
+// The average colour of a part [x, y, w, h] of a PNG picture, [r, g, b].
+export async function averageColour(page, png, rect) {
+    const [colour] = await pictureBlocks(page, png, { cols: 1, rows: 1, rect });
+    return colour;
+}
+
+// Waits for the page to have drawn `count` more frames.
+export async function framesDrawn(page, count = 3) {
+    await page.evaluate((count) => new Promise((resolve) => {
+        const next = (left) => (left === 0 ? resolve() : requestAnimationFrame(() => next(left - 1)));
+        next(count);
+    }), count);
+}
