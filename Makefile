@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: deps build play test test-sanitize check-libcxx test-libcxx check-loudness format web-libs \
-	test-web-toolchain web serve-web
+	test-web-toolchain web serve-web test-web
 
 deps:
 	tools/install-deps.sh
@@ -63,10 +63,20 @@ test-web-toolchain: web-libs
 # The game for the browser: the site to serve is build-web/game/site.
 WEB_BUILD ?= build-web/game
 web:
-	JOBS=$(JOBS) tools/web/build-game.sh $(WEB_BUILD)
+	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/web/build-game.sh $(WEB_BUILD)
 
 # Serves the browser build on 127.0.0.1:8080 (PORT=N another port; LAN=1 this machine's network
 # address, for a phone on the same network) and prints the address to open.
 PORT ?= 8080
 serve-web: web
 	node tests/web/static-server.mjs $(WEB_BUILD)/site --port $(PORT) $(if $(LAN),--lan)
+
+# The game's page played in headless Chromium; the desktop program's traces and pictures are
+# what the page is compared with. One browser at a time: each runs the game for real.
+WEB_TESTS = game sound script shapes
+test-web: web build
+	tests/web/setup.sh
+	for t in $(WEB_TESTS); do \
+		WEB_SITE=$(WEB_BUILD)/site CHAAT_BINARY=$(BUILD)/chaat-corner \
+			node --test tests/web/$$t.test.mjs || exit 1; \
+	done

@@ -2,9 +2,17 @@
 # game's entry point wrote through Android's log (Debian's liblog prints it on standard error
 # as "main D <time> <pid> <tid> GameEntryPoint").
 #
-#     cmake -DJAVA=... -DCLASSES=... -DLIBRARY_DIR=... -P run_android_check.cmake
+#     cmake -DJAVA=... -DCLASSES=... -DLIBRARY_DIR=... [-DPRELOAD=...] -P run_android_check.cmake
+#
+# PRELOAD, for a sanitized library: AddressSanitizer's runtime, loaded first. The JVM's own
+# signals and the memory it keeps to the end are not the library's faults.
+set(environment)
+if(PRELOAD)
+  set(environment ${CMAKE_COMMAND} -E env LD_PRELOAD=${PRELOAD}
+                  ASAN_OPTIONS=detect_leaks=0:handle_segv=0)
+endif()
 execute_process(
-  COMMAND ${JAVA} -Xcheck:jni -Djava.library.path=${LIBRARY_DIR} -cp ${CLASSES}
+  COMMAND ${environment} ${JAVA} -Xcheck:jni -Djava.library.path=${LIBRARY_DIR} -cp ${CLASSES}
           com.chaatcorner.game.AndroidLibraryCheck
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
