@@ -42,6 +42,14 @@ foreach(script IN LISTS page_scripts)
   list(APPEND page_files ${CHAAT_SITE}/scripts/${script})
 endforeach()
 
+# emcc spends most of each compile on the standard headers: every library of the browser build
+# reads them once, precompiled. (The libc++ check compiles without, so a missing include still
+# shows there.)
+foreach(target engine engine_sdl engine_headless engine_web bridge game player chaat-corner)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <cmath> <functional> <map> <memory> <optional> <sstream> <string> <vector>)
+endforeach()
+
 # Every file a server may send compressed, beside itself as FILE.gz and FILE.br.
 find_program(CHAAT_NODE node REQUIRED)
 add_custom_command(OUTPUT ${CHAAT_SITE}/compressed.stamp
