@@ -44,3 +44,13 @@ test('the music started at launch is heard from the first touch on', async () =>
     await trace.next(is.touchOn);
     assert.ok(await audioTime(session.page) > started, 'the audio runs on');
 });
+
+test('audio the system stopped, as a locked phone stops it, starts again at the next touch',
+    async () => {
+        await session.page.evaluate(() => Module.SDL2.audioContext.suspend());
+        assert.equal(await audioState(session.page), 'suspended');
+        // A corner of the menu where no button lies.
+        await session.tap(10, 380);
+        await session.waitForConsoleLine('chaat-corner: sound on', gameWaitMs);
+        assert.equal(await audioState(session.page), 'running');
+    });
