@@ -14,8 +14,9 @@ void KitchenScene::pickUp(int mode) {
     dragMode = mode;
 }
 
-bool KitchenScene::follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target) {
-    dragged->setPosition(point);
+bool KitchenScene::follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target,
+                          eng::Vec2 held) {
+    dragged->setPosition(point + held);
     dragProbe->setPosition(point);
     return dragProbe->boundingBox().intersects(target->boundingBox());
 }

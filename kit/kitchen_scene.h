@@ -68,8 +68,9 @@ class KitchenScene : public SceneLayer {
     bool touched(const eng::Node* node) const;  // touchPoint lies in the node's box
     // The pick-up answer: the hint hand goes, the pick-up sound plays, the drag is armed.
     void pickUp(int mode);
-    // Puts `dragged` and the probe under the finger; true when the probe meets `target`.
-    bool follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
+    // Puts `dragged` under the finger (its anchor `held` away from it) and the probe on the
+    // finger; true when the probe meets `target`.
+    bool follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target, eng::Vec2 held = {});
     // Puts `dragged` under the finger; true when its own box meets `target`.
     bool followByOwnBox(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
     void parkProbe(eng::Vec2 at);

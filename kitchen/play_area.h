@@ -68,6 +68,8 @@ class PlayArea : public kit::KitchenScene {
     int puri3Out = 1;
     eng::Sprite* fryToolBack = nullptr;
     eng::Sprite* fryToolFront = nullptr;
+    // Where the ladle's anchor lies from the finger that took it: it is carried as held.
+    eng::Vec2 ladleHold;
 
     // Line-up, pop-up follow-up and touch dispatch.
     void CallAllItem() override;

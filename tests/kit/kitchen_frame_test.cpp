@@ -39,7 +39,7 @@ class FrameKitchen : public kit::KitchenScene {
     bool requestsInterstitial() const override { return interstitial; }
     bool instructionFor(int step, Instruction& out) const override {
         if (step == kPopUpStep)
-            out = {"Add ingredient into \nPam and Mix it..", true};
+            out = {"Add ingredient into \nPan and Mix it..", true};
         else if (step == kit::FrameStep::kTapToEat)
             out = {"Tap to Eat...", false};
         else
@@ -246,7 +246,7 @@ TEST_F(KitchenFrameTest, DelayedPopUpEndsAfterFivePointTwo) {
     const eng::Ticks t = now();
     scene->InstructionCall();
     EXPECT_FALSE(touchOn());
-    EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into \nPam and Mix it..");
+    EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into \nPan and Mix it..");
     waitUntil(t + 0.8_s + 1_frames);
     EXPECT_TRUE(scene->taskDim->visible());
     EXPECT_EQ(heard("pop_up_open.mp3", t), t + 0.8_s);
@@ -295,7 +295,7 @@ TEST_F(KitchenFrameTest, PopUpAtAnotherStepLeavesTouchAsItWas) {
         wait(6);
         EXPECT_EQ(touchOn(), on);
         EXPECT_FALSE(scene->taskDim->visible());
-        EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into Pam and Mix it..");
+        EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into Pan and Mix it..");
         EXPECT_TRUE(scene->afters.empty());
         EXPECT_TRUE(scene->eats.empty());
     }
