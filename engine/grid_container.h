@@ -17,6 +17,7 @@ class GridContainer : public Node {
         int gridX = 1, gridY = 1;
         int waves = 0;
         float amplitude = 0.0f;
+        float unit = 1.0f;      // pixels per unit of the amplitude and of the ripples' spacing
         float progress = 0.0f;  // 0..1 through the current run
     };
     const Waves& wavesState() const { return waves_; }

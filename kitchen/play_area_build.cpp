@@ -66,7 +66,7 @@ constexpr Row kOilAndLadleRows[] = {
     Row{&S::fryToolFront, "fryToolFront", "Tool2.png",             {-600, 280}, Compress, 1, Min,      17}.anchored({0.9f, 0.9f}).turned(-20),
 };
 
-constexpr eng::Color kHotOilTint{255, 175, 95, 255};
+constexpr eng::Color kHotOilTint{255, 205, 140, 255};
 
 // After the frame's pieces: the drop targets over the pan and the bowl, the probe, the clock.
 constexpr Row kTargetRows[] = {
@@ -120,5 +120,5 @@ void PlayArea::buildOilWaves() {
     oilWavesContainer = add(std::move(grid), 4);
     panOilWaves = makeSprite("panOilWaves", "pan_oil2.png", GetPositionMinCompress({-600, 431}), 0,
                              4, oilWavesContainer);
-    oilWavesContainer->runAction(eng::repeatForever(eng::waves(30, 15, 10, 8, 7)));
+    oilWavesContainer->runAction(eng::repeatForever(eng::waves(30, 15, 10, 8, 7, minScale)));
 }

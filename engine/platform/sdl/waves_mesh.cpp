@@ -29,7 +29,8 @@ WavesMesh buildWavesMesh(const GridContainer::Waves& waves, Size area) {
         for (int i = 0; i <= cols; ++i) {
             const Vec2 flat{area.width * static_cast<float>(i) / static_cast<float>(cols),
                             area.height * static_cast<float>(j) / static_cast<float>(rows)};
-            const float z = std::sin(phase + (flat.x + flat.y) * 0.01f) * waves.amplitude;
+            const float z = std::sin(phase + (flat.x + flat.y) * 0.01f / waves.unit) *
+                            waves.amplitude * waves.unit;
             const float k = eye > z ? eye / (eye - z) : 1.0f;
             mesh.positions.push_back(centre + (flat - centre) * k);
             mesh.texCoords.push_back({static_cast<float>(i) / static_cast<float>(cols),
