@@ -52,7 +52,8 @@ void KitchenScene::buildMenuBarAndOverlay() {
     // The item buttons wait behind the setting button until the bar opens.
     backButton = makeSprite("backButton", "BT_Back.png", home, minScale, kMenuItemZ);
     backButton->setFlipX(true);
-    musicButton = makeSprite("musicButton", "BT_On_Music.png", home, minScale, kMenuItemZ);
+    // The picture says what the setting holds, from the moment the button appears.
+    musicButton = makeSprite("musicButton", musicPicture(), home, minScale, kMenuItemZ);
     likeButton = makeSprite("likeButton", "BT_like.png", home, minScale, kMenuItemZ);
     shareButton = makeSprite("shareButton", "BT_Share.png", home, minScale, kMenuItemZ);
     for (eng::Sprite* item : {backButton, musicButton, likeButton, shareButton})
