@@ -1,6 +1,7 @@
 // Every drag of the three assembly scenes, at the moment a play-through takes it up: a drop
 // anywhere on the mixing bowl or the puri the child sees counts, and a drop clearly beside it
 // does not, in the design's window, a 4:3 one and a phone's.
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
@@ -28,13 +29,15 @@ using assembly::Step;
 enum class Reach { Probe, Piece };
 
 // A drag of a play-through: its scene and step, what it takes up, what meets the target and the
-// pictures that show the child where it goes. The drag armed has the step's number.
+// pictures that show the child where it goes. The drag armed has the step's number. A drag that
+// is the same in another scene, the same pieces in the same places, is tried there only.
 struct AssemblyDrop {
     const char* scene;
     int step;
     const char* dragged;
     Reach reach;
     std::vector<std::string> target;
+    bool tried = true;
 };
 
 const std::vector<std::string> kBowl = {"mixBowl", "mixBowlFront"};
@@ -42,9 +45,10 @@ const std::vector<std::string> kLeft = {"puri1"};
 const std::vector<std::string> kMiddle = {"puri3"};
 const std::vector<std::string> kRight = {"puri2"};
 
-// The filling course, the same in the three scenes.
-std::vector<AssemblyDrop> filling(const char* scene) {
-    return {
+// The filling course of the three scenes. Its drags onto the mixing bowl are alike in the three
+// and tried in the first; the puris the masala goes onto are each dish's own.
+std::vector<AssemblyDrop> filling(const char* scene, bool bowlTried) {
+    std::vector<AssemblyDrop> rows = {
         {scene, Step::kPourPotato, "alooBowl", Reach::Probe, kBowl},
         {scene, Step::kPourChickpea, "chanaBowl", Reach::Probe, kBowl},
         {scene, Step::kPourOnion, "onionBowl", Reach::Probe, kBowl},
@@ -53,10 +57,12 @@ std::vector<AssemblyDrop> filling(const char* scene) {
         {scene, Step::kSalt, "saltShaker", Reach::Probe, kBowl},
         {scene, Step::kPourCoriander, "bhajiBowl", Reach::Probe, kBowl},
         {scene, Step::kMix, "mixTool", Reach::Piece, kBowl},
-        {scene, Step::kMasalaLeft, "mixBowl", Reach::Probe, kLeft},
-        {scene, Step::kMasalaMiddle, "mixBowl", Reach::Probe, kMiddle},
-        {scene, Step::kMasalaRight, "mixBowl", Reach::Probe, kRight},
     };
+    for (AssemblyDrop& row : rows) row.tried = bowlTried;
+    rows.push_back({scene, Step::kMasalaLeft, "mixBowl", Reach::Probe, kLeft});
+    rows.push_back({scene, Step::kMasalaMiddle, "mixBowl", Reach::Probe, kMiddle});
+    rows.push_back({scene, Step::kMasalaRight, "mixBowl", Reach::Probe, kRight});
+    return rows;
 }
 
 // A topping carried from `bowl` onto the left, middle and right puri from step `first` on.
@@ -69,7 +75,8 @@ std::vector<AssemblyDrop> topping(const char* scene, int first, const char* bowl
 std::vector<AssemblyDrop> allDrops() {
     std::vector<AssemblyDrop> all;
     for (const char* scene : {"PaniPuri", "DahiPuri", "SevPuri"}) {
-        for (AssemblyDrop& row : filling(scene)) all.push_back(std::move(row));
+        for (AssemblyDrop& row : filling(scene, scene == std::string("PaniPuri")))
+            all.push_back(std::move(row));
     }
     for (const auto& [scene, first, bowl] : std::vector<std::tuple<const char*, int, const char*>>{
              {"PaniPuri", PaniStep::kOnionLeft, "onionBowl"},
@@ -126,14 +133,18 @@ class AssemblyDropTargets : public harness::PlaythroughWalk<::testing::TestWithP
              harness::dropPoints(body, left, right, kBesideGap * scene->minScale)) {
             if (p.at.x < 0 || p.at.x > window.width || p.at.y < 0 || p.at.y > window.height)
                 continue;  // no finger reaches there
-            const bool counted = harness::onACopy([&] {
-                engine->stage().dispatchTouch(eng::TouchPhase::Moved, {{0, p.at}});
-                return scene->dragMode == 0;
-            });
+            const bool counted = harness::triedDrop(
+                p,
+                [&](eng::Vec2 at) {
+                    engine->stage().dispatchTouch(eng::TouchPhase::Moved, {{0, at}});
+                },
+                [&] { return scene->dragMode == 0; });
             EXPECT_EQ(counted, p.counts)
                 << row.scene << ": " << row.dragged << " at step " << row.step << " dropped "
                 << p.where << " of " << row.target.front() << ", at (" << p.at.x << ", " << p.at.y
                 << ")";
+            // A drop that should have missed was made on the game itself: the drag is over.
+            if (counted && !p.counts) break;
         }
     }
 
@@ -157,13 +168,16 @@ TEST_P(AssemblyDropTargets, DropsOnTheVisibleTargetCountAndDropsBesideItMiss) {
             ASSERT_NE(row, nullptr)
                 << "a drag of " << line.target.node << " at step " << scene->stepIndex << " of "
                 << sceneName() << " that the table does not know";
+            if (!row->tried) return;
             tryDrops(*row, line);
             tried.insert(row);
         });
         EXPECT_EQ(result.exitCode, 0) << script << ", line " << result.line << ": " << result.error;
         finish();
     }
-    EXPECT_EQ(tried.size(), drops.size()) << "every drag of the three scenes was tried";
+    const auto toTry = std::count_if(drops.begin(), drops.end(),
+                                     [](const AssemblyDrop& row) { return row.tried; });
+    EXPECT_EQ(static_cast<long>(tried.size()), toTry) << "every drag of the three scenes was tried";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AssemblyDropTargets,

@@ -86,13 +86,17 @@ class KitchenDropTargets : public harness::PlaythroughWalk<::testing::TestWithPa
              harness::dropPoints(body, reach, reach, kBesideGap * kitchen->minScale)) {
             if (p.at.x < 0 || p.at.x > window.width || p.at.y < 0 || p.at.y > window.height)
                 continue;  // no finger reaches there
-            const bool counted = harness::onACopy([&] {
-                engine->stage().dispatchTouch(eng::TouchPhase::Moved, {{0, p.at}});
-                return kitchen->dragMode == 0;
-            });
+            const bool counted = harness::triedDrop(
+                p,
+                [&](eng::Vec2 at) {
+                    engine->stage().dispatchTouch(eng::TouchPhase::Moved, {{0, at}});
+                },
+                [&] { return kitchen->dragMode == 0; });
             EXPECT_EQ(counted, p.counts)
                 << row.dragged << " at step " << row.step << " dropped " << p.where << " of "
                 << row.target.front() << ", at (" << p.at.x << ", " << p.at.y << ")";
+            // A drop that should have missed was made on the game itself: the drag is over.
+            if (counted && !p.counts) break;
         }
     }
 

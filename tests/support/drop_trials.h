@@ -1,8 +1,9 @@
 #pragma once
 
-// Drops tried one by one on the game as it stands in the middle of a drag. Each drop is tried
-// on a copy of the test process (fork), so a drop that counts, and all it sets going, stays in
-// the copy: the game itself goes on from the moment the drag was armed, for the next try.
+// Drops tried one by one on the game as it stands in the middle of a drag. A drop that must
+// count is tried on a copy of the test process (fork), so the drop, and all it sets going,
+// stays in the copy and the game itself goes on from the moment the drag was armed; a drop
+// that must miss changes nothing but where the piece hangs, and is tried on the game itself.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -85,9 +86,23 @@ struct DropPoint {
     bool counts;
 };
 
+// Whether a drop at `p` counted, as `dropped` tells after the finger has moved there: on a copy
+// when it must count, on the game itself when it must miss (see above).
+template <class Move, class Dropped>
+bool triedDrop(const DropPoint& p, Move move, Dropped dropped) {
+    if (!p.counts) {
+        move(p.at);
+        return dropped();
+    }
+    return onACopy([&] {
+        move(p.at);
+        return dropped();
+    });
+}
+
 // Drops on a visible body: at its middle and a tenth of it inside each edge (they count), and
 // beside it to the left and the right with what meets the target (`reachLeft`, `reachRight`
-// of the finger) a clear `gap` from its edge (they miss).
+// of the finger) a clear `gap` from its edge (they miss). Those that count come first.
 inline std::vector<DropPoint> dropPoints(const eng::Rect& body, float reachLeft, float reachRight,
                                          float gap) {
     const float insetX = body.size.width * 0.1f, insetY = body.size.height * 0.1f;

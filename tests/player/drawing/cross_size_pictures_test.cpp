@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,17 +101,32 @@ struct Window {
 constexpr Window kDesign{"1136x640", {1136, 640}};
 constexpr Window kLarger[] = {{"1920x1080", {1920, 1080}}, {"2272x1280", {2272, 1280}}};
 
-class CrossSizePictures : public harness::PlaythroughWalk<::testing::TestWithParam<const char*>> {
+// A play-through and its first moment to draw: the front screens and the kitchen, the same in
+// each, are drawn in one of them only.
+struct Playthrough {
+    const char* script;
+    const char* firstShot;
+};
+
+void PrintTo(const Playthrough& p, std::ostream* out) {
+    *out << p.script;
+}
+
+class CrossSizePictures : public harness::PlaythroughWalk<::testing::TestWithParam<Playthrough>> {
   protected:
-    // The picture of every `shot` line of the script, by its name, played in `window`.
+    // The picture of every `shot` line of the script from its first one on, by its name, played
+    // in `window`.
     std::map<std::string, Coarse> shots(const Window& window) {
         std::map<std::string, Coarse> taken;
         launchGame(window.size, harness::OnDemandView::factory());
         auto* view = dynamic_cast<harness::OnDemandView*>(engine->stage().view());
         EXPECT_NE(view, nullptr) << "no hidden window to draw in";
         if (!view) return taken;
-        const script::RunResult result = walk(GetParam(), [&](const script::Command& line) {
+        bool drawing = false;
+        const script::RunResult result = walk(GetParam().script, [&](const script::Command& line) {
             if (line.kind != script::Command::Kind::Shot) return;
+            drawing = drawing || line.file == GetParam().firstShot;
+            if (!drawing) return;
             const eng::Image image = view->picture(engine->stage());
             EXPECT_EQ(image.width, static_cast<int>(window.size.width)) << line.file;
             if (!image.empty()) taken[line.file] = Coarse::of(image);
@@ -124,7 +140,7 @@ class CrossSizePictures : public harness::PlaythroughWalk<::testing::TestWithPar
 
 TEST_P(CrossSizePictures, LargerWindowsShowTheSamePictureAtEveryShot) {
     const std::map<std::string, Coarse> design = shots(kDesign);
-    ASSERT_GE(design.size(), 8u) << "the play-through's shot lines";
+    ASSERT_GE(design.size(), 5u) << "the play-through's shot lines";
     for (const Window& window : kLarger) {
         const std::map<std::string, Coarse> larger = shots(window);
         ASSERT_EQ(larger.size(), design.size()) << window.name;
@@ -139,10 +155,11 @@ TEST_P(CrossSizePictures, LargerWindowsShowTheSamePictureAtEveryShot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayThroughs, CrossSizePictures,
-                         ::testing::Values("pani_puri.script", "dahi_puri.script",
-                                           "sev_puri.script"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             const std::string script = info.param;
+                         ::testing::Values(Playthrough{"sev_puri.script", "loading_screen.png"},
+                                           Playthrough{"pani_puri.script", "filling_poured.png"},
+                                           Playthrough{"dahi_puri.script", "filling_poured.png"}),
+                         [](const ::testing::TestParamInfo<Playthrough>& info) {
+                             const std::string script = info.param.script;
                              return script.substr(0, script.find('_')) + "Puri";
                          });
 
