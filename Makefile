@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-sanitize check-loudness format web-libs test-web-toolchain
+.PHONY: deps build play test test-sanitize bench check-loudness format web-libs test-web-toolchain
 
 deps:
 	tools/install-deps.sh
@@ -21,6 +21,10 @@ test: build
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCHAAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)"
+
+# The benchmarks, each repeated five times: mean, median, spread (see the README).
+bench: build
+	$(BUILD)/bench/chaat-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true $(BENCH_ARGS)
 
 # The sound pack against its loudness plan (tools/assets/pack/levels.py), after the meter's
 # own tests.

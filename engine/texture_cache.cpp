@@ -21,6 +21,13 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     return texture;
 }
 
+std::vector<std::string> TextureCache::files() const {
+    std::vector<std::string> out;
+    out.reserve(textures_.size());
+    for (const auto& [file, texture] : textures_) out.push_back(file);
+    return out;
+}
+
 void TextureCache::purge() {
     textures_.clear();
     if (Engine::exists()) trace().emit(TraceEvent("textures-purged"));

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/texture.h"
 
@@ -16,6 +17,8 @@ class TextureCache {
     // Forgets every picture; sprites that still hold one keep it.
     void purge();
     std::size_t size() const { return textures_.size(); }
+    // The files asked for since the last purge, by name.
+    std::vector<std::string> files() const;
 
   private:
     std::map<std::string, std::shared_ptr<Texture>> textures_;

@@ -14,6 +14,7 @@
 #include "engine/node.h"
 #include "engine/particle_system.h"
 #include "engine/platform/sdl/sdl_blend.h"
+#include "engine/platform/sdl/sdl_draw_list.h"
 #include "engine/platform/sdl/sdl_gpu_texture.h"
 #include "engine/platform/sdl/waves_mesh.h"
 #include "engine/render_texture.h"
@@ -101,7 +102,10 @@ void SdlRenderer::drawFrame(Node& root) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const Affine parent = root.parent() ? root.parent()->nodeToWorld() : Affine::identity();
+    if (recording_) recording_->clear();
+    drawingFrame_ = true;
     visit(root, parent, 1.0f, false);
+    drawingFrame_ = false;
     frameDrawn_ = true;
     pruneLabels();
 }
@@ -266,7 +270,23 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine&
         v[i] = SDL_Vertex{{p.x, targetHeight_ - p.y}, color, uv[i]};
     }
     if (!useBlend(texture, blendMode)) return;
-    SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+    submit(texture, v, 4, kQuadIndices, 6);
+}
+
+void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                         const int* indices, int indexCount) {
+    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+    if (!recording_ || !drawingFrame_ || scratchDepth_ > 0) return;
+    SdlDrawCall call;
+    call.texture = texture;
+    if (texture) {
+        SDL_GetTextureBlendMode(texture, &call.blend);
+    } else {
+        SDL_GetRenderDrawBlendMode(renderer_, &call.blend);
+    }
+    call.vertices.assign(vertices, vertices + vertexCount);
+    call.indices.assign(indices, indices + indexCount);
+    recording_->push_back(std::move(call));
 }
 
 bool SdlRenderer::useBlend(SDL_Texture* texture, int blendMode) {
@@ -363,8 +383,8 @@ void SdlRenderer::drawParticles(ParticleSystem& system, const Affine& world, flo
     if (!useBlend(texture, blendModeFromGlFactors(config.blendSource, config.blendDestination))) {
         return;
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    submit(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+           static_cast<int>(indices.size()));
 }
 
 void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alpha) {
@@ -408,8 +428,8 @@ void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alph
     if (SDL_SetTextureBlendMode(picture, premultipliedBlendMode()) != 0) {
         SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     }
-    SDL_RenderGeometry(renderer_, picture, vertices.data(), static_cast<int>(vertices.size()),
-                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    submit(picture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
+           static_cast<int>(mesh.indices.size()));
 }
 
 // --- canvases ----------------------------------------------------------------------------

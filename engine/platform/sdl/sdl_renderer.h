@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -20,6 +21,7 @@ class Sprite;
 class ParticleSystem;
 class GridContainer;
 struct GpuTextureSet;
+struct SdlDrawCall;
 
 // Draws the scene graph with SDL_Renderer geometry, so it runs on every SDL renderer that
 // supports custom blend modes (OpenGL, GLES2, Direct3D, Metal).
@@ -52,6 +54,11 @@ class SdlRenderer : public Renderer {
     // The window's drawable size in pixels.
     int outputWidth() const;
     int outputHeight() const;
+
+    // While `list` is given, each frame drawn lists the calls it made into the window there
+    // (emptied first), so plain SDL can draw the same picture; null stops.
+    void recordFrameDraws(std::vector<SdlDrawCall>* list) { recording_ = list; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
 
   private:
     struct LabelPicture {
@@ -88,6 +95,8 @@ class SdlRenderer : public Renderer {
     SDL_Texture* aimAt(SDL_Texture* target, int height);
     Image readTarget(SDL_Texture* target, int width, int height);
     void pruneLabels();
+    void submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                const int* indices, int indexCount);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<GpuTextureSet> gpu_;
@@ -99,6 +108,8 @@ class SdlRenderer : public Renderer {
     std::map<const Label*, LabelPicture> labels_;
     float targetHeight_ = 0;
     std::optional<int> blendOverride_;
+    std::vector<SdlDrawCall>* recording_ = nullptr;
+    bool drawingFrame_ = false;
 };
 
 }  // namespace eng
