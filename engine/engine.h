@@ -14,6 +14,7 @@
 #include "engine/stage.h"
 #include "engine/texture_cache.h"
 #include "engine/trace.h"
+#include "engine/worker_pool.h"
 
 namespace eng {
 
@@ -50,6 +51,8 @@ class Engine {
     Random& random() { return random_; }
     Trace& trace() { return trace_; }
     Media& media() { return *media_; }
+    // Helper threads for batches of independent work (decoding a scene's pictures).
+    WorkerPool& workers() { return workers_; }
 
     const std::string& assetDir() const { return options_.assetDir; }
     std::string assetPath(const std::string& file) const;
@@ -63,6 +66,7 @@ class Engine {
   private:
     Options options_;
     std::unique_ptr<Media> media_;
+    WorkerPool workers_{WorkerPool::helpersForThisMachine()};
     Trace trace_;
     Stage stage_;
     TextureCache textures_;

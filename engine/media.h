@@ -10,7 +10,9 @@
 
 namespace eng {
 
-// File decoding that needs a real library but no window: pictures and text.
+// File decoding that needs a real library but no window: pictures and text. Only the picture
+// decoders may be called from several threads at once (the workers of a preload); the rest
+// belongs to the main thread.
 class Media {
   public:
     virtual ~Media() = default;

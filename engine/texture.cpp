@@ -2,6 +2,13 @@
 
 namespace eng {
 
+Texture::Texture(std::string name, Image image, Source source)
+    : name_(std::move(name)),
+      image_(std::move(image)),
+      width_(image_.empty() ? 0 : image_.width),
+      height_(image_.empty() ? 0 : image_.height),
+      source_(source) {}
+
 Texture::~Texture() {
     if (handle_ && deleter_) deleter_(handle_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kit/frame_steps.h"
 #include "kit/scene_layer.h"
@@ -49,6 +50,9 @@ class KitchenScene : public SceneLayer {
     virtual void InstructionCallAfter() {}
     // What follows the "Tap to Eat..." pop-up (the assembly scenes, at FrameStep::kTapToEat).
     virtual void Eat_Puri() {}
+
+    // The pictures of the frame every kitchen scene shows, both music buttons included.
+    static std::vector<std::string> framePictures();
 
   protected:
     // The common beginning of a kitchen scene's build: the kit, then praiseIndex.

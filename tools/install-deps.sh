@@ -3,7 +3,7 @@
 # (lame decodes the sounds for the loudness check).
 set -euo pipefail
 packages=(build-essential cmake pkg-config clang-format
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev libpng-dev
   libgl1-mesa-dri libegl1
   libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
   lame python3)

@@ -125,7 +125,7 @@ Image SdlRenderer::readTarget(SDL_Texture* target, int width, int height) {
     SDL_SetRenderTarget(renderer_, target);
     image.width = width;
     image.height = height;
-    image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    image.rgba = PixelBytes::forOverwrite(static_cast<std::size_t>(width) * height * 4);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
                              width * 4) != 0) {
         image = Image{};
