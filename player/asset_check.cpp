@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/sdl_asset_probe.h"
+#include "engine/worker_pool.h"
 
 namespace {
 
@@ -14,6 +15,12 @@ struct ManifestEntry {
     std::string file;
     int width = 0;  // pictures only; 0 when the manifest gives none
     int height = 0;
+};
+
+struct Probed {
+    bool ok = false;
+    std::string why;
+    eng::Size size;
 };
 
 std::vector<std::string> splitTabs(const std::string& line) {
@@ -64,10 +71,29 @@ int checkAssets(const std::string& assetDir, const std::string& manifestPath, st
         entries.push_back({number, fields[0], sizeField(fields, 2), sizeField(fields, 3)});
     }
 
-    for (const ManifestEntry& entry : entries) {
-        std::string why;
-        eng::Size size;
-        if (eng::probeAsset(joinPath(assetDir, entry.file), &why, &size)) {
+    // Pictures decode several at once; sounds, fonts and particle files one after another.
+    std::vector<Probed> probed(entries.size());
+    std::vector<std::size_t> pictures;
+    eng::AssetProbe probe;
+    auto probeEntry = [&](std::size_t i) {
+        Probed& p = probed[i];
+        p.ok = probe.probe(joinPath(assetDir, entries[i].file), &p.why, &p.size);
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (eng::AssetProbe::isPicture(entries[i].file)) {
+            pictures.push_back(i);
+        } else {
+            probeEntry(i);
+        }
+    }
+    eng::WorkerPool(eng::WorkerPool::helpersForThisMachine())
+        .run(pictures.size(), [&](std::size_t k) { probeEntry(pictures[k]); });
+
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ManifestEntry& entry = entries[i];
+        const std::string& why = probed[i].why;
+        const eng::Size size = probed[i].size;
+        if (probed[i].ok) {
             if (entry.width > 0 && entry.height > 0 &&
                 (std::lround(size.width) != entry.width ||
                  std::lround(size.height) != entry.height)) {
