@@ -46,8 +46,23 @@ void RecordingAudioBackend::playEffect(const std::string& path, float pitch, flo
     calls_.push_back(c);
 }
 
+void RecordingAudioBackend::playSpeech(const std::string& path) {
+    Call c;
+    c.op = "speech";
+    c.path = path;
+    calls_.push_back(c);
+}
+
 void RecordingAudioBackend::stopAllEffects() {
     calls_.push_back({"stop-all", {}});
+}
+
+void RecordingAudioBackend::pauseEffects() {
+    calls_.push_back({"effects-pause", {}});
+}
+
+void RecordingAudioBackend::resumeEffects() {
+    calls_.push_back({"effects-resume", {}});
 }
 
 Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
@@ -59,32 +74,69 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     const std::string path = Engine::current().assetPath(file);
     if (fileReadable(path)) trace().assetLoaded(file);
     backend_->playMusic(path, loop);
+    if (!allPaused_) return;
+    // Ready to go on when the app comes back, silent until then.
+    musicResumes_ = backend_->musicPlaying();
+    backend_->pauseMusic();
 }
 
 void Audio::pauseBackgroundMusic() {
     trace().emit(TraceEvent("music").str("op", "pause"));
+    if (allPaused_) {
+        musicResumes_ = false;
+        return;
+    }
     backend_->pauseMusic();
 }
 
 void Audio::resumeBackgroundMusic() {
     trace().emit(TraceEvent("music").str("op", "resume"));
+    if (allPaused_) {
+        musicResumes_ = true;
+        return;
+    }
     backend_->resumeMusic();
 }
 
 bool Audio::isBackgroundMusicPlaying() const {
-    return backend_->musicPlaying();
+    return allPaused_ ? musicResumes_ : backend_->musicPlaying();
+}
+
+std::string Audio::tracedEffectPath(const std::string& file) {
+    trace().emit(TraceEvent("sound").str("file", file));
+    std::string path = Engine::current().assetPath(file);
+    if (fileReadable(path)) trace().assetLoaded(file);
+    return path;
 }
 
 void Audio::playEffect(const std::string& file, float pitch, float pan, float gain) {
-    trace().emit(TraceEvent("sound").str("file", file));
-    const std::string path = Engine::current().assetPath(file);
-    if (fileReadable(path)) trace().assetLoaded(file);
-    backend_->playEffect(path, pitch, pan, gain);
+    const std::string path = tracedEffectPath(file);
+    if (!allPaused_) backend_->playEffect(path, pitch, pan, gain);
+}
+
+void Audio::playSpeech(const std::string& file) {
+    const std::string path = tracedEffectPath(file);
+    if (!allPaused_) backend_->playSpeech(path);
 }
 
 void Audio::stopAllEffects() {
     trace().emit(TraceEvent("sound-stop-all"));
     backend_->stopAllEffects();
+}
+
+void Audio::pauseAll() {
+    if (allPaused_) return;
+    allPaused_ = true;
+    musicResumes_ = backend_->musicPlaying();
+    if (musicResumes_) backend_->pauseMusic();
+    backend_->pauseEffects();
+}
+
+void Audio::resumeAll() {
+    if (!allPaused_) return;
+    allPaused_ = false;
+    backend_->resumeEffects();
+    if (musicResumes_) backend_->resumeMusic();
 }
 
 }  // namespace eng

@@ -15,7 +15,13 @@ class AudioBackend {
     virtual void resumeMusic() = 0;
     virtual bool musicPlaying() const = 0;
     virtual void playEffect(const std::string& path, float pitch, float pan, float gain) = 0;
+    // A spoken word: played once like an effect (centred, full gain), and while any word
+    // plays the music is lowered so that the word is heard over it. Stopped with the effects.
+    virtual void playSpeech(const std::string& path) = 0;
     virtual void stopAllEffects() = 0;
+    // Every effect that is playing holds still, and goes on from there.
+    virtual void pauseEffects() = 0;
+    virtual void resumeEffects() = 0;
 };
 
 // Plays nothing and remembers every call: for headless runs, tests, and machines without
@@ -23,7 +29,9 @@ class AudioBackend {
 class RecordingAudioBackend : public AudioBackend {
   public:
     struct Call {
-        std::string op;  // "music-play", "music-pause", "music-resume", "effect", "stop-all"
+        // "music-play", "music-pause", "music-resume", "effect", "speech", "stop-all",
+        // "effects-pause", "effects-resume"
+        std::string op;
         std::string path;
         bool loop = false;
         float pitch = 1.0f, pan = 0.0f, gain = 1.0f;
@@ -34,7 +42,10 @@ class RecordingAudioBackend : public AudioBackend {
     void resumeMusic() override;
     bool musicPlaying() const override { return playing_; }
     void playEffect(const std::string& path, float pitch, float pan, float gain) override;
+    void playSpeech(const std::string& path) override;
     void stopAllEffects() override;
+    void pauseEffects() override;
+    void resumeEffects() override;
 
     const std::vector<Call>& calls() const { return calls_; }
 
@@ -56,13 +67,30 @@ class Audio {
     bool isBackgroundMusicPlaying() const;
     void playEffect(const std::string& file, float pitch = 1.0f, float pan = 0.0f,
                     float gain = 1.0f);
+    // A spoken word (praise, a spoken instruction): traced as a `sound` line like an effect,
+    // and the platform lowers the music while it plays.
+    void playSpeech(const std::string& file);
     void stopAllEffects();
+
+    // The platform's pause while the app is in the background: the music and every effect
+    // stop where they are, and resumeAll goes on with exactly those (the music only if it was
+    // playing). Not traced: the lifecycle line says it. The game sees no difference: the music
+    // still counts as playing, its own pause and resume are remembered for the return, and an
+    // effect asked for meanwhile is traced but not heard.
+    void pauseAll();
+    void resumeAll();
+    bool allPaused() const { return allPaused_; }
 
     AudioBackend& backend() { return *backend_; }
     void setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
   private:
+    // Traces the play of an effect or a word (and the file's first load); its full path.
+    static std::string tracedEffectPath(const std::string& file);
+
     std::unique_ptr<AudioBackend> backend_;
+    bool allPaused_ = false;
+    bool musicResumes_ = false;  // while all is paused: the music plays again on resumeAll
 };
 
 }  // namespace eng

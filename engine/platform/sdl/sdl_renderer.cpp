@@ -104,7 +104,7 @@ void SdlRenderer::drawScene(Node& root, int height) {
     SDL_RenderClear(renderer_);
     targetHeight_ = static_cast<float>(height);
     const Affine parent = root.parent() ? root.parent()->nodeToWorld() : Affine::identity();
-    visit(root, parent, 1.0f, false);
+    visit(root, parent.then(rootTransform()), 1.0f, false);
 }
 
 void SdlRenderer::present() {

@@ -29,8 +29,9 @@ struct WavesMesh;
 // blends, on the software one.
 //
 // A node draws its negative-z children, then its own content, then the other children.
-// Positions are in window pixels with y up; opacity multiplies down the tree. A frame is drawn
-// straight into the window. Reading it back (a screenshot) draws the last frame's scene again
+// Positions are in the scene's pixels with y up, put into the window by the root transform;
+// opacity multiplies down the tree. A frame is drawn straight into the window. Reading it
+// back (a screenshot) draws the last frame's scene again, through the same root transform,
 // into an off-screen picture made for that read only: between two frames the scene stands
 // still, so that is the frame shown.
 //
