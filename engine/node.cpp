@@ -160,6 +160,7 @@ std::size_t Node::runningActionCount() const {
 }
 
 void Node::stepActions(Ticks dt) {
+    if (actions_.empty()) return;
     // An action may start, stop or finish actions of this node while it steps, so entries are
     // only emptied here and the list is compacted afterwards; new actions wait for the next frame.
     const bool outer = !steppingActions_;
@@ -175,6 +176,8 @@ void Node::stepActions(Ticks dt) {
     }
     if (!outer) return;
     steppingActions_ = false;
+    // An entry is only ever emptied by retiring its action.
+    if (retiredActions_.empty()) return;
     std::erase(actions_, nullptr);
     retiredActions_.clear();
 }
