@@ -33,7 +33,10 @@ void DrawFrame(benchmark::State& state, BusyMoment moment) {
     SDL_Renderer* sdl = renderer.sdlRenderer();
     eng::Node& scene = *game.stage().runningScene();
 
-    // The first frame uploads the pictures and lists its calls.
+    // The first frame puts the pictures on the GPU; the second, like every one after it,
+    // lists its calls.
+    renderer.drawFrame(scene);
+    renderer.present();
     eng::SdlDrawList calls;
     renderer.recordFrameDraws(&calls);
     renderer.drawFrame(scene);

@@ -3,8 +3,7 @@
 #include "engine/platform/sdl/sdl_draw_list.h"
 
 // The floor: what a plain SDL program does to show the same picture, with nothing of the
-// engine in between. Clears the window, hands SDL every call of `list` as it stands and
-// presents.
+// engine in between. Makes every call of `list` as it stands, in order, and presents.
 void drawPlainSdlFrame(SDL_Renderer* renderer, const eng::SdlDrawList& list);
 
 // Waits until everything handed to the renderer so far has been drawn (a renderer may queue

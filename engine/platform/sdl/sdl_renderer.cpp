@@ -99,9 +99,7 @@ void SdlRenderer::drawFrame(Node& root) {
 }
 
 void SdlRenderer::drawScene(Node& root, int height) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    paint(SDL_Color{0, 0, 0, 255});
     targetHeight_ = static_cast<float>(height);
     const Affine parent = root.parent() ? root.parent()->nodeToWorld() : Affine::identity();
     visit(root, parent.then(rootTransform()), 1.0f, false);
@@ -336,6 +334,24 @@ void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int v
     recording_->push_back(std::move(call));
 }
 
+void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    if (rect) {
+        SDL_RenderFillRectF(renderer_, rect);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+    if (!recordingNow()) return;
+    SdlDrawCall call;
+    call.kind = rect ? SdlDrawCall::Kind::Fill : SdlDrawCall::Kind::Clear;
+    call.target = SDL_GetRenderTarget(renderer_);
+    call.blend = SDL_BLENDMODE_NONE;
+    call.colour = colour;
+    if (rect) call.rect = *rect;
+    recording_->push_back(std::move(call));
+}
+
 bool SdlRenderer::useBlend(SDL_Texture* texture, int blendMode) {
     const auto mode = static_cast<SDL_BlendMode>(blendOverride_.value_or(blendMode));
     auto apply = [&](SDL_BlendMode m) {
@@ -450,9 +466,7 @@ void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alph
     if (!scratch->used.empty()) {
         const PixelBox& u = scratch->used;
         const SDL_FRect dirty{u.minX, u.minY, u.maxX - u.minX, u.maxY - u.minY};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderFillRectF(renderer_, &dirty);
+        paint(SDL_Color{0, 0, 0, 0}, &dirty);
     }
     scratch->used = {};
     ++scratchDepth_;

@@ -12,6 +12,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Color;
+struct SDL_FRect;
 
 namespace eng {
 
@@ -105,6 +107,9 @@ class SdlRenderer : public Renderer {
                   float alpha, bool flipX, int blendMode);
     void submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                 const int* indices, int indexCount);
+    // The current target all `colour` (a fill of `rect` only, when given), blending nothing.
+    void paint(const SDL_Color& colour, const SDL_FRect* rect = nullptr);
+    bool recordingNow() const { return recording_ && drawingFrame_; }
 
     // Sets the blend for the next draw (or the eraser's, during an erase); false when the
     // draw must be skipped.
