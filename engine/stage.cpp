@@ -82,6 +82,9 @@ void Stage::replaceScene(std::shared_ptr<Scene> scene) {
 void Stage::applyPendingScene() {
     if (!pending_) return;
     makeRunning(std::move(pending_));
+    // The handler that asked for the switch returned long ago: the outgoing scene, and the
+    // pictures it holds on the GPU, go before the new scene's first frame brings its own.
+    retired_.clear();
 }
 
 void Stage::refreshStepList() {

@@ -8,6 +8,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/game_application.h"
 #include "engine/engine.h"
@@ -31,6 +34,17 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kPlatformError = 1;
+
+// Pictures are decoded on helper threads and let go on the main one. With an arena per thread,
+// and a threshold for memory of its own that grows with the largest block freed, glibc would
+// keep what they held; one arena and a fixed threshold give a picture's memory back to the
+// system when it goes.
+void givePictureMemoryBack() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 int fail(int code, const std::string& line) {
     std::cerr << "chaat-corner: " << line << "\n";
@@ -154,6 +168,7 @@ int play(const CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    givePictureMemoryBack();
     const CommandLineResult parsed =
         parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok()) return fail(kUsageError, parsed.error + " (see --help)");
