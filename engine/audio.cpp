@@ -1,18 +1,8 @@
 #include "engine/audio.h"
 
-#include <fstream>
-
 #include "engine/engine.h"
 
 namespace eng {
-namespace {
-
-// Headless runs have no decoder: a file that opens counts as loaded.
-bool fileReadable(const std::string& path) {
-    return static_cast<bool>(std::ifstream(path));
-}
-
-}  // namespace
 
 void RecordingAudioBackend::playMusic(const std::string& path, bool loop) {
     Call c;
@@ -57,7 +47,7 @@ Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     trace().emit(TraceEvent("music").str("op", "play").str("file", file).boolean("loop", loop));
     const std::string path = Engine::current().assetPath(file);
-    if (fileReadable(path)) trace().assetLoaded(file);
+    traceLoad(file, path);
     backend_->playMusic(path, loop);
 }
 
@@ -78,8 +68,22 @@ bool Audio::isBackgroundMusicPlaying() const {
 void Audio::playEffect(const std::string& file, float pitch, float pan, float gain) {
     trace().emit(TraceEvent("sound").str("file", file));
     const std::string path = Engine::current().assetPath(file);
-    if (fileReadable(path)) trace().assetLoaded(file);
+    traceLoad(file, path);
     backend_->playEffect(path, pitch, pan, gain);
+}
+
+void Audio::traceLoad(const std::string& file, const std::string& path) {
+    Trace& t = trace();
+    if (!t.enabled()) return;
+    auto it = decodes_.find(file);
+    if (it == decodes_.end()) {
+        it = decodes_.emplace(file, Engine::current().media().decodesSound(path)).first;
+    }
+    if (it->second) {
+        t.assetLoaded(file);
+    } else {
+        t.assetMissing(file);
+    }
 }
 
 void Audio::stopAllEffects() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,8 @@ class RecordingAudioBackend : public AudioBackend {
 };
 
 // The audio service the game talks to: file names relative to the asset folder; every call
-// is traced and handed to the backend.
+// is traced and handed to the backend. The first play of a file is traced as its load, or as
+// a missing asset when the platform's decoder cannot read it (whatever the backend does).
 class Audio {
   public:
     explicit Audio(std::unique_ptr<AudioBackend> backend);
@@ -62,7 +64,10 @@ class Audio {
     void setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
   private:
+    void traceLoad(const std::string& file, const std::string& path);
+
     std::unique_ptr<AudioBackend> backend_;
+    std::map<std::string, bool> decodes_;  // by file, once asked
 };
 
 }  // namespace eng

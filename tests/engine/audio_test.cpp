@@ -23,12 +23,15 @@ TEST_F(AudioTest, EveryCallIsTracedAndReachesTheBackendWithItsFullPath) {
     audio.playEffect("all star .mp3", 1.5f, -0.5f, 0.25f);
     audio.stopAllEffects();
 
+    // Neither file is among the test pictures: each is traced missing where it is first played.
     const std::vector<std::string> want{
         "\"ev\":\"music\",\"op\":\"resume\"}",
         "\"ev\":\"music\",\"op\":\"play\",\"file\":\"MainSound.mp3\",\"loop\":true}",
+        "\"ev\":\"missing-asset\",\"file\":\"MainSound.mp3\"}",
         "\"ev\":\"music\",\"op\":\"pause\"}",
         "\"ev\":\"music\",\"op\":\"resume\"}",
         "\"ev\":\"sound\",\"file\":\"all star .mp3\"}",
+        "\"ev\":\"missing-asset\",\"file\":\"all star .mp3\"}",
         "\"ev\":\"sound-stop-all\"}",
     };
     std::vector<std::string> got;
@@ -48,6 +51,22 @@ TEST_F(AudioTest, EveryCallIsTracedAndReachesTheBackendWithItsFullPath) {
     EXPECT_FLOAT_EQ(effect.pan, -0.5f);
     EXPECT_FLOAT_EQ(effect.gain, 0.25f);
     EXPECT_EQ(backend.calls()[5].op, "stop-all");
+}
+
+TEST_F(AudioTest, ASoundIsTracedLoadedOnlyWhenItDecodesAndEachFileOnce) {
+    eng::Audio& audio = engine->audio();
+    for (int round = 0; round < 2; ++round) {
+        audio.playEffect("click.mp3");
+        audio.playEffect("garbled.mp3");
+        audio.playEffect("no_such_sound.mp3");
+        audio.playBackgroundMusic("garbled.mp3", true);
+    }
+    EXPECT_EQ(linesWith("\"asset\"").size(), 1u);
+    EXPECT_EQ(linesWith("\"asset\",\"loaded\":\"click.mp3\"").size(), 1u);
+    EXPECT_EQ(linesWith("\"missing-asset\",\"file\":\"garbled.mp3\"").size(), 1u);
+    EXPECT_EQ(linesWith("\"missing-asset\",\"file\":\"no_such_sound.mp3\"").size(), 1u);
+    auto& backend = dynamic_cast<eng::RecordingAudioBackend&>(audio.backend());
+    EXPECT_EQ(backend.calls().size(), 8u) << "the game goes on asking, silently";
 }
 
 }  // namespace
