@@ -5,7 +5,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,15 +34,6 @@ constexpr int kPlatformError = 1;
 int fail(int code, const std::string& line) {
     std::cerr << "chaat-corner: " << line << "\n";
     return code;
-}
-
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return !in.bad();
 }
 
 std::string assetDirOf(const CommandLine& options) {
@@ -78,8 +68,12 @@ std::unique_ptr<eng::AudioBackend> audioBackend(const CommandLine& options) {
 
 int play(const CommandLine& options) {
     std::string scriptText;
-    if (!options.scriptPath.empty() && !readFile(options.scriptPath, scriptText)) {
-        return fail(kUsageError, "cannot read the script file '" + options.scriptPath + "'");
+    bool tooLong = false;
+    if (!options.scriptPath.empty() &&
+        !script::readScriptText(options.scriptPath, script::kLongestScript, scriptText, tooLong)) {
+        return fail(kUsageError,
+                    tooLong ? "the script file '" + options.scriptPath + "' is longer than 64 MB"
+                            : "cannot read the script file '" + options.scriptPath + "'");
     }
     const std::string assetDir = assetDirOf(options);
     if (!std::filesystem::is_directory(assetDir)) {
