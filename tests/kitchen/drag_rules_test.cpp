@@ -36,6 +36,27 @@ TEST_F(DragRulesTest, MissedDropLeavesTheBagUnderTheFingerWithTheDragArmed) {
     EXPECT_EQ(kitchen->stepIndex, Step::kNone);
 }
 
+TEST_F(DragRulesTest, OnlyABagLetGoOverTheMenuBarGoesBackToWhereItWasTaken) {
+    press(centreOf("flourBag"));
+    const eng::Vec2 shortOfBowl = stretched(900, 120);
+    moveTo(shortOfBowl);
+    release(shortOfBowl);
+    // A tap on the bar while the bag lies elsewhere leaves it there.
+    tapNode("settingButton");
+    EXPECT_EQ(kitchen->menuOpen, 1);
+    expectAt(node("flourBag")->position(), shortOfBowl);
+
+    wait(1.5);  // the bar has opened and touch is back
+    press(centreOf("flourBag"));
+    const eng::Vec2 onTheBar = centreOf("likeButton");
+    moveTo(stretched(900, 40));
+    moveTo(onTheBar);
+    release(onTheBar);
+    expectAt(node("flourBag")->position(), shortOfBowl);  // where this drag took it
+    EXPECT_EQ(kitchen->dragMode, Step::kFlour);
+    EXPECT_EQ(kitchen->menuOpen, 1) << "letting go is not a touch on the bar";
+}
+
 TEST_F(DragRulesTest, TouchingTheBagAgainRepeatsThePickUp) {
     press(centreOf("flourBag"));
     release(centreOf("flourBag"));
