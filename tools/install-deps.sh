@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing need on Debian or Ubuntu, if anything is missing
-# (lame decodes the sounds for the loudness check).
+# (lame decodes the sounds for the loudness check; the tests read traces with nlohmann-json).
 set -euo pipefail
 packages=(build-essential cmake pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev
   libgl1-mesa-dri libegl1
-  libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev openjdk-17-jdk-headless
   lame python3)
 missing=()
 for p in "${packages[@]}"; do

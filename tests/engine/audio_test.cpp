@@ -23,16 +23,16 @@ TEST_F(AudioTest, EveryCallIsTracedAndReachesTheBackendWithItsFullPath) {
     audio.playEffect("all star .mp3", 1.5f, -0.5f, 0.25f);
     audio.stopAllEffects();
 
-    const std::vector<std::string> want{
-        "\"ev\":\"music\",\"op\":\"resume\"}",
-        "\"ev\":\"music\",\"op\":\"play\",\"file\":\"MainSound.mp3\",\"loop\":true}",
-        "\"ev\":\"music\",\"op\":\"pause\"}",
-        "\"ev\":\"music\",\"op\":\"resume\"}",
-        "\"ev\":\"sound\",\"file\":\"all star .mp3\"}",
-        "\"ev\":\"sound-stop-all\"}",
+    const std::vector<harness::Json> want{
+        R"({"ev":"music","op":"resume"})"_json,
+        R"({"ev":"music","op":"play","file":"MainSound.mp3","loop":true})"_json,
+        R"({"ev":"music","op":"pause"})"_json,
+        R"({"ev":"music","op":"resume"})"_json,
+        R"({"ev":"sound","file":"all star .mp3"})"_json,
+        R"({"ev":"sound-stop-all"})"_json,
     };
-    std::vector<std::string> got;
-    for (const std::string& l : lines) got.push_back(l.substr(l.find(',') + 1));
+    std::vector<harness::Json> got;
+    for (const harness::TraceLine& line : trace.all()) got.push_back(line.event());
     got.erase(got.begin());  // the fixture's first scene
     EXPECT_EQ(got, want);
 

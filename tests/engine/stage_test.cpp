@@ -53,7 +53,7 @@ TEST_F(StageTest, ACallBackReplacingTheSceneMidSequenceFinishesSafely) {
     runner->frame();
     EXPECT_EQ(stage().runningScene()->name(), "New");
     EXPECT_EQ(alive, 0);
-    EXPECT_EQ(linesWith("\"scene\"").back(), "\"ev\":\"scene\",\"name\":\"New\"}");
+    EXPECT_EQ(events("scene").back(), R"({"ev":"scene","name":"New"})"_json);
     runner->advance(1);  // nothing of the old scene is stepped again
 }
 
@@ -94,12 +94,11 @@ TEST_F(StageTest, TouchesReachEnabledListenersTopmostFirstAndAreTraced) {
     const std::vector<std::string> want{"high began", "scene began", "low began",
                                         "high ended", "scene ended", "low ended"};
     EXPECT_EQ(got, want);
-    EXPECT_EQ(
-        linesWith("\"input\""),
-        (std::vector<std::string>{"\"ev\":\"input\",\"phase\":\"began\",\"x\":12.5,\"y\":40}",
-                                  "\"ev\":\"input\",\"phase\":\"ended\",\"x\":12.5,\"y\":40}"}));
-    EXPECT_EQ(linesWith("\"touch\""),
-              (std::vector<std::string>{"\"ev\":\"touch\",\"enabled\":false}"}));
+    EXPECT_EQ(events("input"), (std::vector<harness::Json>{
+                                   R"({"ev":"input","phase":"began","x":12.5,"y":40})"_json,
+                                   R"({"ev":"input","phase":"ended","x":12.5,"y":40})"_json}));
+    EXPECT_EQ(events("touch"),
+              std::vector<harness::Json>{R"({"ev":"touch","enabled":false})"_json});
 }
 
 TEST_F(StageTest, SwitchingTouchOffInsideAHandlerBlocksTheRestOfTheTap) {
@@ -113,7 +112,7 @@ TEST_F(StageTest, SwitchingTouchOffInsideAHandlerBlocksTheRestOfTheTap) {
     runner->frame();
     EXPECT_EQ(got, (std::vector<std::string>{"began"}));
     l->setEnabled(false);  // no change, no line
-    EXPECT_EQ(linesWith("\"touch\"").size(), 1u);
+    EXPECT_EQ(events("touch").size(), 1u);
 }
 
 TEST_F(StageTest, StoppingFreezesTimersAndActionsButNotTheClock) {
@@ -138,8 +137,8 @@ TEST_F(StageTest, StoppingFreezesTimersAndActionsButNotTheClock) {
 }
 
 TEST_F(StageTest, TheFirstSceneIsTracedAndObserversHearEveryFrameAndTouch) {
-    EXPECT_EQ(linesWith("\"scene\""),
-              (std::vector<std::string>{"\"ev\":\"scene\",\"name\":\"TestScene\"}"}));
+    EXPECT_EQ(events("scene"),
+              std::vector<harness::Json>{R"({"ev":"scene","name":"TestScene"})"_json});
     int heard = 0;
     stage().addObserver([&] { ++heard; });
     runner->tap({0, 0});

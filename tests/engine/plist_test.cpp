@@ -86,7 +86,7 @@ TEST(PlistReader, MalformedInputGivesAnEmptyValue) {
 }
 
 TEST(PlistReader, MissingFileGivesAnEmptyValue) {
-    EXPECT_TRUE(eng::readPlistFile(CHAAT_TEST_DATA "/engine/platform/no-such-file.plist").empty());
+    EXPECT_TRUE(eng::readPlistFile(CHAAT_TEST_DATA "/engine/no-such-file.plist").empty());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string kData = CHAAT_TEST_DATA "/engine/platform/";
+const std::string kData = CHAAT_TEST_DATA "/engine/";
 
 // The decoders the game plays with.
 eng::Media& media() {
@@ -95,8 +95,7 @@ TEST(ParticleFile, BrokenOrHostileFilesGiveAnInvalidConfig) {
     for (const auto& c : cases) {
         EXPECT_FALSE(c.config.valid()) << c.what;
     }
-    EXPECT_EQ(fromXml("<key>maxParticles</key><integer>2000000000</integer>").maxParticles,
-              eng::kMaxParticlesPerSystem);
+    EXPECT_EQ(fromXml("<key>maxParticles</key><integer>2000000000</integer>").maxParticles, 5000);
 }
 
 TEST(ParticleFile, AnUnreadablePictureLeavesTheRestOfTheFileUsable) {
