@@ -45,7 +45,7 @@ bool GameApplication::onLaunchFinished() {
     return true;
 }
 
-// Only the frame loop stops: the music goes on as it was.
+// Only the frame loop stops: silencing the sound while the app is away is the platform's part.
 void GameApplication::onEnterBackground() {
     eng::stage().stopAnimation();
 }

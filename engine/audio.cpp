@@ -40,6 +40,14 @@ void RecordingAudioBackend::stopAllEffects() {
     calls_.push_back({"stop-all", {}});
 }
 
+void RecordingAudioBackend::pauseEffects() {
+    calls_.push_back({"effects-pause", {}});
+}
+
+void RecordingAudioBackend::resumeEffects() {
+    calls_.push_back({"effects-resume", {}});
+}
+
 Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
     if (!backend_) backend_ = std::make_unique<RecordingAudioBackend>();
 }
@@ -49,27 +57,39 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     const std::string path = Engine::current().assetPath(file);
     traceLoad(file, path);
     backend_->playMusic(path, loop);
+    if (!allPaused_) return;
+    // Ready to go on when the app comes back, silent until then.
+    musicResumes_ = backend_->musicPlaying();
+    backend_->pauseMusic();
 }
 
 void Audio::pauseBackgroundMusic() {
     trace().emit(TraceEvent("music").str("op", "pause"));
+    if (allPaused_) {
+        musicResumes_ = false;
+        return;
+    }
     backend_->pauseMusic();
 }
 
 void Audio::resumeBackgroundMusic() {
     trace().emit(TraceEvent("music").str("op", "resume"));
+    if (allPaused_) {
+        musicResumes_ = true;
+        return;
+    }
     backend_->resumeMusic();
 }
 
 bool Audio::isBackgroundMusicPlaying() const {
-    return backend_->musicPlaying();
+    return allPaused_ ? musicResumes_ : backend_->musicPlaying();
 }
 
 void Audio::playEffect(const std::string& file, float pitch, float pan, float gain) {
     trace().emit(TraceEvent("sound").str("file", file));
     const std::string path = Engine::current().assetPath(file);
     traceLoad(file, path);
-    backend_->playEffect(path, pitch, pan, gain);
+    if (!allPaused_) backend_->playEffect(path, pitch, pan, gain);
 }
 
 void Audio::traceLoad(const std::string& file, const std::string& path) {
@@ -89,6 +109,21 @@ void Audio::traceLoad(const std::string& file, const std::string& path) {
 void Audio::stopAllEffects() {
     trace().emit(TraceEvent("sound-stop-all"));
     backend_->stopAllEffects();
+}
+
+void Audio::pauseAll() {
+    if (allPaused_) return;
+    allPaused_ = true;
+    musicResumes_ = backend_->musicPlaying();
+    if (musicResumes_) backend_->pauseMusic();
+    backend_->pauseEffects();
+}
+
+void Audio::resumeAll() {
+    if (!allPaused_) return;
+    allPaused_ = false;
+    backend_->resumeEffects();
+    if (musicResumes_) backend_->resumeMusic();
 }
 
 }  // namespace eng

@@ -17,6 +17,9 @@ class AudioBackend {
     virtual bool musicPlaying() const = 0;
     virtual void playEffect(const std::string& path, float pitch, float pan, float gain) = 0;
     virtual void stopAllEffects() = 0;
+    // Every effect that is playing holds still, and goes on from there.
+    virtual void pauseEffects() = 0;
+    virtual void resumeEffects() = 0;
 };
 
 // Plays nothing and remembers every call: for headless runs, tests, and machines without
@@ -24,7 +27,9 @@ class AudioBackend {
 class RecordingAudioBackend : public AudioBackend {
   public:
     struct Call {
-        std::string op;  // "music-play", "music-pause", "music-resume", "effect", "stop-all"
+        // "music-play", "music-pause", "music-resume", "effect", "stop-all", "effects-pause",
+        // "effects-resume"
+        std::string op;
         std::string path;
         bool loop = false;
         float pitch = 1.0f, pan = 0.0f, gain = 1.0f;
@@ -36,6 +41,8 @@ class RecordingAudioBackend : public AudioBackend {
     bool musicPlaying() const override { return playing_; }
     void playEffect(const std::string& path, float pitch, float pan, float gain) override;
     void stopAllEffects() override;
+    void pauseEffects() override;
+    void resumeEffects() override;
 
     const std::vector<Call>& calls() const { return calls_; }
 
@@ -60,6 +67,15 @@ class Audio {
                     float gain = 1.0f);
     void stopAllEffects();
 
+    // The platform's pause while the app is in the background: the music and every effect
+    // stop where they are, and resumeAll goes on with exactly those (the music only if it was
+    // playing). Not traced: the lifecycle line says it. The game sees no difference: the music
+    // still counts as playing, its own pause and resume are remembered for the return, and an
+    // effect asked for meanwhile is traced but not heard.
+    void pauseAll();
+    void resumeAll();
+    bool allPaused() const { return allPaused_; }
+
     AudioBackend& backend() { return *backend_; }
     void setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
@@ -68,6 +84,8 @@ class Audio {
 
     std::unique_ptr<AudioBackend> backend_;
     std::map<std::string, bool> decodes_;  // by file, once asked
+    bool allPaused_ = false;
+    bool musicResumes_ = false;  // while all is paused: the music plays again on resumeAll
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/color.h"
+#include "engine/geometry.h"
 #include "engine/texture.h"
 
 namespace eng {
@@ -14,6 +15,8 @@ class RenderTexture;
 class Renderer {
   public:
     virtual ~Renderer() = default;
+    // Draws `root` through rootTransform(): the stage sets it to its fit of the running scene
+    // into the view before every frame. Canvases are drawn without it.
     virtual void drawFrame(Node& root) = 0;
     virtual void present() = 0;
     // The last drawn frame as a PNG file; false when it cannot be written.
@@ -24,6 +27,12 @@ class Renderer {
     virtual void canvasDraw(RenderTexture& canvas, Node& node) = 0;
     virtual void canvasErase(RenderTexture& canvas, Node& brush) = 0;
     virtual Image canvasRead(const RenderTexture& canvas) = 0;
+
+    void setRootTransform(const Affine& transform) { rootTransform_ = transform; }
+    const Affine& rootTransform() const { return rootTransform_; }
+
+  private:
+    Affine rootTransform_;
 };
 
 // The window (or its stand-in) that the stage draws into.

@@ -1,5 +1,7 @@
 #include "engine/stage.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 
 namespace eng {
@@ -31,6 +33,29 @@ void Stage::setView(std::unique_ptr<View> view) {
         windowSize_ = {static_cast<float>(view_->widthPixels()),
                        static_cast<float>(view_->heightPixels())};
     }
+}
+
+void Stage::resize(Size pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0 || pixels == windowSize_) return;
+    windowSize_ = pixels;
+    if (Engine::exists()) {
+        trace().emit(TraceEvent("resize").num("width", pixels.width).num("height", pixels.height));
+    }
+}
+
+Size Stage::sceneSize() const {
+    // A layer takes the window's size when it is made, so the scene's own size is the one its
+    // layout was built for.
+    return running_ ? running_->contentSize() : windowSize_;
+}
+
+Affine Stage::sceneToView() const {
+    const Size scene = sceneSize();
+    const Size view = windowSize_;
+    if (scene == view || scene.width <= 0 || scene.height <= 0) return Affine::identity();
+    const float k = std::min(view.width / scene.width, view.height / scene.height);
+    return {
+        k, 0, 0, k, (view.width - scene.width * k) * 0.5f, (view.height - scene.height * k) * 0.5f};
 }
 
 void Stage::runWithScene(std::shared_ptr<Scene> scene) {
@@ -76,6 +101,7 @@ void Stage::frame(Ticks dt) {
             n->update(dt);
         }
         if (view_ && view_->renderer()) {
+            view_->renderer()->setRootTransform(sceneToView());
             view_->renderer()->drawFrame(*scene);
             view_->renderer()->present();
         }
@@ -96,6 +122,10 @@ void Stage::dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches) {
     }
     if (running_) {
         const std::shared_ptr<Scene> scene = running_;
+        // The scene hears its own coordinates, wherever the fit has put it in the view.
+        const Affine toScene = sceneToView().inverse();
+        std::vector<Touch> inScene = touches;
+        for (Touch& t : inScene) t.location = toScene.apply(t.location);
         std::vector<NodePtr> nodes;
         collectDrawOrder(*scene, nodes);
         // Topmost first.
@@ -103,7 +133,7 @@ void Stage::dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches) {
             Node& n = **it;
             TouchListener* listener = n.touchListener();
             if (!listener || !listener->enabled() || !n.isRunning()) continue;
-            listener->deliver(phase, touches);
+            listener->deliver(phase, inScene);
         }
     }
     notify();

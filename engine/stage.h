@@ -14,10 +14,25 @@ namespace eng {
 
 // Runs one scene at a time and steps it frame by frame.
 // One frame: queued input, then timers, then actions (and node updates), then drawing.
+//
+// A view that changes size (a window's edge dragged, full screen, a browser canvas) does not
+// rebuild the running scene: the scene keeps the layout it was built for and is drawn
+// uniformly scaled to fit the view, centred, with bars on the two sides left over; touches
+// in view pixels are mapped back through the same fit. The next scene is built for the new
+// size.
 class Stage {
   public:
+    // The size the next scene is built for: the view's size in pixels.
     Size windowSize() const { return windowSize_; }
     void setWindowSize(Size s) { windowSize_ = s; }
+    // The view's drawable size is now `pixels`: what a platform's resize event calls. An
+    // empty size (a window shrunk to nothing) is ignored.
+    void resize(Size pixels);
+    // The size the running scene was built for (the window size while none runs).
+    Size sceneSize() const;
+    // From the running scene's coordinates to the view's pixels: the uniform fit of
+    // sceneSize() into windowSize(), centred. The identity while the two agree.
+    Affine sceneToView() const;
 
     View* view() const { return view_.get(); }
     // The view's pixel size becomes the window size.

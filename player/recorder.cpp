@@ -84,6 +84,12 @@ void Recorder::writeFrame() {
             case eng::PlatformEvent::Kind::Foreground:
                 out_ << "foreground\n";
                 break;
+            case eng::PlatformEvent::Kind::Resized:
+                // A script has no way to resize the window: the replay needs a person to.
+                out_ << "# the window became " << eng::formatNumber(event.size.width) << "x"
+                     << eng::formatNumber(event.size.height)
+                     << " pixels here; later touches are in its pixels\n";
+                break;
             case eng::PlatformEvent::Kind::Quit:
                 break;
         }

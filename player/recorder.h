@@ -8,7 +8,8 @@
 #include "engine/ticks.h"
 
 // Writes what a person does as a script that replays it: an `at S` line for every frame
-// that had events, then the frame's touches (window pixels) and lifecycle events. A touch
+// that had events, then the frame's touches (window pixels) and lifecycle events (a resized
+// window is a comment line: scripts cannot resize). A touch
 // that began and ended in one frame at one point becomes a `tap`; other touches of one frame
 // become one line each, which a replay gives a frame each.
 class Recorder {

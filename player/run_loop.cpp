@@ -1,6 +1,6 @@
 #include "player/run_loop.h"
 
-#include "engine/engine.h"
+#include "engine/event_delivery.h"
 #include "player/recorder.h"
 
 namespace {
@@ -23,31 +23,13 @@ std::vector<eng::PlatformEvent> latestMoves(const std::vector<eng::PlatformEvent
 
 }  // namespace
 
-void deliverEvent(const eng::PlatformEvent& event, eng::Stage& stage, eng::Application& app) {
-    switch (event.kind) {
-        case eng::PlatformEvent::Kind::Touch:
-            stage.dispatchTouch(event.phase, {event.touch});
-            break;
-        case eng::PlatformEvent::Kind::Background:
-            eng::trace().emit(eng::TraceEvent("lifecycle").str("op", "background"));
-            app.onEnterBackground();
-            break;
-        case eng::PlatformEvent::Kind::Foreground:
-            eng::trace().emit(eng::TraceEvent("lifecycle").str("op", "foreground"));
-            app.onEnterForeground();
-            break;
-        case eng::PlatformEvent::Kind::Quit:
-            break;
-    }
-}
-
 void runLiveLoop(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
                  Recorder* recorder) {
     for (;;) {
         for (const eng::PlatformEvent& event : latestMoves(platform.poll())) {
             if (recorder) recorder->record(stage.now(), event);
             if (event.kind == eng::PlatformEvent::Kind::Quit) return;
-            deliverEvent(event, stage, app);
+            eng::deliverPlatformEvent(event, app);
         }
         stage.frame();
         platform.pace();

@@ -8,13 +8,9 @@
 
 class Recorder;
 
-// Hands one event to the game: a touch to the stage, background and foreground (with
-// their `lifecycle` trace line) to the application. Quit is the loop's business.
-void deliverEvent(const eng::PlatformEvent& event, eng::Stage& stage, eng::Application& app);
-
 // The loop of a person playing: each frame delivers the events that arrived (of several
-// moves of one finger in a row only the last), then steps the stage, until the platform
-// reports quit. Every event is shown to `recorder` first, when
+// moves of one finger in a row only the last) through eng::deliverPlatformEvent, then steps
+// the stage, until the platform reports quit. Every event is shown to `recorder` first, when
 // there is one, with the time it is delivered at.
 void runLiveLoop(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
                  Recorder* recorder);

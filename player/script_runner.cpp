@@ -1,6 +1,7 @@
 #include "player/script_runner.h"
 
 #include "engine/engine.h"
+#include "engine/event_delivery.h"
 #include "player/node_dump.h"
 
 namespace script {
@@ -73,10 +74,10 @@ Runner::Outcome Runner::execute(const Command& command, std::string& error) {
             return Outcome::Fail;
         }
         case Kind::Background:
-            deliverEvent({eng::PlatformEvent::Kind::Background, {}, {}}, stage_, app_);
+            eng::deliverPlatformEvent({eng::PlatformEvent::Kind::Background, {}, {}, {}}, app_);
             return Outcome::Next;
         case Kind::Foreground:
-            deliverEvent({eng::PlatformEvent::Kind::Foreground, {}, {}}, stage_, app_);
+            eng::deliverPlatformEvent({eng::PlatformEvent::Kind::Foreground, {}, {}, {}}, app_);
             return Outcome::Next;
         case Kind::Quit:
             return Outcome::Stop;
@@ -137,7 +138,7 @@ Runner::Outcome Runner::shot(const Command& command, std::string& error) {
 bool Runner::frame(const Touches& touches) {
     for (const eng::PlatformEvent& event : platform_.poll()) {
         if (event.kind == eng::PlatformEvent::Kind::Quit) return false;
-        if (event.kind != eng::PlatformEvent::Kind::Touch) deliverEvent(event, stage_, app_);
+        if (event.kind != eng::PlatformEvent::Kind::Touch) eng::deliverPlatformEvent(event, app_);
     }
     for (const auto& [phase, point] : touches) stage_.dispatchTouch(phase, {{0, point}});
     stage_.frame();

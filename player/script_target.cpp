@@ -19,8 +19,9 @@ bool parsePair(std::string_view text, eng::Vec2& out) {
     return true;
 }
 
+// Design units of the running scene: its layout may be for another size than the window's.
 eng::Vec2 designScale(const eng::Stage& stage) {
-    const eng::Size size = stage.windowSize();
+    const eng::Size size = stage.sceneSize();
     return {size.width / kDesignWidth, size.height / kDesignHeight};
 }
 
@@ -66,7 +67,7 @@ bool resolveTarget(const Target& target, const eng::Stage& stage, eng::Vec2& out
             out = target.point;
             return true;
         case Target::Kind::Design:
-            out = {target.point.x * scale.x, target.point.y * scale.y};
+            out = stage.sceneToView().apply({target.point.x * scale.x, target.point.y * scale.y});
             return true;
         case Target::Kind::Node:
             break;
@@ -79,7 +80,8 @@ bool resolveTarget(const Target& target, const eng::Stage& stage, eng::Vec2& out
     }
     eng::Rect box = node->boundingBox();
     if (const eng::Node* parent = node->parent()) box = parent->nodeToWorld().applyToRect(box);
-    out = box.center() + eng::Vec2{target.point.x * scale.x, target.point.y * scale.y};
+    out = stage.sceneToView().apply(box.center() +
+                                    eng::Vec2{target.point.x * scale.x, target.point.y * scale.y});
     return true;
 }
 

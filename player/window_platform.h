@@ -4,15 +4,22 @@
 
 #include "engine/platform.h"
 #include "engine/platform/sdl/sdl_events.h"
+#include "engine/platform/sdl/sdl_view.h"
 #include "engine/stage.h"
 
 // The events of the SDL window, and frames paced to 60 a second of real time (or as fast as
-// the machine allows when unpaced).
+// the machine allows when unpaced). The window itself answers F11 and Esc.
 class WindowPlatform : public eng::Platform {
   public:
     WindowPlatform(const eng::Stage& stage, bool paced) : stage_(stage), paced_(paced) {}
 
-    std::vector<eng::PlatformEvent> poll() override { return pump_.poll(stage_.windowSize()); }
+    std::vector<eng::PlatformEvent> poll() override {
+        std::vector<eng::PlatformEvent> events = pump_.poll(stage_.windowSize());
+        if (auto* window = dynamic_cast<eng::SdlView*>(stage_.view())) {
+            for (eng::WindowRequest request : pump_.windowRequests()) window->apply(request);
+        }
+        return events;
+    }
     void pace() override {
         if (paced_) pacer_.waitForNextFrame();
     }

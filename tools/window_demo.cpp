@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
             if (e.kind == eng::PlatformEvent::Kind::Background) stage.stopAnimation();
             if (e.kind == eng::PlatformEvent::Kind::Foreground) stage.startAnimation();
             if (e.kind == eng::PlatformEvent::Kind::Touch) stage.dispatchTouch(e.phase, {e.touch});
+            if (e.kind == eng::PlatformEvent::Kind::Resized) stage.resize(e.size);
         }
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);

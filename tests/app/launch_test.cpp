@@ -3,15 +3,14 @@
 #include <optional>
 
 #include "app/game_application.h"
-#include "app/launch_fixture.h"
 #include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/settings.h"
 #include "kit/level_index.h"
-#include "kit/scene_switch.h"
+#include "tests/support/scene_fixture.h"
 
 namespace {
 
-class LaunchTest : public FrontTest {
+class LaunchTest : public harness::SceneTest<> {
   protected:
     // Plays the platform's part: the entry point, then launch finished.
     void launch(eng::Size window = {1136, 640},
@@ -46,11 +45,8 @@ TEST_F(LaunchTest, EveryLaunchStoresSoundOnAndLoopsTheMusic) {
         EXPECT_EQ(Level_Index, 1);
         ASSERT_NE(engine->stage().view(), nullptr);
         EXPECT_EQ(engine->stage().view()->title(), "My Game");
-        EXPECT_FALSE(engine->stage().showStats());
-        EXPECT_DOUBLE_EQ(engine->stage().frameInterval(), 1.0 / 60.0);
         EXPECT_EQ(sceneName(), "LoadingScreen");
-        TearDown();
-        lines.clear();
+        finish();
     }
 }
 
@@ -65,15 +61,15 @@ TEST_F(LaunchTest, MainMenuFollowsTheLoadingScreenAfterTwoAndAHalfSeconds) {
         // A touch does not hurry the title along.
         wait(1);
         tap({window.width / 2, window.height / 2});
-        wait(1.45);
+        // The switch asked for at 2.5 s is made as the next frame starts.
+        waitUntil(2.5_s);
         EXPECT_EQ(sceneName(), "LoadingScreen");
-        wait(0.1);
+        runner->frame();
         EXPECT_EQ(sceneName(), "MainMenu");
-        EXPECT_NEAR(firstTimeOf(sceneLine("MainMenu")), 2.5, kNear);
-        EXPECT_EQ(timesOf(sceneLine("MainMenu")).size(), 1u);
-        EXPECT_EQ(timesOf(bridgeLine("BannerHide")).size(), 2u);
-        TearDown();
-        lines.clear();
+        EXPECT_EQ(trace.where("scene", {{"name", "MainMenu"}}).first(), 2.5_s);
+        EXPECT_EQ(trace.where("scene", {{"name", "MainMenu"}}).count(), 1u);
+        EXPECT_EQ(trace.where("bridge", {{"call", "BannerHide"}}).count(), 2u);
+        finish();
     }
 }
 
@@ -86,11 +82,11 @@ TEST_F(LaunchTest, BackgroundFreezesTimersAndForegroundResumesThem) {
     EXPECT_EQ(sceneName(), "LoadingScreen");
     gameApplication()->onEnterForeground();
     EXPECT_TRUE(engine->stage().animating());
-    wait(1.45);
+    waitUntil(12.5_s);
     EXPECT_EQ(sceneName(), "LoadingScreen");
-    wait(0.1);
+    runner->frame();
     EXPECT_EQ(sceneName(), "MainMenu");
-    EXPECT_NEAR(firstTimeOf(sceneLine("MainMenu")), 12.5, 2 * kFrame);
+    EXPECT_EQ(trace.where("scene", {{"name", "MainMenu"}}).first(), 12.5_s);
     // The music is left alone both ways.
     for (const auto& call : recorder->calls()) EXPECT_NE(call.op, "music-pause");
     EXPECT_TRUE(engine->audio().isBackgroundMusicPlaying());
@@ -105,7 +101,7 @@ TEST_F(LaunchTest, WithoutAnyAssetsTheRoadGoesOn) {
     tap({568, 198});
     wait(1);
     EXPECT_EQ(sceneName(), "MainMenu");
-    EXPECT_GE(firstTimeOf(R"("ev":"missing-asset","file":"Title.png")"), 0);
+    EXPECT_TRUE(trace.where("missing-asset", {{"file", "Title.png"}}).any());
 }
 
 TEST_F(LaunchTest, SecondEntryPointReplacesTheApplication) {
@@ -115,53 +111,6 @@ TEST_F(LaunchTest, SecondEntryPointReplacesTheApplication) {
     ASSERT_NE(gameApplication(), nullptr);
     EXPECT_TRUE(gameApplication()->onLaunchFinished());
     EXPECT_EQ(sceneName(), "LoadingScreen");
-}
-
-// A scene whose build step fails.
-class BrokenLayer : public kit::SceneLayer {
-  public:
-    const char* className() const override { return "BrokenLayer"; }
-
-  protected:
-    bool init() override { return false; }
-};
-
-// A scene that counts its builds.
-class CountedLayer : public kit::SceneLayer {
-  public:
-    const char* className() const override { return "CountedLayer"; }
-    static inline int builds = 0;
-    int build = 0;
-
-  protected:
-    bool init() override {
-        build = ++builds;
-        return initKit();
-    }
-};
-
-TEST_F(LaunchTest, SwitchingKeepsTheRunningSceneWhenTheNextCannotBeBuilt) {
-    makeEngine();
-    ASSERT_TRUE(kit::switchScene<CountedLayer>());
-    wait(kFrame);
-    eng::Scene* running = engine->stage().runningScene();
-    EXPECT_FALSE(kit::switchScene<BrokenLayer>());
-    wait(kFrame);
-    EXPECT_EQ(engine->stage().runningScene(), running);
-    EXPECT_EQ(sceneName(), "CountedLayer");
-}
-
-TEST_F(LaunchTest, SwitchingToTheRunningSceneBuildsItAfresh) {
-    makeEngine();
-    kit::switchScene<CountedLayer>();
-    wait(kFrame);
-    kit::switchScene<CountedLayer>();
-    wait(kFrame);
-    auto* layer = dynamic_cast<CountedLayer*>(engine->stage().runningScene()->children()[0].get());
-    ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->build, CountedLayer::builds);
-    EXPECT_EQ(timesOf(sceneLine("CountedLayer")).size(), 2u);
-    EXPECT_EQ(timesOf(R"("ev":"textures-purged")").size(), 2u);
 }
 
 }  // namespace

@@ -28,15 +28,14 @@ TEST_P(DahiCurd, ASecondTapWithinASecondOfADipDoesNothingAndTheNextOnePours) {
     reachCurd();
     for (int r = 0; r < 3; ++r) {
         const std::size_t sounds = pickUps();
-        tapSpoon();
+        const eng::Ticks dipped = tapSpoon();
         ASSERT_EQ(dahi().stepIndex, DahiStep::kCurdPour) << "round " << r;
-        wait(0.9);
+        waitUntil(dipped + 1_s - 1_frames);
         tapSpoon();
         EXPECT_EQ(pickUps(), sounds + 1) << "round " << r;
         EXPECT_EQ(dahi().dahiPuriIndex, r + 1) << "round " << r;
         expectAt(dahi().spoon, kSpoonRest, "the spoon went off early");
 
-        wait(0.1 + 2 * kFrame);
         tapSpoon();
         EXPECT_EQ(pickUps(), sounds + 2) << "round " << r;
         EXPECT_EQ(dahi().dahiPuriIndex, r == 2 ? 333 : r + 2) << "round " << r;
@@ -48,8 +47,8 @@ TEST_P(DahiCurd, ASecondTapWithinASecondOfADipDoesNothingAndTheNextOnePours) {
 TEST_P(DahiCurd, EachDipTakesLessCurdFromTheBowlAndLoadsTheSpoon) {
     reachCurd();
     for (const Round& round : kRounds) {
-        tapSpoon();
-        wait(0.5 + 2 * kFrame);
+        const eng::Ticks dipped = tapSpoon();
+        waitUntil(dipped + 0.5_s);
         EXPECT_NEAR(dahi().dahiInBowl->scaleX(), round.bowlCurd, 1e-4);
         EXPECT_NEAR(dahi().spoon->rotation(), 0, 1e-3);
         EXPECT_TRUE(dahi().spoonDahi->visible());
@@ -64,24 +63,23 @@ TEST_P(DahiCurd, EachPurisCurdAppearsASecondAfterItsPourAndGrowsToItsSizeInHalfA
     reachCurd();
     for (std::size_t r = 0; r < std::size(kRounds); ++r) {
         tapSpoon();
-        wait(1 + 2 * kFrame);
-        tapSpoon();
-        const double poured = now();
+        waitUntil(now() + 1_s + 2_frames);
+        const eng::Ticks poured = tapSpoon();
         eng::Sprite* layer = dahi().*kRounds[r].layer;
 
-        waitUntil(poured + 1 - 2 * kFrame);
+        waitUntil(poured + 1_s - 1_frames);
         for (std::size_t other = 0; other < std::size(kRounds); ++other)
             EXPECT_FLOAT_EQ((dahi().*kRounds[other].layer)->scaleX(), other < r ? 0.7f : 0.0f)
                 << "round " << r << ", layer " << other;
 
-        waitUntil(poured + 1 + 2 * kFrame);
+        waitUntil(poured + 1_s);
         expectAt(dahi().spoon, kRounds[r].pourPoint, "the spoon at the pour point");
-        waitUntil(poured + 1.25);
+        waitUntil(poured + 1.25_s);
         EXPECT_GT(layer->scaleX(), 0.1f) << "round " << r;
         EXPECT_LT(layer->scaleX(), 0.6f) << "round " << r;
 
         // Absolute: the window's minScale (0.75) plays no part.
-        waitUntil(poured + 1.5 + 2 * kFrame);
+        waitUntil(poured + 1.5_s);
         EXPECT_FLOAT_EQ(layer->scaleX(), 0.7f) << "round " << r;
         EXPECT_FLOAT_EQ(layer->scaleY(), 0.7f) << "round " << r;
         ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != DahiStep::kCurdPour; }, 5));
@@ -93,45 +91,46 @@ TEST_P(DahiCurd, AfterTheThirdPourTheSpoonRestsThenLeavesWithTheBowlAndPraiseAsT
     serveCurd();
     serveCurd();
     tapSpoon();
-    wait(1 + 2 * kFrame);
-    tapSpoon();
-    const double poured = now();
+    waitUntil(now() + 1_s + 2_frames);
+    const eng::Ticks poured = tapSpoon();
 
     // Back from the puri, nothing more to take.
     ASSERT_TRUE(runUntil([&] { return dahi().stepIndex == Step::kNone; }, 3));
-    EXPECT_NEAR(now() - poured, 1.3, 2 * kFrame);
-    waitUntil(poured + 2.3 + 2 * kFrame);
+    EXPECT_EQ(now(), poured + 1.3_s);
+    waitUntil(poured + 2.3_s);
     expectAt(dahi().spoon, kSpoonRest, "the spoon back at rest");
     EXPECT_TRUE(dahi().touchListener->enabled());
 
-    const std::size_t bursts = count("\"file\":\"explosion_0.plist\"");
-    const std::size_t sounds = count("\"ev\":\"sound\"");
-    waitUntil(poured + 2.8 - 2 * kFrame);
+    const auto bursts = [&] {
+        return trace.where("particle", {{"file", "explosion_0.plist"}}).count();
+    };
+    const std::size_t burstsBefore = bursts();
+    const std::size_t sounds = trace.where("sound").count();
+    waitUntil(poured + 2.8_s - 1_frames);
     expectAt(dahi().spoon, kSpoonRest, "the spoon waits half a second");
     expectAt(dahi().dahiBowl, {186, 238}, "the bowl waits with it");
-    EXPECT_EQ(count("\"file\":\"explosion_0.plist\""), bursts);
+    EXPECT_EQ(bursts(), burstsBefore);
 
-    ASSERT_TRUE(runUntil([&] { return count("\"file\":\"explosion_0.plist\"") > bursts; }, 0.2));
-    const double praised = now();
-    EXPECT_NEAR(praised - poured, 2.8, 2 * kFrame);
+    ASSERT_TRUE(runUntil([&] { return bursts() > burstsBefore; }, 0.2));
+    const eng::Ticks praised = now();
+    EXPECT_EQ(praised, poured + 2.8_s);
     const eng::Vec2 burst = design({564, 288});
-    EXPECT_EQ(count("\"x\":" + std::to_string(static_cast<int>(burst.x)) +
-                    ",\"y\":" + std::to_string(static_cast<int>(burst.y))),
-              1u)
-        << lines.back();
-    EXPECT_EQ(count("\"file\":\"all star .mp3\""), 1u);
-    EXPECT_EQ(count("\"ev\":\"sound\""), sounds + 2) << "the sparkle and a praise word";
+    EXPECT_EQ(trace.where("particle", {{"x", burst.x}, {"y", burst.y}}).count(), 1u)
+        << trace.back();
+    EXPECT_EQ(trace.where("sound", {{"file", "all star .mp3"}}).count(), 1u);
+    EXPECT_EQ(trace.where("sound").count(), sounds + 2) << "the sparkle and a praise word";
 
     // The sev bowl waits its second at the left edge while the curd leaves.
-    waitUntil(praised + 1 - 2 * kFrame);
+    waitUntil(praised + 1_s - 1_frames);
     EXPECT_FLOAT_EQ(dahi().sevBowl->position().x, -600);
-    waitUntil(praised + 1.5);
+    waitUntil(praised + 1.5_s);
     EXPECT_GT(dahi().sevBowl->position().x, -600);
     expectAt(dahi().spoon, {-600, 200}, "the spoon gone");
     expectAt(dahi().dahiBowl, {-600, 238}, "the bowl gone");
     expectAt(dahi().dahiBowlFront, {-600, 238}, "the bowl's front gone");
     ASSERT_TRUE(untilStep(Step::kSevLeft, 1.1));
-    EXPECT_NEAR(now() - praised, 2.5, 2 * kFrame);
+    // Less a frame: the sev bowl's slide is run from a call-back and steps in that frame.
+    EXPECT_EQ(now(), praised + 2.5_s - 1_frames);
     expectAt(dahi().sevBowl, {186, 230}, "the sev bowl in");
 }
 

@@ -16,17 +16,16 @@ class DahiTest : public AssemblyTest {
     void reachCurd() {
         ASSERT_TRUE(untilStep(Step::kPourPotato));
         dahi().Show_Pani_Bowl();
-        wait(2.2 + 2 * kFrame);
+        waitUntil(now() + 2.2_s + 2_frames);
     }
-    void tapSpoon() { tapNode(dahi().spoon); }
+    eng::Ticks tapSpoon() { return tapNode(dahi().spoon); }
     // One round: the dip, the curd settling in the spoon, the pour; back when the spoon is.
     void serveCurd() {
         tapSpoon();
-        wait(1 + 2 * kFrame);
+        waitUntil(now() + 1_s + 2_frames);
         tapSpoon();
         ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != DahiStep::kCurdPour; }, 5));
     }
-    void waitUntil(double t) { wait(t - now()); }
 };
 
 inline const Dish kDahiPuriDish = kDishes[1];

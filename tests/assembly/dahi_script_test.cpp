@@ -10,17 +10,15 @@
 // The whole road of a Dahi Puri, headless through the game's binary, until the eating begins.
 TEST(DahiScript, PlaysFromLaunchToTheTapToEatPopUp) {
     const harness::ProgramFiles files("dahi-script");
-    const harness::ProgramRun run = harness::playHeadless(
-        files, CHAAT_TEST_DATA "/../../scripts/stretches/dahi_puri_to_tap_to_eat.script", 5);
+    const harness::ProgramRun run =
+        harness::playHeadless(files, harness::kStretches + "dahi_puri_to_tap_to_eat.script", 5);
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 
-    const std::string& lines = run.trace;
-    EXPECT_NE(lines.find("\"ev\":\"scene\",\"name\":\"DahiPuri\""), std::string::npos);
-    EXPECT_NE(lines.find("\"ev\":\"step\",\"stepIndex\":" + std::to_string(assembly::Step::kBite)),
-              std::string::npos);
-    EXPECT_NE(lines.find("\"name\":\"taskLabel\",\"image\":\"Tap to Eat...\""), std::string::npos);
-    EXPECT_EQ(lines.find("\"ev\":\"missing-asset\""), std::string::npos);
+    EXPECT_TRUE(run.trace.where("scene", {{"name", "DahiPuri"}}).any());
+    EXPECT_TRUE(run.trace.where("step", {{"stepIndex", assembly::Step::kBite}}).any());
+    EXPECT_TRUE(run.trace.where("node", {{"name", "taskLabel"}, {"image", "Tap to Eat..."}}).any());
+    EXPECT_FALSE(run.trace.where("missing-asset").any());
 }
 
 #endif

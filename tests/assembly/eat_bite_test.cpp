@@ -21,12 +21,12 @@ TEST_P(BiteEating, TheCaptureShowsThePlateInsteadOfItsSprites) {
     const unsigned before = scene->eatCanvas->drawCount();
     scene->stepIndex = Step::kBite;
     scene->CaptureState();
-    const std::vector<assembly::PlatePiece> plate = plateOf(*scene);
+    const std::vector<PlatePiece> plate = plateOf(*scene);
     EXPECT_EQ(scene->eatCanvas->drawCount() - before, 3 + plate.size())
         << "background, table, dish and every piece of the plate";
     EXPECT_TRUE(scene->eatCanvas->visible());
     EXPECT_EQ(scene->eatCanvas->position(), design({568, 320}));
-    for (const assembly::PlatePiece& piece : plate)
+    for (const PlatePiece& piece : plate)
         EXPECT_FALSE(piece.sprite->visible()) << piece.sprite->name();
     for (eng::Sprite* kept : {scene->background, scene->table, scene->puriDish})
         EXPECT_TRUE(kept->visible()) << kept->name();
@@ -43,7 +43,7 @@ TEST_P(BiteEating, EverySpotBittenInTurnEndsWithTheButton) {
     EXPECT_EQ(scene->stepIndex, Step::kAllBitten);
     EXPECT_EQ(eatSounds(), scene->biteSpots.size());
     EXPECT_FALSE(scene->eatCanvas->visible());
-    for (const assembly::PlatePiece& piece : plateOf(*scene))
+    for (const PlatePiece& piece : plateOf(*scene))
         EXPECT_TRUE(piece.sprite->visible()) << piece.sprite->name();
     wait(1.1);
     EXPECT_TRUE(scene->eatAgainButton->visible());
@@ -60,7 +60,7 @@ TEST_P(BiteEating, ABiteOverSeveralSpotsMarksTheFirstOnly) {
     ASSERT_TRUE(scene->biteBrush->boundingBox().intersects(scene->biteSpots[1]->boundingBox()));
     EXPECT_EQ(scene->biteSpots[0]->tag(), 2);
     EXPECT_EQ(bitten(), 1);
-    EXPECT_EQ(count("\"ev\":\"bite\""), 1u);
+    EXPECT_EQ(trace.where("bite").count(), 1u);
 }
 
 TEST_P(BiteEating, AMissOffThePurisBitesNothing) {
@@ -104,7 +104,7 @@ TEST_P(BiteEating, TheButtonAtStepFortyStartsAFreshRound) {
     EXPECT_FALSE(scene->eatAgainButton->visible());
     EXPECT_EQ(scene->eatAgainButton->position(), design({568, 750}));
     EXPECT_EQ(scene->menuOpen, 0) << "the button closes the menu bar";
-    for (const assembly::PlatePiece& piece : plateOf(*scene))
+    for (const PlatePiece& piece : plateOf(*scene))
         EXPECT_FALSE(piece.sprite->visible()) << piece.sprite->name();
     wait(1.6);  // the menu bar's animation holds touches off
     biteAllFrom(0);

@@ -1,20 +1,53 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "assembly/plate_table.h"
 #include "engine/render_texture.h"
 #include "tests/assembly/assembly_fixture.h"
 
-// The plate of whichever dish the scene is, through the dishes' own tables.
-inline std::vector<assembly::PlatePiece> plateOf(const AssemblyScene& scene, int puri = 0) {
-    if (auto* sev = dynamic_cast<const SevPuri*>(&scene))
-        return assembly::piecesOf(*sev, assembly::kSevPuriPlate, puri);
-    if (auto* pani = dynamic_cast<const PaniPuri*>(&scene))
-        return assembly::piecesOf(*pani, assembly::kPaniPuriPlate, puri);
-    return assembly::piecesOf(dynamic_cast<const DahiPuri&>(scene), assembly::kDahiPuriPlate, puri);
+// A sprite of the served plate and the scale (times minScale) it is served at.
+struct PlatePiece {
+    eng::Sprite* sprite;
+    float servedScale;
+};
+
+// What each dish serves: every kind of piece, by the name of the one on puri 1, 2 and 3
+// ("puriOnion" + n), with its served scale, kind by kind in the order they are drawn.
+struct PlateKind {
+    const char* name;
+    float servedScale;
+};
+
+inline const std::map<std::string, std::vector<PlateKind>> kPlates = {
+    {"SevPuri",
+     {{"puri", 1.0f},
+      {"puriMasala", 1.0f},
+      {"puriOnion", 1.0f},
+      {"puriTomato", 1.0f},
+      {"puriImli", 0.8f},
+      {"puriGarlic", 0.8f},
+      {"puriGreen", 0.8f},
+      {"puriSev", 1.0f},
+      {"puriBhaji", 1.0f}}},
+    {"PaniPuri", {{"puri", 0.75f}, {"puriOnion", 1.0f}, {"puriBhaji", 1.0f}}},
+    {"DahiPuri", {{"puri", 0.75f}, {"puriDahi", 0.75f}, {"puriSev", 1.0f}, {"puriBhaji", 1.0f}}},
+};
+
+// The pieces on puri number `puri` (1..3), or on all three (0), kind by kind.
+inline std::vector<PlatePiece> plateOf(const AssemblyScene& scene, int puri = 0) {
+    std::vector<PlatePiece> pieces;
+    for (const PlateKind& kind : kPlates.at(scene.className()))
+        for (int n = 1; n <= 3; ++n) {
+            if (puri != 0 && puri != n) continue;
+            const std::string name = kind.name + std::to_string(n);
+            auto* sprite = dynamic_cast<eng::Sprite*>(scene.findByName(name));
+            EXPECT_NE(sprite, nullptr) << name;
+            if (sprite) pieces.push_back({sprite, kind.servedScale});
+        }
+    return pieces;
 }
 
 // Clears the shared course's bowls off the table and puts the puris, their toppings and the
@@ -32,7 +65,7 @@ inline void setOutPlate(AssemblyScene& scene) {
     eng::Sprite* const puris[3] = {scene.puri1, scene.puri2, scene.puri3};
     for (int n = 0; n < 3; ++n) puris[n]->setPosition(design(rests[n]));
     scene.puriDish->setPosition(design({580, 250}));
-    for (const assembly::PlatePiece& piece : plateOf(scene)) {
+    for (const PlatePiece& piece : plateOf(scene)) {
         piece.sprite->setVisible(true);
         piece.sprite->setScale(piece.servedScale * scene.minScale);
     }
@@ -81,6 +114,6 @@ class EatingTest : public AssemblyTest {
         return static_cast<int>(std::count_if(scene->biteSpots.begin(), scene->biteSpots.end(),
                                               [](eng::Sprite* s) { return s->tag() == 2; }));
     }
-    std::size_t eatSounds() const { return count("\"file\":\"eat 2.mp3\""); }
-    std::size_t captures() const { return count("\"ev\":\"capture\""); }
+    std::size_t eatSounds() const { return trace.where("sound", {{"file", "eat 2.mp3"}}).count(); }
+    std::size_t captures() const { return trace.where("capture").count(); }
 };

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,6 @@
 namespace {
 
 using assembly::Step;
-
-// Every value of `field` in the trace lines of event `ev`, in order.
-std::vector<int> values(const std::string& trace, const std::string& ev, const std::string& field) {
-    const std::regex pattern("\"ev\":\"" + ev + "\"[^\\n]*\"" + field + "\":(-?[0-9]+)");
-    std::vector<int> found;
-    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), pattern);
-         it != std::sregex_iterator(); ++it)
-        found.push_back(std::stoi((*it)[1]));
-    return found;
-}
-
-using harness::occurrences;
 
 struct EatScript {
     const char* dish;  // file-name stem: "sev_puri"
@@ -41,7 +28,7 @@ class EatScriptTest : public ::testing::TestWithParam<EatScript> {
     // Empty when the dish has no course yet.
     static std::string course(const std::string& dish, const std::string& eating,
                               bool fromLastTopping) {
-        const std::string stretches = CHAAT_TEST_DATA "/../../scripts/stretches/";
+        const std::string& stretches = harness::kStretches;
         if (!std::filesystem::exists(stretches + dish + "_toppings.script")) return {};
         const std::string played =
             fromLastTopping ? "include " + stretches + "kitchen_to_" + dish + ".script\n" +
@@ -60,14 +47,14 @@ class EatScriptTest : public ::testing::TestWithParam<EatScript> {
         ASSERT_NE(run.exitCode, -1);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         trace = run.trace;
-        EXPECT_EQ(trace.find("\"ev\":\"missing-asset\""), std::string::npos);
+        EXPECT_FALSE(trace.where("missing-asset").any());
     }
 
     // The steps the scene went through from step 39 on, each once per change.
     std::vector<int> eatingSteps() const {
         std::vector<int> steps;
         bool served = false;
-        for (int step : values(trace, "step", "stepIndex")) {
+        for (int step : trace.where("step").values<int>("stepIndex")) {
             served = served || step == Step::kBite;
             if (served && (steps.empty() || steps.back() != step)) steps.push_back(step);
         }
@@ -75,7 +62,7 @@ class EatScriptTest : public ::testing::TestWithParam<EatScript> {
     }
 
     const harness::ProgramFiles files{"eat-script"};
-    std::string trace;
+    harness::Trace trace;
 };
 
 TEST_P(EatScriptTest, ThePlateIsEatenToTheEndAndServedAgain) {
@@ -86,15 +73,15 @@ TEST_P(EatScriptTest, ThePlateIsEatenToTheEndAndServedAgain) {
     if (c.biteSpots == 0) {
         EXPECT_EQ(eatingSteps(), (std::vector<int>{Step::kBite, Step::kEatByTap, Step::kEatAgain,
                                                    Step::kEatByTap, Step::kEatAgain}));
-        EXPECT_EQ(occurrences(trace, "\"file\":\"eat 2.mp3\""), 6u);
+        EXPECT_EQ(trace.where("sound", {{"file", "eat 2.mp3"}}).count(), 6u);
         return;
     }
     // Every spot in its order, twice, with one picture taken by the eat-again button between.
     std::vector<int> expected;
     for (int round = 0; round < 2; ++round)
         for (int spot = 0; spot < c.biteSpots; ++spot) expected.push_back(spot);
-    EXPECT_EQ(values(trace, "bite", "spot"), expected);
-    EXPECT_EQ(occurrences(trace, "\"ev\":\"capture\""), 1u);
+    EXPECT_EQ(trace.where("bite").values<int>("spot"), expected);
+    EXPECT_EQ(trace.where("capture").count(), 1u);
     EXPECT_EQ(eatingSteps(),
               (std::vector<int>{Step::kBite, Step::kAllBitten, Step::kBite, Step::kAllBitten}));
 }

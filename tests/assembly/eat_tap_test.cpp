@@ -7,12 +7,12 @@ using TapEating = EatingTest;
 TEST_P(TapEating, TheTapToEatPopUpOpensEatingAfterFourPointFourSeconds) {
     servePlate();
     scene->stepIndex = Step::kBite;
-    const double opened = now();
+    const eng::Ticks opened = now();
     scene->InstructionCall();
     EXPECT_EQ(scene->taskLabel->text(), "Tap to Eat...");
     EXPECT_FALSE(scene->touchListener->enabled());
     ASSERT_TRUE(untilStep(Step::kEatByTap, 6));
-    EXPECT_NEAR(now() - opened, 4.4, 1.5 / 60);
+    EXPECT_EQ(now() - opened, 4.4_s);
     EXPECT_TRUE(scene->touchListener->enabled());
 }
 
@@ -32,16 +32,15 @@ TEST_P(TapEating, TheButtonComesOneSecondAfterTheTapThatEatsTheLastPuri) {
     EXPECT_EQ(scene->eatAgainButton->position(), design({568, 750}));
     EXPECT_EQ(scene->eatAgainButton->runningActionCount(), 0u);
     EXPECT_EQ(eatSounds(), 2u);
-    for (const assembly::PlatePiece& piece : plateOf(*scene, 1))
+    for (const PlatePiece& piece : plateOf(*scene, 1))
         EXPECT_EQ(piece.sprite->scale(), 0.0f) << piece.sprite->name();
-    for (const assembly::PlatePiece& piece : plateOf(*scene, 2))
+    for (const PlatePiece& piece : plateOf(*scene, 2))
         EXPECT_GT(piece.sprite->scale(), 0.0f) << piece.sprite->name();
 
-    tapNode(puri(2));
-    const double lastTap = now();
+    const eng::Ticks lastTap = tapNode(puri(2));
     EXPECT_EQ(flag(2), 1);
     ASSERT_TRUE(untilStep(Step::kEatAgain, 2));
-    EXPECT_NEAR(now() - lastTap, 1.0, 1.5 / 60);
+    EXPECT_EQ(now() - lastTap, 1_s);
     EXPECT_TRUE(scene->eatAgainButton->visible());
     wait(1.1);
     EXPECT_EQ(scene->eatAgainButton->position(), design({568, 320}));
@@ -51,13 +50,13 @@ TEST_P(TapEating, TheButtonComesOneSecondAfterTheTapThatEatsTheLastPuri) {
 TEST_P(TapEating, QuickTapsLeaveOneCheckDueOneSecondAfterTheFirst) {
     servePlate();
     scene->Eat_Puri();
-    const double first = now();
+    const eng::Ticks first = now();
     for (int n : {1, 2, 3}) {
         tapNode(puri(n));
         wait(0.3);
     }
     ASSERT_TRUE(untilStep(Step::kEatAgain, 2));
-    EXPECT_NEAR(now() - first, 1.0, 1.5 / 60);
+    EXPECT_EQ(now() - first, 1_s);
 }
 
 TEST_P(TapEating, AfterEatAgainEveryPuriMustBeEatenAgain) {
@@ -74,7 +73,7 @@ TEST_P(TapEating, AfterEatAgainEveryPuriMustBeEatenAgain) {
     EXPECT_FALSE(scene->eatAgainButton->visible());
     EXPECT_EQ(scene->eatAgainButton->position(), design({568, 750}));
     for (int n : {1, 2, 3}) EXPECT_EQ(flag(n), 0) << "puri " << n;
-    for (const assembly::PlatePiece& piece : plateOf(*scene))
+    for (const PlatePiece& piece : plateOf(*scene))
         EXPECT_FLOAT_EQ(piece.sprite->scale(), piece.servedScale * scene->minScale)
             << piece.sprite->name();
 

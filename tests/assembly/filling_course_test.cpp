@@ -34,11 +34,11 @@ TEST_P(FillingCourse, StirringEndsEightSecondsAfterTheToolDropWhateverTheChildDo
     playCourse(Step::kMix);
     drag(scene->mixTool, scene->dropZone);
     ASSERT_EQ(scene->stepIndex, Step::kNone);
-    const double dropped = steps.back().t;
+    const eng::Ticks dropped = steps.back().t;
 
     // Taps on everything in reach change nothing.
     for (eng::Sprite* sprite : {scene->mixTool, scene->mixBowl, scene->alooBowl}) tapNode(sprite);
-    wait(3.9 - (now() - dropped));
+    waitUntil(dropped + 3.9_s);
     EXPECT_TRUE(oneOf(scene->mixFrame->imageName(),
                       {"Bowl_Big_1_Mix2.png", "Bowl_Big_1_Mix3.png", "Bowl_Big_1_Mix4.png"}))
         << scene->mixFrame->imageName();
@@ -49,12 +49,13 @@ TEST_P(FillingCourse, StirringEndsEightSecondsAfterTheToolDropWhateverTheChildDo
 
     ASSERT_TRUE(
         runUntil([&] { return scene->mixFrame->imageName() == "Bowl_Big_1_Mix9.png"; }, 10));
-    EXPECT_NEAR(now() - dropped, 8.0, 2 * kFrame);
+    EXPECT_EQ(now() - dropped, 8_s);
     EXPECT_EQ(scene->mixTool->imageName(), "PP_Tool_1.png");
     EXPECT_FALSE(scene->alooInMix->visible());
     // The tool goes and the next button comes.
     ASSERT_TRUE(untilStep(Step::kToPlate, 5));
-    EXPECT_NEAR(now() - dropped, 8.0 + 2.3, 2 * kFrame);
+    // Less a frame: the button's part is run from a call-back and steps in that frame.
+    EXPECT_EQ(now() - dropped, 8_s + 2.3_s - 1_frames);
     EXPECT_TRUE(scene->nextButton->visible());
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* kStretches = CHAAT_TEST_DATA "/../../scripts/stretches/";
-
 struct ScriptCase {
     const char* kitchenScript;
     const char* scene;
@@ -28,8 +26,8 @@ TEST_P(FillingScriptTest, PlaysFromLaunchUntilTheMixingBowlHasLeft) {
     {
         std::ofstream script(files.script());
         script
-            << "include " << kStretches << c.kitchenScript << "\n"
-            << "include " << kStretches << "filling.script\n"
+            << "include " << harness::kStretches << c.kitchenScript << "\n"
+            << "include " << harness::kStretches << "filling.script\n"
             << "# The portion goes home, the praise plays and the bowl slides away to the left.\n"
             << "wait 4\ndump mixBowl\n";
     }
@@ -37,14 +35,12 @@ TEST_P(FillingScriptTest, PlaysFromLaunchUntilTheMixingBowlHasLeft) {
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 
-    const std::string& lines = run.trace;
-    EXPECT_NE(lines.find(std::string("\"ev\":\"scene\",\"name\":\"") + c.scene + "\""),
-              std::string::npos);
-    const auto bowl = lines.find("\"ev\":\"node\",\"name\":\"mixBowl\"");
-    ASSERT_NE(bowl, std::string::npos);
-    EXPECT_EQ(lines.compare(lines.find("\"x\":", bowl), 10, "\"x\":-600,\""), 0)
-        << lines.substr(bowl, 120);
-    EXPECT_EQ(lines.find("\"ev\":\"missing-asset\""), std::string::npos);
+    EXPECT_TRUE(run.trace.where("scene", {{"name", c.scene}}).any());
+    const std::vector<harness::TraceLine> bowl =
+        run.trace.where("node", {{"name", "mixBowl"}}).lines();
+    ASSERT_FALSE(bowl.empty());
+    EXPECT_EQ(bowl.front().get<double>("x"), -600) << bowl.front();
+    EXPECT_FALSE(run.trace.where("missing-asset").any());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, FillingScriptTest,

@@ -12,13 +12,6 @@ namespace {
 
 using assembly::PaniStep;
 using assembly::Step;
-using harness::occurrences;
-
-// The fragment of a step line of the trace that names `step`.
-std::string stepLine(int step) {
-    return "\"stepIndex\":" + std::to_string(step) + ",";
-}
-
 struct ScriptCase {
     const char* name;
     const char* script;
@@ -34,25 +27,26 @@ class PaniScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(PaniScriptTest, PlaysFromLaunchToTapToEat) {
     const ScriptCase& c = GetParam();
     const harness::ProgramFiles files("pani-script");
-    const harness::ProgramRun run = harness::playHeadless(
-        files, std::string(CHAAT_TEST_DATA "/../../scripts/stretches/") + c.script, 7);
+    const harness::ProgramRun run = harness::playHeadless(files, harness::kStretches + c.script, 7);
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 
-    const std::string& trace = run.trace;
-    const auto entered = trace.find("\"ev\":\"scene\",\"name\":\"PaniPuri\"");
-    ASSERT_NE(entered, std::string::npos);
-    const std::string lines = trace.substr(entered);
-    EXPECT_EQ(occurrences(lines, stepLine(PaniStep::kFlavourPopUp)), c.waterStarts);
+    const harness::Trace& trace = run.trace;
+    const std::vector<harness::TraceLine> entered =
+        trace.where("scene", {{"name", "PaniPuri"}}).lines();
+    ASSERT_FALSE(entered.empty());
+    const std::size_t since = entered.front().index;
+    EXPECT_EQ(trace.where("step", {{"stepIndex", PaniStep::kFlavourPopUp}}).from(since).count(),
+              c.waterStarts);
     // After the third pour the reset button is parked off screen.
-    const auto reset = lines.find("\"ev\":\"node\",\"name\":\"resetButton\"");
-    ASSERT_NE(reset, std::string::npos);
-    EXPECT_EQ(lines.compare(lines.find("\"x\":", reset), 10, "\"x\":2000,\""), 0)
-        << lines.substr(reset, 120);
-    EXPECT_NE(lines.find("\"ev\":\"node\",\"name\":\"taskLabel\",\"image\":\"Tap to Eat...\""),
-              std::string::npos);
-    EXPECT_NE(lines.find(stepLine(Step::kEatByTap)), std::string::npos);
-    EXPECT_EQ(trace.find("\"ev\":\"missing-asset\""), std::string::npos);
+    const std::vector<harness::TraceLine> reset =
+        trace.where("node", {{"name", "resetButton"}}).from(since).lines();
+    ASSERT_FALSE(reset.empty());
+    EXPECT_EQ(reset.front().get<double>("x"), 2000) << reset.front();
+    EXPECT_TRUE(
+        trace.where("node", {{"name", "taskLabel"}, {"image", "Tap to Eat..."}}).from(since).any());
+    EXPECT_TRUE(trace.where("step", {{"stepIndex", Step::kEatByTap}}).from(since).any());
+    EXPECT_FALSE(trace.where("missing-asset").any());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -88,7 +88,7 @@ TEST_P(PaniToppings, OnlyTheAskedPuriTakesThePieceAndTheCoursesLeadToEating) {
     ASSERT_TRUE(runUntil([&] { return scene->taskBoard->scale() > 0; }, 3));
     EXPECT_EQ(scene->taskLabel->text(), "Tap to Eat...");
     // One burst ends the water, one each topping course.
-    EXPECT_EQ(count("\"file\":\"explosion_0.plist\""), 3u);
+    EXPECT_EQ(trace.where("particle", {{"file", "explosion_0.plist"}}).count(), 3u);
     const eng::Vec2 away = design({-600, 238});
     EXPECT_NEAR(scene->bhajiBowl->position().x, away.x, 0.5f);
     EXPECT_NEAR(scene->onionBowl->position().x, away.x, 0.5f);

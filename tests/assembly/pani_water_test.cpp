@@ -1,7 +1,7 @@
 #include <string>
 
-#include "kit/praise_cycle.h"
 #include "tests/assembly/assembly_fixture.h"
+#include "tests/support/praise_words.h"
 
 namespace {
 
@@ -18,8 +18,6 @@ constexpr FlavourCase kFlavours[] = {
     {2, "Pani_Spoon2.png", "Puri_dish_pani2_prui.png", {-600, 400}},
     {3, "Pani_Spoon3.png", "Puri_dish_pani3_prui.png", {-600, 238}},
 };
-
-using harness::stampOf;
 
 }  // namespace
 
@@ -58,18 +56,10 @@ class PaniWater : public AssemblyTest {
         tapNode(pani().spoon);
         ASSERT_TRUE(runUntil([&] { return scene->stepIndex != PaniStep::kPourWater; }, 5));
     }
-    double lastChangeTo(int step) const {
+    eng::Ticks lastChangeTo(int step) const {
         for (auto it = steps.rbegin(); it != steps.rend(); ++it)
             if (it->step == step) return it->t;
-        return -1;
-    }
-    // The first trace line at or after `from` holding both fragments.
-    const std::string* lineAfter(double from, const std::string& a, const std::string& b) const {
-        for (const std::string& line : lines)
-            if (stampOf(line) >= from - 1e-9 && line.find(a) != std::string::npos &&
-                line.find(b) != std::string::npos)
-                return &line;
-        return nullptr;
+        return harness::kNever;
     }
 };
 
@@ -193,34 +183,37 @@ TEST_P(PaniWater, AfterTheThirdPourTheBowlAndSpoonLeaveThenPraiseAndTheOnionBowl
         pour();
     }
     ASSERT_EQ(scene->stepIndex, Step::kNone);
-    const double filled = lastChangeTo(0);
+    const eng::Ticks filled = lastChangeTo(0);
     EXPECT_GT(pani().resetButton->position().x, 1900.0f);
     EXPECT_FALSE(scene->hintHand->visible());
 
-    wait(filled + 1 - now() - kFrame);
+    waitUntil(filled + 1_s - 1_frames);
     expectAt(bowl(3), {196, 208}, "the bowl waits a second");
-    wait(1 + 2 * kFrame);
+    waitUntil(filled + 2_s - 1_frames);
     expectAt(bowl(3), {-600, 238}, "the bowl");
     expectAt(pani().paniBowlFront3, {-600, 238}, "the bowl's front");
     expectAt(pani().spoon, {-600, 238}, "the spoon");
 
-    const std::string* burst = lineAfter(filled, "\"ev\":\"particle\"", "explosion_0.plist");
-    ASSERT_NE(burst, nullptr);
-    EXPECT_NEAR(stampOf(*burst), filled + 2, 2 * kFrame);
+    const auto bursts =
+        trace.where("particle", {{"file", "explosion_0.plist"}}).since(filled).lines();
+    ASSERT_FALSE(bursts.empty());
+    // The ending is run from a call-back of the bowl's exit and takes its first step in that
+    // frame: a frame short of two seconds, and so is what follows it.
+    EXPECT_EQ(bursts.front().tick, filled + 2_s - 1_frames);
     const eng::Vec2 at = design({573, 214});
-    EXPECT_NE(burst->find("\"x\":" + eng::formatNumber(at.x)), std::string::npos) << *burst;
-    EXPECT_NE(burst->find("\"y\":" + eng::formatNumber(at.y)), std::string::npos) << *burst;
-    const std::string* star = lineAfter(filled, "\"ev\":\"sound\"", "all star .mp3");
-    ASSERT_NE(star, nullptr);
-    EXPECT_NEAR(stampOf(*star), filled + 2, 2 * kFrame);
+    EXPECT_TRUE(bursts.front().holds({{"x", at.x}, {"y", at.y}})) << bursts.front();
+    const eng::Ticks star = trace.where("sound", {{"file", "all star .mp3"}}).since(filled).first();
+    ASSERT_NE(star, harness::kNever);
+    EXPECT_EQ(star, filled + 2_s - 1_frames);
     bool praised = false;
-    for (const char* word : kit::kPraiseCycle)
-        praised = praised || lineAfter(filled + 2 - kFrame, "\"ev\":\"sound\"", word) != nullptr;
+    for (const harness::TraceLine& line :
+         trace.where("sound").since(filled + 2_s - 1_frames).lines())
+        praised = praised || harness::isPraise(line.get<std::string>("file"));
     EXPECT_TRUE(praised);
 
     // The onion bowl comes in, full, and the first onion is asked for.
     ASSERT_TRUE(untilStep(PaniStep::kOnionLeft, 5));
-    EXPECT_NEAR(now() - filled, 2 + 0.7 + 1.5, 2 * kFrame);
+    EXPECT_EQ(now() - filled, 2_s + 0.7_s + 1.5_s - 1_frames);
     expectAt(scene->onionBowl, {186, 238}, "the onion bowl");
     EXPECT_FLOAT_EQ(scene->onionInBowl->scale(), 1);
     EXPECT_EQ(pani().dipIndex, 1);

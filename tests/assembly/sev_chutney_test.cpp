@@ -1,4 +1,4 @@
-#include <string>
+#include <vector>
 
 #include "tests/assembly/sev_fixture.h"
 
@@ -11,10 +11,12 @@ class SevChutneys : public SevTest {
         playTopping(kSevCourses[kTomatoCourse]);
         ASSERT_TRUE(untilStep(SevStep::kTamarindDip));
     }
-    std::string burstAt(eng::Vec2 designPoint) const {
+    // The bursts of stars at `designPoint` from the trace line numbered `from` on.
+    std::vector<harness::TraceLine> burstsAt(eng::Vec2 designPoint, std::size_t from) const {
         const eng::Vec2 at = design(designPoint);
-        return "\"ev\":\"particle\",\"file\":\"explosion_0.plist\",\"x\":" +
-               eng::formatNumber(at.x) + ",\"y\":" + eng::formatNumber(at.y);
+        return trace.where("particle", {{"file", "explosion_0.plist"}, {"x", at.x}, {"y", at.y}})
+            .from(from)
+            .lines();
     }
 };
 
@@ -41,14 +43,14 @@ TEST_P(SevChutneys, ASecondTapDuringADeliverySendsTheSpoonOnToTheNextPuriAtOnce)
     ASSERT_EQ(sev().imliSpoonState, 2);
     wait(0.5);
     const std::size_t sounds = pickUps();
-    const double second = now();
+    const eng::Ticks second = now();
     tapNode(sev().spoon);
     EXPECT_EQ(sev().imliSpoonState, 3) << "the second tap should serve the next puri";
     EXPECT_EQ(pickUps(), sounds + 1);
     EXPECT_EQ(scene->stepIndex, SevStep::kTamarindServe);
 
     // Each tap fills its own puri, a second after it.
-    wait(1.3 - (now() - second) + kFrame);
+    waitUntil(second + 1.3_s);
     EXPECT_FLOAT_EQ(sev().puriImli1->scale(), 0.8f);
     EXPECT_FLOAT_EQ(sev().puriImli3->scale(), 0.8f);
     EXPECT_FLOAT_EQ(sev().puriImli2->scale(), 0.0f);
@@ -81,14 +83,14 @@ TEST_P(SevChutneys, AfterTheThirdDeliveryTheSpoonComesHomeThenTheChutneyEndsAndT
     reachChutneys();
     for (const Handover& h : handovers) {
         const SevChutney& chutney = kSevChutneys[h.chutney];
+        eng::Ticks third = 0;
         for (int turn = 0; turn < 3; ++turn) {
             untilOffered(chutney.dipStep);
             tapNode(sev().spoon);
             wait(1);
-            tapNode(sev().spoon);
+            third = tapNode(sev().spoon);
         }
-        const double third = now();
-        const std::size_t from = lines.size();
+        const std::size_t from = trace.size();
         EXPECT_EQ(sev().*chutney.counter, 333) << chutney.name;
 
         // Out to the puri in 1 s, the turn back in 0.3 s, home in 1 s.
@@ -98,27 +100,28 @@ TEST_P(SevChutneys, AfterTheThirdDeliveryTheSpoonComesHomeThenTheChutneyEndsAndT
             },
             4))
             << chutney.name;
-        EXPECT_NEAR(now() - third, 2.3, 2 * kFrame) << chutney.name;
+        EXPECT_EQ(now(), third + 2.3_s) << chutney.name;
         EXPECT_FALSE((sev().*chutney.load)->visible()) << chutney.name;
 
         // Half a second later the ending, with the stars, the sparkle and a praise word.
         ASSERT_TRUE(runUntil(
             [&] {
-                return !linesWith(burstAt({564, 288}), from).empty();
+                return !burstsAt({564, 288}, from).empty();
             },
             2))
             << chutney.name;
-        const double ending = stampOf(linesWith(burstAt({564, 288}), from).front());
-        EXPECT_NEAR(ending - third, 2.8, 2 * kFrame) << chutney.name;
-        const std::vector<std::string> sounds = linesWith("\"ev\":\"sound\"", from);
+        const eng::Ticks ending = burstsAt({564, 288}, from).front().tick;
+        EXPECT_EQ(ending, third + 2.8_s) << chutney.name;
+        const std::vector<harness::TraceLine> sounds = trace.where("sound").from(from).lines();
         ASSERT_GE(sounds.size(), 2u) << chutney.name;
-        EXPECT_EQ(soundOf(sounds[0]), "all star .mp3") << chutney.name;
-        EXPECT_EQ(stampOf(sounds[1]), ending) << chutney.name << ": " << sounds[1];
+        EXPECT_EQ(sounds[0].get<std::string>("file"), "all star .mp3") << chutney.name;
+        EXPECT_EQ(sounds[1].tick, ending) << chutney.name << ": " << sounds[1];
 
-        // The next bowl rests 2.5 s after the ending.
+        // The next bowl rests 2.5 s after the ending, less the frame in which its slide, run
+        // from a call-back, takes its first step.
         eng::Sprite* next = sev().*h.nextBowl;
         ASSERT_TRUE(runUntil([&] { return near(next->position(), h.rest); }, 4)) << chutney.name;
-        EXPECT_NEAR(now() - ending, 2.5, 2 * kFrame) << chutney.name;
+        EXPECT_EQ(now(), ending + 2.5_s - 1_frames) << chutney.name;
         EXPECT_EQ(scene->stepIndex, h.nextStep) << chutney.name;
     }
     for (const SevChutney& chutney : kSevChutneys)
@@ -132,7 +135,7 @@ TEST_P(SevChutneys, QuickTapsServeEveryPuriAndTheChutneyEndsOnce) {
     untilOffered(SevStep::kTamarindDip);
     tapNode(sev().spoon);
     wait(1);
-    const std::size_t from = lines.size();
+    const std::size_t from = trace.size();
     for (int tap = 0; tap < 3; ++tap) {
         tapNode(sev().spoon);
         wait(0.2);
@@ -145,8 +148,8 @@ TEST_P(SevChutneys, QuickTapsServeEveryPuriAndTheChutneyEndsOnce) {
     EXPECT_EQ(sev().imliSpoonState, 333);
     ASSERT_TRUE(untilStep(SevStep::kGarlicDip, 5));
     wait(4);
-    EXPECT_EQ(linesWith(burstAt({564, 288}), from).size(), 1u);
-    EXPECT_EQ(linesWith("\"file\":\"all star .mp3\"", from).size(), 1u);
+    EXPECT_EQ(burstsAt({564, 288}, from).size(), 1u);
+    EXPECT_EQ(trace.where("sound", {{"file", "all star .mp3"}}).from(from).count(), 1u);
     for (eng::Sprite* served : {sev().puriImli1, sev().puriImli3, sev().puriImli2})
         EXPECT_FLOAT_EQ(served->scale(), 0.8f) << served->name();
 

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <string>
-#include <vector>
 
 #include "assembly/sev_puri.h"
 #include "tests/assembly/assembly_fixture.h"
@@ -117,23 +115,6 @@ class SevTest : public AssemblyTest {
         const eng::Vec2 want = design(designPoint);
         return std::abs(at.x - want.x) < 0.5f && std::abs(at.y - want.y) < 0.5f;
     }
-
-    // The trace lines from index `from` on that contain `fragment`, in order.
-    std::vector<std::string> linesWith(const std::string& fragment, std::size_t from = 0) const {
-        std::vector<std::string> found;
-        for (std::size_t i = from; i < lines.size(); ++i)
-            if (lines[i].find(fragment) != std::string::npos) found.push_back(lines[i]);
-        return found;
-    }
 };
 
 inline const Dish kSevOnly[] = {kDishes[2]};
-
-using harness::stampOf;
-
-// The file a sound line plays.
-inline std::string soundOf(const std::string& line) {
-    const std::string key = "\"file\":\"";
-    const std::size_t at = line.find(key) + key.size();
-    return line.substr(at, line.find('"', at) - at);
-}

@@ -1,17 +1,8 @@
-#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "kit/praise_cycle.h"
 #include "tests/assembly/sev_fixture.h"
-
-namespace {
-
-bool isPraise(const std::string& file) {
-    return std::find(kit::kPraiseCycle.begin(), kit::kPraiseCycle.end(), file) !=
-           kit::kPraiseCycle.end();
-}
-
-}  // namespace
+#include "tests/support/praise_words.h"
 
 using SevToppings = SevTest;
 
@@ -38,7 +29,7 @@ TEST_P(SevToppings, EveryCourseTakesItsDropsOnlyOnTheLeftThenTheMiddleThenTheRig
             EXPECT_FLOAT_EQ((sev().*course.contents)->scale(), shrunk[drop])
                 << course.name << " drop " << drop;
 
-            const std::size_t before = lines.size();
+            const std::size_t before = trace.size();
             drag(sev().*course.bowl, puri(drop));
             ASSERT_EQ(scene->stepIndex, Step::kNone) << course.name << " drop " << drop;
             EXPECT_TRUE((sev().*course.onPuri[drop])->visible()) << course.name << " drop " << drop;
@@ -46,17 +37,16 @@ TEST_P(SevToppings, EveryCourseTakesItsDropsOnlyOnTheLeftThenTheMiddleThenTheRig
 
             // The last drop: the piece goes home, then stars, a sparkle and a praise word.
             wait(1.6);
-            const std::vector<std::string> bursts = linesWith("\"ev\":\"particle\"", before);
+            const std::vector<harness::TraceLine> bursts =
+                trace.where("particle").from(before).lines();
             ASSERT_EQ(bursts.size(), 1u) << course.name;
             const eng::Vec2 at = design({575, 280});
-            EXPECT_NE(bursts[0].find("\"x\":" + eng::formatNumber(at.x) +
-                                     ",\"y\":" + eng::formatNumber(at.y)),
-                      std::string::npos)
-                << bursts[0];
-            const std::vector<std::string> sounds = linesWith("\"ev\":\"sound\"", before);
+            EXPECT_TRUE(bursts[0].holds({{"x", at.x}, {"y", at.y}})) << bursts[0];
+            const std::vector<std::string> sounds =
+                trace.where("sound").from(before).values<std::string>("file");
             ASSERT_GE(sounds.size(), 3u) << course.name;
-            EXPECT_EQ(soundOf(sounds[sounds.size() - 2]), "all star .mp3") << course.name;
-            EXPECT_TRUE(isPraise(soundOf(sounds.back()))) << soundOf(sounds.back());
+            EXPECT_EQ(sounds[sounds.size() - 2], "all star .mp3") << course.name;
+            EXPECT_TRUE(harness::isPraise(sounds.back())) << sounds.back();
         }
         if (c == kTomatoCourse)
             for (const SevChutney& chutney : kSevChutneys) serveChutney(chutney);
@@ -100,10 +90,10 @@ TEST_P(SevToppings, AFullPlateEndsWithTheTapToEatPopUp) {
     playCourse();
     playUpTo(kCorianderCourse + 1);
     ASSERT_TRUE(untilStep(Step::kBite, 5));
-    const double hidden = now();
+    const eng::Ticks hidden = now();
     // The pop-up opens as the coriander bowl has left.
     ASSERT_TRUE(runUntil([&] { return sev().taskLabel->imageName() == "Tap to Eat..."; }, 2));
-    EXPECT_NEAR(now() - hidden, 1.0, 2 * kFrame);
+    EXPECT_EQ(now() - hidden, 1_s);
     EXPECT_TRUE(near(sev().bhajiBowl->position(), {-600, 238}));
     wait(0.8);
     EXPECT_FLOAT_EQ(sev().taskBoard->scale(), sev().minScale);

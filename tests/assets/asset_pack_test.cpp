@@ -11,8 +11,8 @@
 #include "engine/platform/sdl/sdl_asset_probe.h"
 #include "engine/platform/sdl/sdl_media.h"
 #include "player/asset_check.h"
-#include "support/png_bytes.h"
-#include "support/watchdog.h"
+#include "tests/support/png_bytes.h"
+#include "tests/support/watchdog.h"
 
 namespace fs = std::filesystem;
 

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/platform/sdl/sdl_backends.h"
 #include "tests/bridge/java_vm_environment.h"
+#include "tests/support/trace_reader.h"
 
 namespace {
 
@@ -20,19 +21,15 @@ class InterfaceJniTraceTest : public testing::Test {
             eng::Engine::Options{},
             eng::sdlBackends(testing::TempDir() + "bridge_trace_settings",
                              std::make_unique<eng::RecordingAudioBackend>()));
-        engine_->trace().setSink([this](const std::string& line) { lines_.push_back(line); });
+        engine_->trace().setSink([this](const std::string& line) { trace_.add(line); });
     }
     void TearDown() override {
         InterfaceJNI::setJavaVM(nullptr);
         setStaticBool("com/chaatcorner/game/AppActivity", "throwNext", false);
     }
 
-    static bool hasEvent(const std::string& line, const std::string& fields) {
-        return line.find(fields) != std::string::npos;
-    }
-
     std::unique_ptr<eng::Engine> engine_;
-    std::vector<std::string> lines_;
+    harness::Trace trace_;
 };
 
 TEST_F(InterfaceJniTraceTest, EveryCallLeavesItsLineEvenWithoutAVm) {
@@ -42,13 +39,13 @@ TEST_F(InterfaceJniTraceTest, EveryCallLeavesItsLineEvenWithoutAVm) {
     InterfaceJNI::RateGame();
     InterfaceJNI::Share();
     InterfaceJNI::MoreGame();
-    const char* names[] = {"IntertialCall", "BannerHide", "RateGame", "Share", "MoreGame"};
-    ASSERT_EQ(lines_.size(), std::size(names));
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        EXPECT_TRUE(
-            hasEvent(lines_[i], std::string(R"("ev":"bridge","call":")") + names[i] + "\"}"))
-            << lines_[i];
-    }
+    std::vector<harness::Json> calls;
+    for (const harness::TraceLine& line : trace_.all()) calls.push_back(line.event());
+    EXPECT_EQ(calls, (std::vector<harness::Json>{R"({"ev":"bridge","call":"IntertialCall"})"_json,
+                                                 R"({"ev":"bridge","call":"BannerHide"})"_json,
+                                                 R"({"ev":"bridge","call":"RateGame"})"_json,
+                                                 R"({"ev":"bridge","call":"Share"})"_json,
+                                                 R"({"ev":"bridge","call":"MoreGame"})"_json}));
 }
 
 TEST_F(InterfaceJniTraceTest, AThrowingJavaMethodIsTracedAsAbsorbed) {
@@ -56,12 +53,12 @@ TEST_F(InterfaceJniTraceTest, AThrowingJavaMethodIsTracedAsAbsorbed) {
     setStaticBool("com/chaatcorner/game/AppActivity", "throwNext", true);
     InterfaceJNI::Share();
     InterfaceJNI::RateGame();
-    ASSERT_EQ(lines_.size(), 3u);
-    EXPECT_TRUE(hasEvent(lines_[0], R"("ev":"bridge","call":"Share"})")) << lines_[0];
-    EXPECT_TRUE(
-        hasEvent(lines_[1], R"("ev":"bridge_absorbed","call":"Share","why":"method threw")"))
-        << lines_[1];
-    EXPECT_TRUE(hasEvent(lines_[2], R"("ev":"bridge","call":"RateGame"})")) << lines_[2];
+    ASSERT_EQ(trace_.size(), 3u);
+    EXPECT_EQ(trace_.all()[0].event(), R"({"ev":"bridge","call":"Share"})"_json);
+    EXPECT_TRUE(trace_.all()[1].holds(
+        R"({"ev":"bridge_absorbed","call":"Share","why":"method threw"})"_json))
+        << trace_.all()[1];
+    EXPECT_EQ(trace_.all()[2].event(), R"({"ev":"bridge","call":"RateGame"})"_json);
 }
 
 }  // namespace

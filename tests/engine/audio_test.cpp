@@ -24,18 +24,18 @@ TEST_F(AudioTest, EveryCallIsTracedAndReachesTheBackendWithItsFullPath) {
     audio.stopAllEffects();
 
     // Neither file is among the test pictures: each is traced missing where it is first played.
-    const std::vector<std::string> want{
-        "\"ev\":\"music\",\"op\":\"resume\"}",
-        "\"ev\":\"music\",\"op\":\"play\",\"file\":\"MainSound.mp3\",\"loop\":true}",
-        "\"ev\":\"missing-asset\",\"file\":\"MainSound.mp3\"}",
-        "\"ev\":\"music\",\"op\":\"pause\"}",
-        "\"ev\":\"music\",\"op\":\"resume\"}",
-        "\"ev\":\"sound\",\"file\":\"all star .mp3\"}",
-        "\"ev\":\"missing-asset\",\"file\":\"all star .mp3\"}",
-        "\"ev\":\"sound-stop-all\"}",
+    const std::vector<harness::Json> want{
+        R"({"ev":"music","op":"resume"})"_json,
+        R"({"ev":"music","op":"play","file":"MainSound.mp3","loop":true})"_json,
+        R"({"ev":"missing-asset","file":"MainSound.mp3"})"_json,
+        R"({"ev":"music","op":"pause"})"_json,
+        R"({"ev":"music","op":"resume"})"_json,
+        R"({"ev":"sound","file":"all star .mp3"})"_json,
+        R"({"ev":"missing-asset","file":"all star .mp3"})"_json,
+        R"({"ev":"sound-stop-all"})"_json,
     };
-    std::vector<std::string> got;
-    for (const std::string& l : lines) got.push_back(l.substr(l.find(',') + 1));
+    std::vector<harness::Json> got;
+    for (const harness::TraceLine& line : trace.all()) got.push_back(line.event());
     got.erase(got.begin());  // the fixture's first scene
     EXPECT_EQ(got, want);
 
@@ -61,10 +61,10 @@ TEST_F(AudioTest, ASoundIsTracedLoadedOnlyWhenItDecodesAndEachFileOnce) {
         audio.playEffect("no_such_sound.mp3");
         audio.playBackgroundMusic("garbled.mp3", true);
     }
-    EXPECT_EQ(linesWith("\"asset\"").size(), 1u);
-    EXPECT_EQ(linesWith("\"asset\",\"loaded\":\"click.mp3\"").size(), 1u);
-    EXPECT_EQ(linesWith("\"missing-asset\",\"file\":\"garbled.mp3\"").size(), 1u);
-    EXPECT_EQ(linesWith("\"missing-asset\",\"file\":\"no_such_sound.mp3\"").size(), 1u);
+    EXPECT_EQ(events("asset"),
+              (std::vector<harness::Json>{R"({"ev":"asset","loaded":"click.mp3"})"_json}));
+    EXPECT_EQ(trace.where("missing-asset", {{"file", "garbled.mp3"}}).count(), 1u);
+    EXPECT_EQ(trace.where("missing-asset", {{"file", "no_such_sound.mp3"}}).count(), 1u);
     auto& backend = dynamic_cast<eng::RecordingAudioBackend&>(audio.backend());
     EXPECT_EQ(backend.calls().size(), 8u) << "the game goes on asking, silently";
 }

@@ -13,8 +13,9 @@
 #include "engine/platform/headless/headless_runner.h"
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_backends.h"
+#include "tests/support/trace_reader.h"
 
-// A current engine on the test pictures, a trace caught line by line, settings in a scratch
+// A current engine on the test pictures, its trace read as it is written, settings in a scratch
 // folder and a running scene to hang nodes on.
 class EngineTest : public ::testing::Test {
   protected:
@@ -28,7 +29,7 @@ class EngineTest : public ::testing::Test {
         engine = std::make_unique<eng::Engine>(
             options, eng::sdlBackends((scratch / "settings.txt").string()));
         engine->setViewFactory(eng::headlessViews());
-        engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
+        engine->trace().setSink([this](const std::string& line) { trace.add(line); });
         scene = eng::Scene::create("TestScene");
         engine->stage().runWithScene(scene);
         runner = std::make_unique<eng::HeadlessRunner>(engine->stage());
@@ -48,20 +49,14 @@ class EngineTest : public ::testing::Test {
         return scene->add(std::move(n));
     }
 
-    // The trace lines holding `text`, without their time stamps.
-    std::vector<std::string> linesWith(const std::string& text) const {
-        std::vector<std::string> out;
-        for (const std::string& l : lines) {
-            if (l.find(text) == std::string::npos) continue;
-            const auto comma = l.find(',');
-            out.push_back(comma == std::string::npos ? l : l.substr(comma + 1));
-        }
-        return out;
+    // The events of kind `ev` so far, without their times.
+    std::vector<harness::Json> events(const std::string& ev) const {
+        return trace.where(ev).events();
     }
 
     std::filesystem::path scratch;
     std::unique_ptr<eng::Engine> engine;
     std::shared_ptr<eng::Scene> scene;
     std::unique_ptr<eng::HeadlessRunner> runner;
-    std::vector<std::string> lines;
+    harness::Trace trace;
 };

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/watchdog.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 

@@ -39,10 +39,11 @@ TEST_F(LabelTest, AFontThatCannotBeUsedIsTracedMissingOnceAndItsLabelsShowNothin
         auto first = eng::Label::create("Tap to Eat...", file, 35);
         auto second = eng::Label::create("00:00", file, 35);
         EXPECT_EQ(first->contentSize(), (eng::Size{0, 0})) << font;
-        EXPECT_EQ(linesWith("\"missing-asset\",\"file\":\"" + file + "\"").size(), 1u) << font;
+        EXPECT_EQ(trace.where("missing-asset", {{"file", file}}).count(), 1u) << font;
     }
     auto empty = eng::Label::create("", kFont, 35);
-    EXPECT_TRUE(linesWith(kFont).empty()) << "an empty text proves nothing about its font";
+    EXPECT_FALSE(trace.where("missing-asset", {{"file", kFont}}).any())
+        << "an empty text proves nothing about its font";
 }
 
 TEST_F(LabelTest, RenderedTextIsAsBigAsItsMeasureAndHasInk) {

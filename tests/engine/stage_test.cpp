@@ -53,7 +53,7 @@ TEST_F(StageTest, ACallBackReplacingTheSceneMidSequenceFinishesSafely) {
     runner->frame();
     EXPECT_EQ(stage().runningScene()->name(), "New");
     EXPECT_EQ(alive, 0);
-    EXPECT_EQ(linesWith("\"scene\"").back(), "\"ev\":\"scene\",\"name\":\"New\"}");
+    EXPECT_EQ(events("scene").back(), R"({"ev":"scene","name":"New"})"_json);
     runner->advance(1);  // nothing of the old scene is stepped again
 }
 
@@ -94,12 +94,11 @@ TEST_F(StageTest, TouchesReachEnabledListenersTopmostFirstAndAreTraced) {
     const std::vector<std::string> want{"high began", "scene began", "low began",
                                         "high ended", "scene ended", "low ended"};
     EXPECT_EQ(got, want);
-    EXPECT_EQ(
-        linesWith("\"input\""),
-        (std::vector<std::string>{"\"ev\":\"input\",\"phase\":\"began\",\"x\":12.5,\"y\":40}",
-                                  "\"ev\":\"input\",\"phase\":\"ended\",\"x\":12.5,\"y\":40}"}));
-    EXPECT_EQ(linesWith("\"touch\""),
-              (std::vector<std::string>{"\"ev\":\"touch\",\"enabled\":false}"}));
+    EXPECT_EQ(events("input"), (std::vector<harness::Json>{
+                                   R"({"ev":"input","phase":"began","x":12.5,"y":40})"_json,
+                                   R"({"ev":"input","phase":"ended","x":12.5,"y":40})"_json}));
+    EXPECT_EQ(events("touch"),
+              std::vector<harness::Json>{R"({"ev":"touch","enabled":false})"_json});
 }
 
 TEST_F(StageTest, SwitchingTouchOffInsideAHandlerBlocksTheRestOfTheTap) {
@@ -113,7 +112,7 @@ TEST_F(StageTest, SwitchingTouchOffInsideAHandlerBlocksTheRestOfTheTap) {
     runner->frame();
     EXPECT_EQ(got, (std::vector<std::string>{"began"}));
     l->setEnabled(false);  // no change, no line
-    EXPECT_EQ(linesWith("\"touch\"").size(), 1u);
+    EXPECT_EQ(events("touch").size(), 1u);
 }
 
 TEST_F(StageTest, StoppingFreezesTimersAndActionsButNotTheClock) {
@@ -138,8 +137,8 @@ TEST_F(StageTest, StoppingFreezesTimersAndActionsButNotTheClock) {
 }
 
 TEST_F(StageTest, TheFirstSceneIsTracedAndObserversHearEveryFrameAndTouch) {
-    EXPECT_EQ(linesWith("\"scene\""),
-              (std::vector<std::string>{"\"ev\":\"scene\",\"name\":\"TestScene\"}"}));
+    EXPECT_EQ(events("scene"),
+              std::vector<harness::Json>{R"({"ev":"scene","name":"TestScene"})"_json});
     int heard = 0;
     stage().addObserver([&] { ++heard; });
     runner->tap({0, 0});
@@ -155,6 +154,59 @@ TEST_F(StageTest, AViewGivesItsSizeToTheWindow) {
     EXPECT_EQ(stage().windowSize(), (eng::Size{1136, 640}));
     stage().setView(std::make_unique<eng::HeadlessView>("wide", 2272, 640));
     EXPECT_EQ(stage().windowSize(), (eng::Size{2272, 640}));
+}
+
+TEST_F(StageTest, AResizedViewFitsTheRunningSceneAndBuildsTheNextSceneForTheNewSize) {
+    // The fixture's scene was built for 1136 x 640.
+    const struct {
+        eng::Size view;
+        float scale, left, bottom;
+    } cases[] = {
+        {{2272, 640}, 1.0f, 568, 0},   // wider: bars left and right
+        {{1136, 1280}, 1.0f, 0, 320},  // taller: bars above and below
+        {{568, 320}, 0.5f, 0, 0},      // smaller, same shape
+        {{1704, 1280}, 1.5f, 0, 160},  // larger, taller
+    };
+    eng::Node* box = addBox({100, 50});
+    box->setPosition(200, 100);
+    eng::Vec2 heard;
+    auto listener = std::make_shared<eng::TouchListener>();
+    listener->onBegan = [&heard](const std::vector<eng::Touch>& t) { heard = t.front().location; };
+    scene->setTouchListener(listener);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view.width << "x" << c.view.height);
+        stage().resize(c.view);
+        EXPECT_EQ(stage().windowSize(), c.view);
+        EXPECT_EQ(stage().sceneSize(), (eng::Size{1136, 640}));
+        EXPECT_EQ(box->position(), (eng::Vec2{200, 100})) << "the layout stays as it was built";
+        const eng::Affine fit = stage().sceneToView();
+        EXPECT_FLOAT_EQ(fit.a, c.scale);
+        EXPECT_FLOAT_EQ(fit.d, c.scale) << "the same scale both ways";
+        EXPECT_FLOAT_EQ(fit.b, 0);
+        EXPECT_FLOAT_EQ(fit.c, 0);
+        EXPECT_FLOAT_EQ(fit.tx, c.left);
+        EXPECT_FLOAT_EQ(fit.ty, c.bottom);
+        // A tap on the box's centre as the view shows it reaches the scene at that centre.
+        runner->tap({c.left + 250 * c.scale, c.bottom + 125 * c.scale});
+        runner->frame();
+        EXPECT_FLOAT_EQ(heard.x, 250);
+        EXPECT_FLOAT_EQ(heard.y, 125);
+    }
+    EXPECT_EQ(events("resize").front(),
+              harness::Json::parse(R"({"ev":"resize","width":2272,"height":640})"));
+
+    // Nothing to fit into: the view keeps its last size.
+    stage().resize({0, 200});
+    EXPECT_EQ(stage().windowSize(), (eng::Size{1704, 1280}));
+
+    // The next scene is made for the view as it is now, and fills it.
+    auto next = eng::Scene::create("Next");
+    EXPECT_EQ(next->contentSize(), (eng::Size{1704, 1280}));
+    stage().replaceScene(next);
+    runner->frame();
+    EXPECT_EQ(stage().sceneSize(), (eng::Size{1704, 1280}));
+    const eng::Affine fit = stage().sceneToView();
+    EXPECT_EQ(fit.apply({10, 20}), (eng::Vec2{10, 20}));
 }
 
 }  // namespace

@@ -26,9 +26,7 @@ TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveSizeZeroAndOneTraceLine) {
         EXPECT_TRUE(t->empty()) << file;
         EXPECT_EQ(t->width(), 0) << file;
         engine->textures().get(file);  // remembered, not retried
-        EXPECT_EQ(linesWith(file),
-                  (std::vector<std::string>{"\"ev\":\"missing-asset\",\"file\":\"" +
-                                            std::string(file) + "\"}"}));
+        EXPECT_EQ(trace.where("missing-asset", {{"file", file}}).count(), 1u) << file;
         auto sprite = eng::Sprite::create(file);
         EXPECT_EQ(sprite->contentSize(), (eng::Size{0, 0})) << file;
         EXPECT_FALSE(sprite->boundingBox().contains({0, 0})) << file;
@@ -51,7 +49,7 @@ TEST_F(TextureCacheTest, AMissingOrDamagedPictureKeepsTheSizeTheManifestGivesIt)
         EXPECT_TRUE(sprite->texture()->empty()) << c.file << " has no pixels";
         EXPECT_EQ(sprite->contentSize(), c.size) << c.file;
         EXPECT_EQ(sprite->boundingBox().contains({100, 100}), c.size.width > 0) << c.file;
-        EXPECT_EQ(linesWith(c.file).size(), 1u) << c.file;
+        EXPECT_EQ(trace.where("missing-asset", {{"file", c.file}}).count(), 1u) << c.file;
     }
 }
 
@@ -63,7 +61,7 @@ TEST_F(TextureCacheTest, PurgeForgetsPicturesButSpritesKeepTheirs) {
     EXPECT_EQ(sprite->texture(), held);
     EXPECT_EQ(sprite->contentSize(), (eng::Size{4, 2}));
     EXPECT_NE(engine->textures().get("red_4x2.png"), held);  // loaded afresh
-    EXPECT_EQ(linesWith("purged").size(), 1u);
+    EXPECT_EQ(events("textures-purged").size(), 1u);
 }
 
 TEST_F(TextureCacheTest, ChangingASpritesPictureChangesItsSize) {

@@ -37,9 +37,11 @@ TEST(TraceFormatTest, EventsListTimeThenNameThenFieldsInOrder) {
 using TraceTest = EngineTest;
 
 TEST_F(TraceTest, EmitStampsTheStagesClock) {
+    std::string written;
+    engine->trace().setSink([&written](const std::string& line) { written = line; });
     runner->advance(1.25);
     engine->trace().emit(eng::TraceEvent("mark"));
-    EXPECT_EQ(lines.back(), "{\"t\":1.250,\"ev\":\"mark\"}");
+    EXPECT_EQ(written, "{\"t\":1.250,\"ev\":\"mark\"}");
     engine->trace().setSink({});
     EXPECT_FALSE(engine->trace().enabled());
     engine->trace().emit(eng::TraceEvent("unheard"));  // no sink: nothing, no crash

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -17,7 +16,7 @@
 #include "kit/kitchen_scene.h"
 #include "player/script_include.h"
 #include "player/script_runner.h"
-#include "support/game_engine_harness.h"
+#include "tests/support/scene_fixture.h"
 
 namespace {
 
@@ -96,53 +95,42 @@ void PrintTo(const Course& course, std::ostream* out) {
     *out << course.dish;
 }
 
-class DropOnTheMenuBar : public ::testing::TestWithParam<Course> {
+class DropOnTheMenuBar
+    : public harness::SceneTest<kit::SceneLayer, ::testing::TestWithParam<Course>> {
   protected:
     void SetUp() override {
-        engine_ = harness::gameEngine({1136, 640}, settingsPath(), lines_);
+        makeEngine();
         GameEntryPoint();
         gameApplication()->onLaunchFinished();
+        lineRunner_ =
+            std::make_unique<script::Runner>(engine->stage(), *gameApplication(), platform_, "");
     }
     void TearDown() override {
-        if (engine_) engine_->stage().reset();
-        engine_.reset();
-        ::unlink(settingsPath().c_str());
-    }
-    static std::string settingsPath() {
-        return "/tmp/chaat-menu-drop-" + std::to_string(::getpid()) + ".txt";
-    }
-
-    kit::KitchenScene* kitchen() const {
-        const eng::Scene* scene = engine_->stage().runningScene();
-        if (!scene || scene->children().empty()) return nullptr;
-        return dynamic_cast<kit::KitchenScene*>(scene->children().front().get());
+        lineRunner_.reset();
+        finish();
     }
 
     script::RunResult play(const std::string& line) {
         const script::Script parsed = script::parseScript(line);
         EXPECT_TRUE(parsed.ok()) << line;
-        return runner_->run(parsed.commands.front());
+        return lineRunner_->run(parsed.commands.front());
     }
 
-    // Carries the row's piece onto the setting button by way of the bottom and the left edge,
-    // clear of every drop target, and lets go there.
+    // Carries the row's piece onto the setting button and lets go there.
     void dropOnTheMenuBar(const CarriedPiece& row) {
-        kit::KitchenScene& k = *kitchen();
+        kit::KitchenScene& k = *running<kit::KitchenScene>();
         eng::Node* piece = k.findByName(row.piece);
         eng::Node* partner = row.partner ? k.findByName(row.partner) : nullptr;
         ASSERT_NE(piece, nullptr) << row.piece;
         const eng::Vec2 from = piece->position();
         const eng::Vec2 partnerFrom = partner ? partner->position() : eng::Vec2{};
-        const eng::Vec2 start = harness::windowCentreOf(*k.findByName(row.pickUp));
-        const eng::Vec2 button = harness::windowCentreOf(*k.settingButton);
-        const eng::Vec2 corners[] = {start, {start.x, 40}, {40, 40}, {40, button.y}, button};
+        const eng::Vec2 start = centreOf(k.findByName(row.pickUp));
+        const eng::Vec2 button = centreOf(k.settingButton);
+        // A move is judged where it lands: the first jumps off the window, the rest come round
+        // its left edge, clear of every drop target.
         ASSERT_EQ(play("press " + pixels(start)).exitCode, 0);
-        for (std::size_t leg = 1; leg < std::size(corners); ++leg)
-            for (int i = 1; i <= 6; ++i) {
-                const eng::Vec2 at =
-                    corners[leg - 1] + (corners[leg] - corners[leg - 1]) * (i / 6.0f);
-                ASSERT_EQ(play("move " + pixels(at)).exitCode, 0);
-            }
+        for (const eng::Vec2 at : {eng::Vec2{-60, -60}, eng::Vec2{-60, button.y}, button})
+            ASSERT_EQ(play("move " + pixels(at)).exitCode, 0);
         ASSERT_EQ(play("release " + pixels(button)).exitCode, 0);
         EXPECT_EQ(k.dragMode, row.drag) << "the drag stays armed";
         EXPECT_EQ(k.menuOpen, 0);
@@ -158,10 +146,8 @@ class DropOnTheMenuBar : public ::testing::TestWithParam<Course> {
         return "px:" + std::to_string(at.x) + "," + std::to_string(at.y);
     }
 
-    std::unique_ptr<eng::Engine> engine_;
-    std::vector<std::string> lines_;
     eng::HeadlessPlatform platform_;
-    std::unique_ptr<script::Runner> runner_;
+    std::unique_ptr<script::Runner> lineRunner_;
 };
 
 // Before each drag of the course the piece is first let go over the setting button; then the
@@ -174,13 +160,12 @@ TEST_P(DropOnTheMenuBar, SendsThePieceBackAndTheCourseGoesOnToItsEnd) {
     ASSERT_TRUE(script::readScriptText(path, script::kLongestScript, text, tooLong));
     const script::Script course = script::loadScript(path, text);
     ASSERT_TRUE(course.ok()) << course.error;
-    runner_ = std::make_unique<script::Runner>(engine_->stage(), *gameApplication(), platform_, "");
 
     std::set<const CarriedPiece*> dropped;
     for (const script::Command& command : course.commands) {
-        const kit::KitchenScene* k = kitchen();
+        const kit::KitchenScene* k = running<kit::KitchenScene>();
         if (command.kind == script::Command::Kind::Drag && k) {
-            const std::string scene = engine_->stage().runningScene()->name();
+            const std::string scene = sceneName();
             for (const CarriedPiece& row : kPieces) {
                 if (!covers(row.scene, scene) || row.step != k->stepIndex ||
                     command.target.node != row.pickUp) {
@@ -191,7 +176,7 @@ TEST_P(DropOnTheMenuBar, SendsThePieceBackAndTheCourseGoesOnToItsEnd) {
                 dropped.insert(&row);
             }
         }
-        const script::RunResult result = runner_->run(command);
+        const script::RunResult result = lineRunner_->run(command);
         ASSERT_EQ(result.exitCode, 0) << result.file << ":" << result.line << ": " << result.error;
     }
     const std::string dish = GetParam().dish;

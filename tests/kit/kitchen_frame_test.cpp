@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/launch_fixture.h"
 #include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/settings.h"
 #include "kit/frame_steps.h"
 #include "kit/kitchen_scene.h"
-#include "kit/praise_cycle.h"
+#include "tests/support/scene_fixture.h"
 
 namespace {
 
@@ -18,15 +17,15 @@ class FrameKitchen : public kit::KitchenScene {
     const char* className() const override { return "FrameKitchen"; }
     static inline bool interstitial = true;
 
-    void CallAllItem() override { lineUps.push_back(now()); }
-    void InstructionCallAfter() override { afters.push_back(now()); }
-    void Eat_Puri() override { eats.push_back(now()); }
+    void CallAllItem() override { lineUps.push_back(eng::stage().now()); }
+    void InstructionCallAfter() override { afters.push_back(eng::stage().now()); }
+    void Eat_Puri() override { eats.push_back(eng::stage().now()); }
     void TouchOnSprite() override {
         if (TouchOnMenu()) return;
-        stepTouches.push_back(now());
+        stepTouches.push_back(eng::stage().now());
     }
 
-    std::vector<double> lineUps, afters, eats, stepTouches;
+    std::vector<eng::Ticks> lineUps, afters, eats, stepTouches;
 
   protected:
     bool init() override {
@@ -47,41 +46,28 @@ class FrameKitchen : public kit::KitchenScene {
             return false;
         return true;
     }
-
-  private:
-    static double now() { return eng::ticksToSeconds(eng::stage().now()); }
 };
 
-class KitchenFrameTest : public FrontTest {
+class KitchenFrameTest : public harness::SceneTest<FrameKitchen> {
   protected:
     void TearDown() override {
-        kitchen.reset();
         FrameKitchen::interstitial = true;
-        FrontTest::TearDown();
+        SceneTest::TearDown();
     }
 
-    void start(eng::Size window = {1136, 640}) {
-        makeEngine(window);
-        kitchen = kit::SceneLayer::create<FrameKitchen>();
-        ASSERT_NE(kitchen, nullptr);
-        auto scene = eng::Scene::create(kitchen->className());
-        scene->addChild(kitchen);
-        engine->stage().runWithScene(scene);
-    }
     // Past the advertisement break, touch on.
-    void startOpen(eng::Size window = {1136, 640}) {
+    void startOpen(eng::Size window = harness::kDesignWindow) {
         start(window);
         wait(5.1);
-        ASSERT_TRUE(kitchen->touchListener->enabled());
+        ASSERT_TRUE(scene->touchListener->enabled());
     }
 
-    eng::Vec2 slot(int k) const { return kitchen->GetPositionMin({70.0f + 90 * k, 570}); }
-    eng::Vec2 onScreen(eng::Vec2 layerPoint) const { return kitchen->toWorldSpace(layerPoint); }
-    double tapSprite(eng::Sprite* s) { return tap(onScreen(s->boundingBox().center())); }
-    bool touchOn() const { return kitchen->touchListener->enabled(); }
+    eng::Vec2 slot(int k) const { return scene->GetPositionMin({70.0f + 90 * k, 570}); }
+    eng::Vec2 onScreen(eng::Vec2 layerPoint) const { return scene->toWorldSpace(layerPoint); }
+    eng::Ticks tapSprite(eng::Sprite* s) { return tap(onScreen(s->boundingBox().center())); }
+    bool touchOn() const { return scene->touchListener->enabled(); }
     std::vector<eng::Sprite*> items() const {
-        return {kitchen->backButton, kitchen->musicButton, kitchen->likeButton,
-                kitchen->shareButton};
+        return {scene->backButton, scene->musicButton, scene->likeButton, scene->shareButton};
     }
     void expectItemsAt(const std::vector<int>& slots) const {
         auto all = items();
@@ -91,13 +77,11 @@ class KitchenFrameTest : public FrontTest {
         }
     }
     void openBar() {
-        tapSprite(kitchen->settingButton);
+        tapSprite(scene->settingButton);
         wait(1.25);
-        ASSERT_EQ(kitchen->menuOpen, 1);
+        ASSERT_EQ(scene->menuOpen, 1);
         ASSERT_TRUE(touchOn());
     }
-
-    std::shared_ptr<FrameKitchen> kitchen;
 };
 
 TEST_F(KitchenFrameTest, AdvertisementBreakHoldsTouchForFiveSeconds) {
@@ -105,57 +89,59 @@ TEST_F(KitchenFrameTest, AdvertisementBreakHoldsTouchForFiveSeconds) {
         SCOPED_TRACE(interstitial);
         FrameKitchen::interstitial = interstitial;
         start();
-        EXPECT_EQ(timesOf(bridgeLine("IntertialCall")).size(), interstitial ? 1u : 0u);
+        EXPECT_EQ(trace.where("bridge", {{"call", "IntertialCall"}}).count(),
+                  interstitial ? 1u : 0u);
         wait(1);
-        EXPECT_TRUE(kitchen->loadingBackdrop->visible());
-        EXPECT_TRUE(kitchen->loadingTitle->visible());
-        tapSprite(kitchen->settingButton);
+        EXPECT_TRUE(scene->loadingBackdrop->visible());
+        EXPECT_TRUE(scene->loadingTitle->visible());
+        tapSprite(scene->settingButton);
         wait(3.8);
-        EXPECT_TRUE(kitchen->lineUps.empty());
+        EXPECT_TRUE(scene->lineUps.empty());
         EXPECT_FALSE(touchOn());
-        EXPECT_EQ(kitchen->menuOpen, 0);
+        EXPECT_EQ(scene->menuOpen, 0);
 
         wait(0.3);
-        ASSERT_EQ(kitchen->lineUps.size(), 1u);
-        EXPECT_NEAR(kitchen->lineUps.front(), 5.0, kNear);
+        ASSERT_EQ(scene->lineUps.size(), 1u);
+        EXPECT_EQ(scene->lineUps.front(), 5_s);
         EXPECT_TRUE(touchOn());
-        EXPECT_FALSE(kitchen->loadingBackdrop->visible());
-        EXPECT_FALSE(kitchen->loadingTitle->visible());
-        EXPECT_EQ(kitchen->loadingTitle->runningActionCount(), 0u);
-        EXPECT_EQ(kitchen->adsShown, 1);
+        EXPECT_FALSE(scene->loadingBackdrop->visible());
+        EXPECT_FALSE(scene->loadingTitle->visible());
+        EXPECT_EQ(scene->loadingTitle->runningActionCount(), 0u);
+        EXPECT_EQ(scene->adsShown, 1);
         TearDown();
-        lines.clear();
     }
 }
 
 TEST_F(KitchenFrameTest, BarOpensInOnePointTwoAndClosesOutermostFirstInOnePointFive) {
     startOpen();
-    const double opened = tapSprite(kitchen->settingButton);
-    EXPECT_EQ(kitchen->menuOpen, 1);
+    const eng::Ticks opened = tapSprite(scene->settingButton);
+    EXPECT_EQ(scene->menuOpen, 1);
     EXPECT_FALSE(touchOn());
-    wait(1.2 - 2 * kFrame);
+    waitUntil(opened + 1.2_s - 1_frames);
     EXPECT_FALSE(touchOn());
-    wait(3 * kFrame);
+    runner->frame();
     EXPECT_TRUE(touchOn());
-    EXPECT_NEAR(firstTimeOf(R"("ev":"touch","enabled":true)", opened), opened + 1.2, kNear);
+    EXPECT_EQ(trace.where("touch", {{"enabled", true}}).since(opened).first(), opened + 1.2_s);
     expectItemsAt({1, 2, 3, 4});
 
-    const double closing = tapSprite(kitchen->settingButton);
-    EXPECT_EQ(kitchen->menuOpen, 0);
+    const std::size_t beforeClosing = trace.size();
+    const eng::Ticks closing = tapSprite(scene->settingButton);
+    EXPECT_EQ(scene->menuOpen, 0);
     // Half-way through the second hop only the share button has left its slot.
     wait(0.45);
-    EXPECT_LT(kitchen->shareButton->position().x, slot(4).x);
-    EXPECT_GT(kitchen->shareButton->position().x, slot(3).x);
-    EXPECT_FLOAT_EQ(kitchen->likeButton->position().x, slot(3).x);
-    EXPECT_FLOAT_EQ(kitchen->musicButton->position().x, slot(2).x);
-    EXPECT_FLOAT_EQ(kitchen->backButton->position().x, slot(1).x);
-    wait(1.5 - 0.45 - 2 * kFrame);
+    EXPECT_LT(scene->shareButton->position().x, slot(4).x);
+    EXPECT_GT(scene->shareButton->position().x, slot(3).x);
+    EXPECT_FLOAT_EQ(scene->likeButton->position().x, slot(3).x);
+    EXPECT_FLOAT_EQ(scene->musicButton->position().x, slot(2).x);
+    EXPECT_FLOAT_EQ(scene->backButton->position().x, slot(1).x);
+    waitUntil(closing + 1.5_s - 1_frames);
     EXPECT_FALSE(touchOn());
-    wait(3 * kFrame);
+    runner->frame();
     EXPECT_TRUE(touchOn());
-    EXPECT_NEAR(firstTimeOf(R"("ev":"touch","enabled":true)", closing), closing + 1.5, kNear);
+    EXPECT_EQ(trace.where("touch", {{"enabled", true}}).from(beforeClosing).first(),
+              closing + 1.5_s);
     expectItemsAt({0, 0, 0, 0});
-    EXPECT_TRUE(kitchen->stepTouches.empty());
+    EXPECT_TRUE(scene->stepTouches.empty());
 }
 
 struct ItemCase {
@@ -166,39 +152,39 @@ struct ItemCase {
 class BarItems : public KitchenFrameTest, public ::testing::WithParamInterface<ItemCase> {
   protected:
     eng::Sprite* button() const {
-        return static_cast<eng::Sprite*>(kitchen->findByName(GetParam().button));
+        return static_cast<eng::Sprite*>(scene->findByName(GetParam().button));
     }
 };
 
 TEST_P(BarItems, CloseAnOpenBarAfterTheirAction) {
     startOpen();
     openBar();
-    const double t = tapSprite(button());
-    EXPECT_EQ(kitchen->menuOpen, 0);
-    EXPECT_GE(firstTimeOf(R"("ev":"sound-stop-all")", t), 0);
-    EXPECT_NEAR(firstTimeOf(soundLine("PlayButton.mp3"), t), t, kNear);
+    const eng::Ticks t = tapSprite(button());
+    EXPECT_EQ(scene->menuOpen, 0);
+    EXPECT_TRUE(trace.where("sound-stop-all").since(t).any());
+    EXPECT_EQ(heard("PlayButton.mp3", t), t);
     if (*GetParam().bridge) {
-        EXPECT_NEAR(firstTimeOf(bridgeLine(GetParam().bridge), t), t, kNear);
+        EXPECT_EQ(trace.where("bridge", {{"call", GetParam().bridge}}).since(t).first(), t);
     }
     wait(1.55);
     expectItemsAt({0, 0, 0, 0});
     EXPECT_TRUE(touchOn());
-    EXPECT_TRUE(kitchen->stepTouches.empty());
+    EXPECT_TRUE(scene->stepTouches.empty());
 }
 
 TEST_P(BarItems, OpenAClosedBar) {
     startOpen();
     // Uncover the item: everything tested before it moves away from the bar.
     for (eng::Sprite* s :
-         {kitchen->settingButton, kitchen->likeButton, kitchen->shareButton, kitchen->backButton}) {
+         {scene->settingButton, scene->likeButton, scene->shareButton, scene->backButton}) {
         if (s == button()) break;
         s->setPosition(-1000, -1000);
     }
     tapSprite(button());
-    EXPECT_EQ(kitchen->menuOpen, 1);
+    EXPECT_EQ(scene->menuOpen, 1);
     wait(1.25);
     EXPECT_TRUE(touchOn());
-    EXPECT_TRUE(kitchen->stepTouches.empty());
+    EXPECT_TRUE(scene->stepTouches.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, BarItems,
@@ -213,17 +199,15 @@ TEST_F(KitchenFrameTest, BackLeavesForTheDishChoiceFromEitherBarState) {
         if (open) {
             openBar();
         } else {
-            for (eng::Sprite* s :
-                 {kitchen->settingButton, kitchen->likeButton, kitchen->shareButton})
+            for (eng::Sprite* s : {scene->settingButton, scene->likeButton, scene->shareButton})
                 s->setPosition(-1000, -1000);
         }
-        const double t = tapSprite(kitchen->backButton);
-        EXPECT_NEAR(firstTimeOf(bridgeLine("IntertialCall"), t), t, kNear);
-        wait(2 * kFrame);
+        const eng::Ticks t = tapSprite(scene->backButton);
+        EXPECT_EQ(trace.where("bridge", {{"call", "IntertialCall"}}).since(t).first(), t);
+        runner->frames(2);
         EXPECT_EQ(sceneName(), "LevelScreen");
-        EXPECT_TRUE(kitchen->stepTouches.empty());
+        EXPECT_TRUE(scene->stepTouches.empty());
         TearDown();
-        lines.clear();
     }
 }
 
@@ -237,124 +221,129 @@ TEST_F(KitchenFrameTest, MusicTwiceReturnsSettingAndPicture) {
         }
         startOpen();
         // Entering always shows the music as on.
-        EXPECT_EQ(kitchen->musicButton->imageName(), "BT_On_Music.png");
+        EXPECT_EQ(scene->musicButton->imageName(), "BT_On_Music.png");
         openBar();
-        tapSprite(kitchen->musicButton);
+        tapSprite(scene->musicButton);
         EXPECT_EQ(engine->settings().getBool("SoundOn", !stored), !stored);
         EXPECT_EQ(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", stored),
                   !stored);
-        EXPECT_EQ(kitchen->musicButton->imageName(),
-                  stored ? "BT_Off_Music.png" : "BT_On_Music.png");
+        EXPECT_EQ(scene->musicButton->imageName(), stored ? "BT_Off_Music.png" : "BT_On_Music.png");
         EXPECT_EQ(engine->audio().isBackgroundMusicPlaying(), !stored);
         wait(1.55);
         openBar();
-        tapSprite(kitchen->musicButton);
+        tapSprite(scene->musicButton);
         EXPECT_EQ(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", !stored),
                   stored);
-        EXPECT_EQ(kitchen->musicButton->imageName(),
-                  stored ? "BT_On_Music.png" : "BT_Off_Music.png");
+        EXPECT_EQ(scene->musicButton->imageName(), stored ? "BT_On_Music.png" : "BT_Off_Music.png");
         EXPECT_EQ(engine->audio().isBackgroundMusicPlaying(), stored);
         TearDown();
-        lines.clear();
     }
 }
 
 TEST_F(KitchenFrameTest, DelayedPopUpEndsAfterFivePointTwo) {
     startOpen();
-    kitchen->stepIndex = kPopUpStep;
-    const double t = now();
-    kitchen->InstructionCall();
+    scene->stepIndex = kPopUpStep;
+    const eng::Ticks t = now();
+    scene->InstructionCall();
     EXPECT_FALSE(touchOn());
-    EXPECT_EQ(kitchen->taskLabel->text(), "Add ingredient into \nPam and Mix it..");
-    wait(0.8 + kFrame);
-    EXPECT_TRUE(kitchen->taskDim->visible());
-    EXPECT_NEAR(firstTimeOf(soundLine("pop_up_open.mp3"), t), t + 0.8, kNear);
+    EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into \nPam and Mix it..");
+    waitUntil(t + 0.8_s + 1_frames);
+    EXPECT_TRUE(scene->taskDim->visible());
+    EXPECT_EQ(heard("pop_up_open.mp3", t), t + 0.8_s);
     wait(0.75);
-    EXPECT_FLOAT_EQ(kitchen->taskBoard->scale(), kitchen->minScale);
-    wait(5.2 - 1.55 - 2 * kFrame);
-    EXPECT_TRUE(kitchen->taskDim->visible());
+    EXPECT_FLOAT_EQ(scene->taskBoard->scale(), scene->minScale);
+    waitUntil(t + 5.2_s - 1_frames);
+    EXPECT_TRUE(scene->taskDim->visible());
     EXPECT_FALSE(touchOn());
-    EXPECT_TRUE(kitchen->afters.empty());
-    wait(3 * kFrame);
-    EXPECT_FALSE(kitchen->taskDim->visible());
-    EXPECT_FLOAT_EQ(kitchen->taskBoard->scale(), 0.0f);
+    EXPECT_TRUE(scene->afters.empty());
+    runner->frame();
+    EXPECT_FALSE(scene->taskDim->visible());
+    EXPECT_FLOAT_EQ(scene->taskBoard->scale(), 0.0f);
     EXPECT_TRUE(touchOn());
-    ASSERT_EQ(kitchen->afters.size(), 1u);
-    EXPECT_NEAR(kitchen->afters.front(), t + 5.2, kNear);
-    EXPECT_NEAR(firstTimeOf(soundLine("pop_up_close.mp3"), t), t + 4.5, kNear);
-    EXPECT_TRUE(kitchen->eats.empty());
+    ASSERT_EQ(scene->afters.size(), 1u);
+    EXPECT_EQ(scene->afters.front(), t + 5.2_s);
+    EXPECT_EQ(heard("pop_up_close.mp3", t), t + 4.5_s);
+    EXPECT_TRUE(scene->eats.empty());
 }
 
 TEST_F(KitchenFrameTest, ImmediatePopUpEatsAtFourPointFourAndDimsUntilFive) {
     startOpen();
-    kitchen->stepIndex = kit::FrameStep::kTapToEat;
-    const double t = now();
-    kitchen->InstructionCall();
-    EXPECT_EQ(kitchen->taskLabel->text(), "Tap to Eat...");
-    wait(kFrame);
-    EXPECT_TRUE(kitchen->taskDim->visible());
-    EXPECT_NEAR(firstTimeOf(soundLine("pop_up_open.mp3"), t), t, kNear);
+    scene->stepIndex = kit::FrameStep::kTapToEat;
+    const eng::Ticks t = now();
+    scene->InstructionCall();
+    EXPECT_EQ(scene->taskLabel->text(), "Tap to Eat...");
+    runner->frame();
+    EXPECT_TRUE(scene->taskDim->visible());
+    // The board's sequence, run between frames, takes its first step in the next one.
+    EXPECT_EQ(heard("pop_up_open.mp3", t), t + 1_frames);
     wait(4.4);
-    ASSERT_EQ(kitchen->eats.size(), 1u);
-    EXPECT_NEAR(kitchen->eats.front(), t + 4.4, kNear);
+    ASSERT_EQ(scene->eats.size(), 1u);
+    EXPECT_EQ(scene->eats.front(), t + 4.4_s);
     EXPECT_TRUE(touchOn());
-    EXPECT_TRUE(kitchen->taskDim->visible());
+    EXPECT_TRUE(scene->taskDim->visible());
     wait(0.6);
-    EXPECT_FALSE(kitchen->taskDim->visible());
-    EXPECT_TRUE(kitchen->afters.empty());
+    EXPECT_FALSE(scene->taskDim->visible());
+    EXPECT_TRUE(scene->afters.empty());
 }
 
 TEST_F(KitchenFrameTest, PopUpAtAnotherStepLeavesTouchAsItWas) {
     startOpen();
     for (bool on : {true, false}) {
-        kitchen->TouchEnable(on);
-        kitchen->stepIndex = kQuietStep;
-        kitchen->InstructionCall();
+        scene->TouchEnable(on);
+        scene->stepIndex = kQuietStep;
+        scene->InstructionCall();
         wait(6);
         EXPECT_EQ(touchOn(), on);
-        EXPECT_FALSE(kitchen->taskDim->visible());
-        EXPECT_EQ(kitchen->taskLabel->text(), "Add ingredient into Pam and Mix it..");
-        EXPECT_TRUE(kitchen->afters.empty());
-        EXPECT_TRUE(kitchen->eats.empty());
+        EXPECT_FALSE(scene->taskDim->visible());
+        EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into Pam and Mix it..");
+        EXPECT_TRUE(scene->afters.empty());
+        EXPECT_TRUE(scene->eats.empty());
     }
 }
 
 TEST_F(KitchenFrameTest, HintHandSwingsAndNextButtonOpensStepEight) {
     startOpen();
-    kitchen->HandMoveCall();
-    wait(1.1 + kFrame);
-    EXPECT_TRUE(kitchen->hintHand->visible());
-    EXPECT_NEAR(kitchen->hintHand->position().x, 580, 10);
+    scene->HandMoveCall();
+    waitUntil(now() + 1.1_s + 1_frames);
+    EXPECT_TRUE(scene->hintHand->visible());
+    EXPECT_NEAR(scene->hintHand->position().x, 580, 10);
     wait(1.1);
-    EXPECT_NEAR(kitchen->hintHand->position().x, 930, 10);
-    kitchen->Show_Next();
-    EXPECT_EQ(kitchen->stepIndex, kit::FrameStep::kShowNext);
-    EXPECT_TRUE(kitchen->nextButton->visible());
+    EXPECT_NEAR(scene->hintHand->position().x, 930, 10);
+    scene->Show_Next();
+    EXPECT_EQ(scene->stepIndex, kit::FrameStep::kShowNext);
+    EXPECT_TRUE(scene->nextButton->visible());
 }
+
+// The praise words in the order a kitchen speaks them; "excellent_01.mp3" comes round twice.
+constexpr const char* kPraiseCycle[13] = {
+    "Excellent.mp3",    "thatsGreat.mp3",   "awesome1.mp3", "excellent_01.mp3", "fantastic.mp3",
+    "good_job_01.mp3",  "nice.mp3",         "Awesome.mp3",  "perfect-04.mp3",   "Superb.mp3",
+    "excellent_01.mp3", "well_done_01.mp3", "woow_01.mp3",
+};
 
 TEST_F(KitchenFrameTest, PraiseWalksTheWholeCycleFromAnyStart) {
     start();
     for (int first : {1, 6, 11, 12, 13}) {
         SCOPED_TRACE(first);
-        kitchen->praiseIndex = first;
+        scene->praiseIndex = first;
         const size_t before = recorder->calls().size();
-        for (int i = 0; i < 13; ++i) kitchen->RandomSound();
-        EXPECT_EQ(kitchen->praiseIndex, first);
+        for (int i = 0; i < 13; ++i) scene->RandomSound();
+        EXPECT_EQ(scene->praiseIndex, first);
         const auto& calls = recorder->calls();
         ASSERT_EQ(calls.size(), before + 13);
         int excellent = 0;
         for (int i = 0; i < 13; ++i) {
-            const std::string expected = kit::kPraiseCycle[(first - 1 + i) % 13];
+            const std::string expected = kPraiseCycle[(first - 1 + i) % 13];
             EXPECT_NE(calls[before + i].path.find(expected), std::string::npos) << i;
             excellent += calls[before + i].path.find("excellent_01.mp3") != std::string::npos;
         }
         EXPECT_EQ(excellent, 2);
     }
-    kitchen->praiseIndex = 14;
+    scene->praiseIndex = 14;
     const size_t before = recorder->calls().size();
-    kitchen->RandomSound();
+    scene->RandomSound();
     EXPECT_EQ(recorder->calls().size(), before);
-    EXPECT_EQ(kitchen->praiseIndex, 14);
+    EXPECT_EQ(scene->praiseIndex, 14);
 }
 
 TEST_F(KitchenFrameTest, PraiseStartsBetweenOneAndEleven) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/launch_fixture.h"
 #include "engine/platform/sdl/sdl_settings_file.h"
 #include "kit/kitchen_scene.h"
 #include "kit/scene_manager.h"
+#include "tests/support/scene_fixture.h"
 
 namespace {
 
@@ -13,14 +13,8 @@ struct KitchenCase {
     bool interstitial;
 };
 
-class KitchenScenes : public FrontTest, public ::testing::WithParamInterface<KitchenCase> {
-  protected:
-    kit::KitchenScene* kitchen() const {
-        eng::Scene* scene = engine->stage().runningScene();
-        if (!scene || scene->children().empty()) return nullptr;
-        return dynamic_cast<kit::KitchenScene*>(scene->children().front().get());
-    }
-};
+class KitchenScenes : public harness::SceneTest<kit::KitchenScene>,
+                      public ::testing::WithParamInterface<KitchenCase> {};
 
 // The frame behaves the same in every kitchen scene, but for the advertisement DahiPuri
 // does not ask for.
@@ -32,11 +26,12 @@ TEST_P(KitchenScenes, OpenWithTheBreakAndLeaveByTheBackButton) {
     }
     makeEngine();
     GetParam().open();
-    wait(kFrame);
+    runner->frame();
     ASSERT_EQ(sceneName(), GetParam().scene);
-    kit::KitchenScene* k = kitchen();
+    kit::KitchenScene* k = running();
     ASSERT_NE(k, nullptr);
-    EXPECT_EQ(timesOf(bridgeLine("IntertialCall")).size(), GetParam().interstitial ? 1u : 0u);
+    EXPECT_EQ(trace.where("bridge", {{"call", "IntertialCall"}}).count(),
+              GetParam().interstitial ? 1u : 0u);
     EXPECT_EQ(k->musicButton->imageName(), "BT_On_Music.png");
 
     wait(1);
@@ -52,9 +47,9 @@ TEST_P(KitchenScenes, OpenWithTheBreakAndLeaveByTheBackButton) {
     tapNode("settingButton");
     EXPECT_EQ(k->menuOpen, 1);
     wait(1.25);
-    const double t = tapNode("backButton");
-    EXPECT_NEAR(firstTimeOf(bridgeLine("IntertialCall"), t), t, kNear);
-    wait(2 * kFrame);
+    const eng::Ticks t = tapNode("backButton");
+    EXPECT_EQ(trace.where("bridge", {{"call", "IntertialCall"}}).since(t).first(), t);
+    runner->frames(2);
     EXPECT_EQ(sceneName(), "LevelScreen");
 }
 

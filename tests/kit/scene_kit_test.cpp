@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/launch_fixture.h"
 #include "kit/scene_layer.h"
+#include "tests/support/scene_fixture.h"
 
 namespace {
 
@@ -22,16 +22,12 @@ class ProbeLayer : public kit::SceneLayer {
     }
 };
 
-class SceneKitTest : public FrontTest {
+class SceneKitTest : public harness::SceneTest<ProbeLayer> {
   protected:
-    std::shared_ptr<ProbeLayer> start(eng::Size window = {1136, 640}) {
-        makeEngine(window);
-        auto layer = kit::SceneLayer::create<ProbeLayer>();
-        auto scene = eng::Scene::create(layer->className());
-        scene->addChild(layer);
-        engine->stage().runWithScene(scene);
+    std::shared_ptr<ProbeLayer> startProbe(eng::Size window = harness::kDesignWindow) {
+        start(window);
         runner->frame();
-        return layer;
+        return scene;
     }
 };
 
@@ -45,7 +41,7 @@ class ScaleFactors : public SceneKitTest, public ::testing::WithParamInterface<S
 
 TEST_P(ScaleFactors, FollowTheWindow) {
     const ScaleCase& c = GetParam();
-    auto layer = start(c.window);
+    auto layer = startProbe(c.window);
     EXPECT_FLOAT_EQ(layer->scaleX, c.scaleX);
     EXPECT_FLOAT_EQ(layer->scaleY, c.scaleY);
     EXPECT_FLOAT_EQ(layer->minScale, c.minScale);
@@ -75,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScaleFactors,
                                        {200 * 1024.0f / 1136, 100 * 1024.0f / 1136}}));
 
 TEST_F(SceneKitTest, TouchOffKeepsTouchesFromTheScene) {
-    auto layer = start();
+    auto layer = startProbe();
     layer->TouchEnable(false);
     tap({300, 200});
     EXPECT_TRUE(layer->touched.empty());
@@ -89,7 +85,7 @@ TEST_F(SceneKitTest, TouchOffKeepsTouchesFromTheScene) {
 }
 
 TEST_F(SceneKitTest, BurstIsTracedPlacedAndNamedAfterTheNewest) {
-    auto layer = start({2272, 640});
+    auto layer = startProbe({2272, 640});
     layer->CallPartical({100, 200}, "explosion_0.plist");
     eng::ParticleSystem* first = layer->particle;
     layer->CallPartical({300, 400}, "explosion_0.plist");
@@ -103,11 +99,12 @@ TEST_F(SceneKitTest, BurstIsTracedPlacedAndNamedAfterTheNewest) {
     EXPECT_TRUE(second->visible());
     EXPECT_EQ(layer->findByName("particle"), second);
     EXPECT_TRUE(first->name().empty());
-    EXPECT_GE(firstTimeOf(R"("ev":"particle","file":"explosion_0.plist","x":300,"y":400)"), 0);
+    EXPECT_TRUE(
+        trace.where("particle", {{"file", "explosion_0.plist"}, {"x", 300}, {"y", 400}}).any());
 }
 
 TEST_F(SceneKitTest, MadeNodesCarryTheirMemberNames) {
-    auto layer = start({2272, 1280});
+    auto layer = startProbe({2272, 1280});
     EXPECT_EQ(layer->findByName("plate"), layer->plate);
     EXPECT_EQ(layer->plate->z(), 3);
     EXPECT_FLOAT_EQ(layer->plate->scaleX(), 2.0f);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/launch_fixture.h"
 #include "kit/scene_layer.h"
+#include "tests/support/scene_fixture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool RowsLayer::init() {
     return true;
 }
 
-class SpriteRowsTest : public FrontTest {};
+class SpriteRowsTest : public harness::SceneTest<RowsLayer> {};
 
 // A window 2 wide and 1.5 high against the design: minScale 1.5, and the uniformly scaled
 // screen is centred 284 points in.

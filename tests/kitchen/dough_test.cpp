@@ -2,18 +2,12 @@
 
 #include "tests/kitchen/kitchen_fixture.h"
 
-namespace {
-
-constexpr double kTol = 2 * kFrame;
-
-}  // namespace
-
 class DoughTest : public KitchenTest {
   protected:
     // From launch to the flour on offer; returns the moment of the tap on the line-up button.
-    double toFlour() {
+    eng::Ticks toFlour() {
         toLineUpButton();
-        const double tap = tapNode("nextButtonStill");
+        const eng::Ticks tap = tapNode("nextButtonStill");
         EXPECT_TRUE(untilStep(Step::kFlour, 10));
         return tap;
     }
@@ -23,18 +17,19 @@ TEST_F(DoughTest, LineUpButtonOpensThePopUpThenBringsTheBowl) {
     start();
     toLineUpButton();
     const eng::Vec2 bowlAway = node("mixBowl")->position();
-    const double tap = tapNode("nextButtonStill");
-    EXPECT_EQ(kitchen->stepIndex, Step::kTaskPopUp);
-    EXPECT_NEAR(firstTimeOf(sound("next.mp3"), tap), tap, kTol);
-    ASSERT_TRUE(runUntil([&] { return now() >= tap + 6.75; }));
-    // The pop-up is called 1.6 s after the tap; its board opens 0.8 s later.
-    EXPECT_NEAR(firstTimeOf(sound("pop_up_open.mp3"), tap), tap + 2.4, kTol);
+    const eng::Ticks tap = tapNode("nextButtonStill");
+    EXPECT_EQ(scene->stepIndex, Step::kTaskPopUp);
+    EXPECT_EQ(heard("next.mp3", tap), tap);
+    waitUntil(tap + 6.75_s);
+    // The pop-up is called 1.6 s after the tap; its board opens 0.8 s later, less the frame in
+    // which the board's sequence, run from the button's call-back, takes its first step.
+    EXPECT_EQ(heard("pop_up_open.mp3", tap), tap + 2.4_s - 1_frames);
     expectAt(node("mixBowl")->position(), bowlAway);
     ASSERT_TRUE(untilStep(Step::kFlour, 5));
-    EXPECT_NEAR(stepTime(Step::kFlour, tap), tap + 7.8, kTol);
+    EXPECT_EQ(stepTick(Step::kFlour, tap), tap + 7.8_s - 1_frames);
     expectAt(node("mixBowl")->position(), stretched(568, 250));
     expectAt(node("mixBowlFront")->position(), stretched(568, 250));
-    EXPECT_TRUE(kitchen->touchListener->enabled());
+    EXPECT_TRUE(scene->touchListener->enabled());
 }
 
 struct PowderCase {
@@ -57,22 +52,22 @@ TEST_F(DoughTest, PowdersPourOnTheirTimeline) {
     for (const PowderCase& c : kCases) {
         SCOPED_TRACE(c.container);
         untilOffered(c.step);
-        const double drop = drag(c.container, "dropZone");
-        EXPECT_EQ(kitchen->stepIndex, Step::kNone);
-        EXPECT_EQ(kitchen->dragMode, Step::kNone);
+        const eng::Ticks drop = drag(c.container, "dropZone");
+        EXPECT_EQ(scene->stepIndex, Step::kNone);
+        EXPECT_EQ(scene->dragMode, Step::kNone);
         ASSERT_TRUE(untilStep(c.nextStep, 8));
-        const auto pours = timesOf(sound("add_powder.mp3"), drop);
+        const auto pours = heardTicks("add_powder.mp3", drop);
         ASSERT_GE(pours.size(), 2u);
-        EXPECT_NEAR(pours[0], drop + 0.5, kTol);
-        EXPECT_NEAR(pours[1], drop + 2.0, kTol);
-        EXPECT_NEAR(firstTimeOf(std::string("\"file\":\"") + c.particleFile, drop), drop + 0.5,
-                    kTol);
-        const auto praise = praiseTimes(drop);
+        EXPECT_EQ(pours[0], drop + 0.5_s);
+        EXPECT_EQ(pours[1], drop + 2_s);
+        EXPECT_EQ(trace.where("particle", {{"file", c.particleFile}}).since(drop).first(),
+                  drop + 0.5_s);
+        const auto praise = praiseTicks(drop);
         ASSERT_FALSE(praise.empty());
-        EXPECT_NEAR(praise.front(), drop + 4.0, kTol);
-        EXPECT_NEAR(stepTime(c.nextStep, drop), drop + 5.5, kTol);
+        EXPECT_EQ(praise.front(), drop + 4_s);
+        EXPECT_EQ(stepTick(c.nextStep, drop), drop + 5.5_s);
         EXPECT_FLOAT_EQ(node(c.layer)->scale(), 1.0f);
-        EXPECT_FALSE(kitchen->particle->visible());
+        EXPECT_FALSE(scene->particle->visible());
     }
     EXPECT_EQ(static_cast<eng::Sprite*>(node("flourBag"))->imageName(), "Flour2.png");
 }
@@ -81,12 +76,12 @@ TEST_F(DoughTest, PowderDustHidesAtFourPointEightSeconds) {
     start();
     toFlour();
     untilOffered(Step::kFlour);
-    const double drop = drag("flourBag", "dropZone");
-    ASSERT_TRUE(runUntil([&] { return now() >= drop + 4.7; }));
-    ASSERT_NE(kitchen->particle, nullptr);
-    EXPECT_TRUE(kitchen->particle->visible());
-    ASSERT_TRUE(runUntil([&] { return !kitchen->particle->visible(); }, 1));
-    EXPECT_NEAR(now(), drop + 4.8, kTol);
+    const eng::Ticks drop = drag("flourBag", "dropZone");
+    waitUntil(drop + 4.7_s);
+    ASSERT_NE(scene->particle, nullptr);
+    EXPECT_TRUE(scene->particle->visible());
+    ASSERT_TRUE(runUntil([&] { return !scene->particle->visible(); }, 1));
+    EXPECT_EQ(now(), drop + 4.8_s);
 }
 
 struct WaterCase {
@@ -112,15 +107,15 @@ TEST_P(WaterTest, TapPoursWithTouchOffUntilTheSpoon) {
         drag(container, "dropZone");
     }
     untilOffered(Step::kWater);
-    const double tap = tapNode("waterCupBack");
-    EXPECT_EQ(kitchen->stepIndex, Step::kNone);
-    EXPECT_FALSE(kitchen->touchListener->enabled());
+    const eng::Ticks tap = tapNode("waterCupBack");
+    EXPECT_EQ(scene->stepIndex, Step::kNone);
+    EXPECT_FALSE(scene->touchListener->enabled());
     expectAt(node("waterCupBack")->position(), stretched(c.cupPlace.x, c.cupPlace.y));
     expectAt(node("waterStream")->position(), stretched(c.streamPlace.x, c.streamPlace.y));
     EXPECT_TRUE(hasBox("waterCupBack"));
     // A tap on the cup during the pour does nothing.
     tapNode("waterCupBack");
-    ASSERT_TRUE(runUntil([&] { return now() >= tap + 1.9; }));
+    waitUntil(tap + 1.9_s);
     // Half-way through the pour the water has gone half the way to where it empties.
     const eng::Vec2 tip = stretched(c.cupPlace.x, c.cupPlace.y);
     const eng::Vec2 end = stretched(c.pourEnd.x, c.pourEnd.y);
@@ -128,15 +123,15 @@ TEST_P(WaterTest, TapPoursWithTouchOffUntilTheSpoon) {
     EXPECT_NEAR(node("waterCupWater")->position().x, halfWay.x, 1.5f);
     EXPECT_NEAR(node("waterCupWater")->position().y, halfWay.y, 1.5f);
     ASSERT_TRUE(runUntil([&] { return !node("waterCupWater")->visible(); }, 3));
-    EXPECT_NEAR(now(), tap + 3.65, kTol);
+    EXPECT_EQ(now(), tap + 3.65_s);
     EXPECT_FALSE(node("waterStream")->visible());
-    EXPECT_FALSE(kitchen->touchListener->enabled());
+    EXPECT_FALSE(scene->touchListener->enabled());
     ASSERT_TRUE(untilStep(Step::kMix, 2));
-    EXPECT_NEAR(stepTime(Step::kMix, tap), tap + 4.8, kTol);
-    EXPECT_TRUE(kitchen->touchListener->enabled());
-    EXPECT_NEAR(timesOf("\"ev\":\"touch\",\"enabled\":true", tap).front(),
-                stepTime(Step::kMix, tap), 0.001);
-    EXPECT_EQ(timesOf(sound("add_water.mp3"), tap).size(), 2u);
+    EXPECT_EQ(stepTick(Step::kMix, tap), tap + 4.8_s);
+    EXPECT_TRUE(scene->touchListener->enabled());
+    EXPECT_EQ(trace.where("touch", {{"enabled", true}}).since(tap).first(),
+              stepTick(Step::kMix, tap));
+    EXPECT_EQ(heardTicks("add_water.mp3", tap).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,16 +146,17 @@ TEST_F(DoughTest, MixingEndsInTheNextButtonSevenSecondsAfterTheSpoonDrop) {
     for (const char* container : {"flourBag", "saltShaker", "sujiBag"}) {
         ASSERT_TRUE(runUntil([&] { return node("hintHand")->visible(); }, 15));
         drag(container, "dropZone");
-        ASSERT_TRUE(runUntil([&] { return kitchen->stepIndex != Step::kNone; }, 8));
+        ASSERT_TRUE(runUntil([&] { return scene->stepIndex != Step::kNone; }, 8));
     }
     untilOffered(Step::kWater);
     tapNode("waterCupBack");
     untilOffered(Step::kMix);
-    const double drop = drag("mixTool", "dropZone");
-    EXPECT_EQ(kitchen->stepIndex, Step::kNone);
+    const eng::Ticks drop = drag("mixTool", "dropZone");
+    EXPECT_EQ(scene->stepIndex, Step::kNone);
     EXPECT_TRUE(node("mixFrame")->visible());
     ASSERT_TRUE(untilStep(Step::kToRolling, 10));
-    EXPECT_NEAR(stepTime(Step::kToRolling, drop), drop + 7.0, kTol);
+    // Less a frame: the button's part is run from a call-back and steps in that frame.
+    EXPECT_EQ(stepTick(Step::kToRolling, drop), drop + 7_s - 1_frames);
     EXPECT_TRUE(node("nextButton")->visible());
     EXPECT_EQ(static_cast<eng::Sprite*>(node("mixFrame"))->imageName(), "Pan1_Mix_02.png");
     for (const char* layer : {"flourInBowl", "saltInBowl", "sujiInBowl", "waterInBowl"})

@@ -9,19 +9,18 @@ class DragRulesTest : public KitchenTest {
         tapNode("nextButtonStill");
         untilOffered(Step::kFlour);
     }
-    std::size_t pickUps() const { return timesOf(sound("10 - tools selcet.mp3")).size(); }
 };
 
 TEST_F(DragRulesTest, MissedDropLeavesTheBagUnderTheFingerWithTheDragArmed) {
     press(centreOf("flourBag"));
-    EXPECT_EQ(kitchen->dragMode, Step::kFlour);
+    EXPECT_EQ(scene->dragMode, Step::kFlour);
     EXPECT_FALSE(node("hintHand")->visible());
     const eng::Vec2 shortOfBowl = stretched(900, 120);
     moveTo(shortOfBowl);
     release(shortOfBowl);
     expectAt(node("flourBag")->position(), shortOfBowl);
-    EXPECT_EQ(kitchen->dragMode, Step::kFlour);
-    EXPECT_EQ(kitchen->stepIndex, Step::kFlour);
+    EXPECT_EQ(scene->dragMode, Step::kFlour);
+    EXPECT_EQ(scene->stepIndex, Step::kFlour);
 
     // The next movement of a touch that began elsewhere brings the bag back under the finger.
     const eng::Vec2 elsewhere = stretched(1000, 80);
@@ -32,8 +31,8 @@ TEST_F(DragRulesTest, MissedDropLeavesTheBagUnderTheFingerWithTheDragArmed) {
 
     // And a drop from there still counts.
     moveTo(centreOf("dropZone"));
-    EXPECT_EQ(kitchen->dragMode, Step::kNone);
-    EXPECT_EQ(kitchen->stepIndex, Step::kNone);
+    EXPECT_EQ(scene->dragMode, Step::kNone);
+    EXPECT_EQ(scene->stepIndex, Step::kNone);
 }
 
 TEST_F(DragRulesTest, OnlyABagLetGoOverTheMenuBarGoesBackToWhereItWasTaken) {
@@ -43,18 +42,19 @@ TEST_F(DragRulesTest, OnlyABagLetGoOverTheMenuBarGoesBackToWhereItWasTaken) {
     release(shortOfBowl);
     // A tap on the bar while the bag lies elsewhere leaves it there.
     tapNode("settingButton");
-    EXPECT_EQ(kitchen->menuOpen, 1);
+    EXPECT_EQ(scene->menuOpen, 1);
     expectAt(node("flourBag")->position(), shortOfBowl);
 
     wait(1.5);  // the bar has opened and touch is back
     press(centreOf("flourBag"));
-    const eng::Vec2 onTheBar = centreOf("likeButton");
-    moveTo(stretched(900, 40));
+    const eng::Vec2 onTheBar = centreOf("settingButton");
+    // Off the window and round its left edge, clear of the bowl.
+    for (const eng::Vec2 at : {stretched(-60, -60), stretched(-60, 570)}) moveTo(at);
     moveTo(onTheBar);
     release(onTheBar);
     expectAt(node("flourBag")->position(), shortOfBowl);  // where this drag took it
-    EXPECT_EQ(kitchen->dragMode, Step::kFlour);
-    EXPECT_EQ(kitchen->menuOpen, 1) << "letting go is not a touch on the bar";
+    EXPECT_EQ(scene->dragMode, Step::kFlour);
+    EXPECT_EQ(scene->menuOpen, 1) << "letting go is not a touch on the bar";
 }
 
 TEST_F(DragRulesTest, TouchingTheBagAgainRepeatsThePickUp) {
@@ -63,8 +63,8 @@ TEST_F(DragRulesTest, TouchingTheBagAgainRepeatsThePickUp) {
     const std::size_t first = pickUps();
     press(centreOf("flourBag"));
     EXPECT_EQ(pickUps(), first + 1);
-    EXPECT_EQ(kitchen->dragMode, Step::kFlour);
-    EXPECT_EQ(kitchen->stepIndex, Step::kFlour);
+    EXPECT_EQ(scene->dragMode, Step::kFlour);
+    EXPECT_EQ(scene->stepIndex, Step::kFlour);
 }
 
 TEST_F(DragRulesTest, PassingOverTheBowlPoursOnce) {
@@ -80,35 +80,35 @@ TEST_F(DragRulesTest, PassingOverTheBowlPoursOnce) {
     }
     release(bowl);
     expectAt(node("flourBag")->position(), pourPlace);
-    EXPECT_EQ(timesOf("\"file\":\"flour.plist\"").size(), 0u);
+    EXPECT_EQ(trace.where("particle", {{"file", "flour.plist"}}).count(), 0u);
     wait(1);
-    EXPECT_EQ(timesOf("\"file\":\"flour.plist\"").size(), 1u);
+    EXPECT_EQ(trace.where("particle", {{"file", "flour.plist"}}).count(), 1u);
     // A touch on the bag while it pours does nothing.
     const std::size_t before = pickUps();
     tapNode("flourBag");
     EXPECT_EQ(pickUps(), before);
-    EXPECT_EQ(kitchen->dragMode, Step::kNone);
+    EXPECT_EQ(scene->dragMode, Step::kNone);
 }
 
 TEST_F(DragRulesTest, StepsWithoutABranchAcceptNothing) {
     for (int step :
          {Step::kNone, Step::kLineUp, Step::kTaskPopUp, Step::kPuri2IntoPan, Step::kPuri1IntoPan}) {
         SCOPED_TRACE(step);
-        kitchen->stepIndex = step;
+        scene->stepIndex = step;
         const std::size_t before = pickUps();
         for (const char* name : {"flourBag", "saltShaker", "puri1", "puri2", "roller"})
             tapNode(name);
         EXPECT_EQ(pickUps(), before);
-        EXPECT_EQ(kitchen->dragMode, Step::kNone);
+        EXPECT_EQ(scene->dragMode, Step::kNone);
     }
-    kitchen->stepIndex = Step::kFlour;
+    scene->stepIndex = Step::kFlour;
     for (int mode :
          {Step::kLineUp, Step::kWater, Step::kToRolling, Step::kRollBall1, Step::kCarryPuris}) {
-        kitchen->dragMode = mode;
+        scene->dragMode = mode;
         const eng::Vec2 bag = node("flourBag")->position();
         moveTo(stretched(100, 100));
         expectAt(node("flourBag")->position(), bag);
-        EXPECT_EQ(kitchen->dragMode, mode);
+        EXPECT_EQ(scene->dragMode, mode);
     }
-    kitchen->dragMode = Step::kNone;
+    scene->dragMode = Step::kNone;
 }

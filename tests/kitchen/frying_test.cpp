@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr double kTol = 2 * kFrame;
-
 std::string imageOf(eng::Node* node) {
     return static_cast<eng::Sprite*>(node)->imageName();
 }
@@ -33,36 +31,40 @@ TEST_F(FryingTest, FireTimelineFromTheKnobTap) {
     std::set<std::string> clockTexts;
     engine->stage().addObserver(
         [&] { clockTexts.insert(static_cast<eng::Label*>(node("timerLabel"))->text()); });
-    const double fire = tapNode("stoveKnob");
+    const eng::Ticks fire = tapNode("stoveKnob");
     EXPECT_TRUE(node("stoveFlame")->visible());
     EXPECT_EQ(imageOf(node("stoveKnobPanel")), "Stove_BT_BG_2.png");
-    EXPECT_EQ(kitchen->stepIndex, Step::kNone);
+    EXPECT_EQ(scene->stepIndex, Step::kNone);
 
-    ASSERT_TRUE(runUntil([&] { return !kitchen->touchListener->enabled(); }, 3));
-    EXPECT_NEAR(now(), fire + 1.5, kTol);
-    const auto ticks = [&] { return timesOf(sound("ClockSound.mp3"), fire); };
-    ASSERT_TRUE(runUntil([&] { return now() >= fire + 3.4; }));
+    ASSERT_TRUE(runUntil([&] { return !scene->touchListener->enabled(); }, 3));
+    EXPECT_EQ(now(), fire + 1.5_s);
+    const auto ticks = [&] { return heardTicks("ClockSound.mp3", fire); };
+    waitUntil(fire + 3.4_s);
     ASSERT_EQ(ticks().size(), 1u);
-    EXPECT_NEAR(ticks().front(), fire + 2.5, kTol);
+    EXPECT_EQ(ticks().front(), fire + 2.5_s);
     EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "00:09");
     EXPECT_TRUE(node("timerClock")->visible());
     EXPECT_EQ(node("panOil")->opacity(), 0);
-    ASSERT_TRUE(runUntil([&] { return now() >= fire + 3.7; }));
+    waitUntil(fire + 3.7_s);
     EXPECT_GT(node("panOil")->opacity(), 0);
-    ASSERT_TRUE(runUntil([&] { return now() >= fire + 6.55; }));
+    waitUntil(fire + 6.55_s);
     EXPECT_EQ(node("panOil")->opacity(), 255);
     EXPECT_FALSE(node("panOilWaves")->visible());
 
     ASSERT_TRUE(untilStep(Step::kRawPuris, 6));
-    EXPECT_NEAR(stepTime(Step::kRawPuris, fire), fire + 11.5, kTol);
-    runner->frame();  // the clock's last tick may fall one frame after the puris are accepted
+    // Less a frame: the last stage is run from a call-back and takes its first step in that
+    // frame. The clock's last tick, "00:00", comes at 11.5 s, one frame later.
+    EXPECT_EQ(stepTick(Step::kRawPuris, fire), fire + 11.5_s - 1_frames);
+    EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "00:01");
+    runner->frame();
     EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "00:00");
-    EXPECT_TRUE(kitchen->touchListener->enabled());
-    ASSERT_TRUE(runUntil([&] { return now() >= fire + 12.6; }));
+    EXPECT_TRUE(scene->touchListener->enabled());
+    waitUntil(fire + 12.6_s);
     EXPECT_FALSE(node("timerClock")->visible());
     EXPECT_FALSE(node("timerLabel")->visible());
     EXPECT_EQ(static_cast<eng::Label*>(node("timerLabel"))->text(), "");
     EXPECT_EQ(ticks().size(), 10u);
+    EXPECT_EQ(ticks().back(), fire + 11.5_s);
     wait(3);
     EXPECT_EQ(ticks().size(), 10u);
     for (const std::string& text : clockTexts)
@@ -85,43 +87,42 @@ TEST_P(PuriOrderTest, PurisFryInAnyOrderWithOneRunOfTheStages) {
     ASSERT_FALSE(HasFatalFailure());
     tapNode("stoveKnob");
     ASSERT_TRUE(untilStep(Step::kRawPuris, 15));
-    const auto pickUps = [&] { return timesOf(sound("10 - tools selcet.mp3")).size(); };
-    std::vector<double> landings;
+    std::vector<eng::Ticks> landings;
     for (int i = 0; i < 3; ++i) {
         const std::string puri = c.order[i];
         // A touch tests puri3, then puri2, then puri1: take each where the others still
         // waiting on the dish do not cover it.
         std::vector<std::string> waiting;
         for (const char* other : {"puri3", "puri2"})
-            if (other != puri && kitchen->findByName(other)->scale() < 1) waiting.push_back(other);
+            if (other != puri && node(other)->scale() < 1) waiting.push_back(other);
         dragFrom(ownPointOf(puri, waiting), "panDropZone");
         ASSERT_TRUE(runUntil([&] { return imageOf(node(puri)) == "pan_Puri1.png"; }, 1)) << puri;
         landings.push_back(now());
-        EXPECT_EQ(kitchen->stepIndex, Step::kRawPuris);
+        EXPECT_EQ(scene->stepIndex, Step::kRawPuris);
         EXPECT_TRUE(node(std::string("bubble") + puri.back())->visible());
         EXPECT_EQ(node("hintHand")->visible(), i < 2 || puri != "puri1") << puri;
         // A puri already in the oil takes no second pick-up.
         const std::size_t before = pickUps();
         tapNode(puri);
         EXPECT_EQ(pickUps(), before) << puri;
-        EXPECT_EQ(kitchen->dragMode, Step::kNone);
+        EXPECT_EQ(scene->dragMode, Step::kNone);
         if (i == 0) wait(c.gapAfterFirst);
         if (i == 1) wait(c.gapAfterSecond);
     }
-    const double stage2 = (c.stagesFromFirstLanding ? landings.front() : landings.back()) + 4;
+    const eng::Ticks stage2 = (c.stagesFromFirstLanding ? landings.front() : landings.back()) + 4_s;
     ASSERT_TRUE(runUntil([&] { return imageOf(node("puri1")) == "pan_Puri2.png"; }, 6));
-    EXPECT_NEAR(now(), stage2, kTol);
-    EXPECT_LE(now(), landings.back() + 4 + kTol);
+    EXPECT_EQ(now(), stage2);
+    EXPECT_LE(now(), landings.back() + 4_s);
     EXPECT_FALSE(node("hintHand")->visible());
     for (const char* puri : {"puri1", "puri2", "puri3"})
         EXPECT_EQ(imageOf(node(puri)), "pan_Puri2.png");
     ASSERT_TRUE(untilStep(Step::kLadle, 10));
-    EXPECT_NEAR(stepTime(Step::kLadle), stage2 + 8, kTol);
+    EXPECT_EQ(stepTick(Step::kLadle), stage2 + 8_s);
     // Once the ladle has lifted the puris, a second run of the stages would offer it again.
     untilOffered(Step::kLadle);
     drag("fryToolBack", "dropZone");
     wait(8);
-    const double ladle = stepTime(Step::kLadle);
+    const eng::Ticks ladle = stepTick(Step::kLadle);
     for (const StepChange& s : steps) {
         if (s.t > ladle) {
             EXPECT_NE(s.step, Step::kLadle) << "the stages ran again at " << s.t;
@@ -156,13 +157,13 @@ TEST_P(DishHandOffTest, EachDishGetsItsPuriAndItsScene) {
     playFromLadle();
     ASSERT_FALSE(HasFatalFailure());
     wait(3);
-    const auto switches = timesOf("\"ev\":\"scene\"", 1);
+    const auto switches = trace.where("scene").since(1_s).lines();
     if (c.scene) {
         ASSERT_EQ(switches.size(), 1u);
-        EXPECT_NE(firstTimeOf(std::string("\"ev\":\"scene\",\"name\":\"") + c.scene + "\""), -1);
+        EXPECT_TRUE(trace.where("scene", {{"name", c.scene}}).any());
     } else {
         EXPECT_TRUE(switches.empty());
-        EXPECT_EQ(engine->stage().runningScene()->children().front().get(), kitchen.get());
+        EXPECT_EQ(running(), scene.get());
     }
 }
 

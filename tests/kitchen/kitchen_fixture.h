@@ -1,75 +1,30 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
-#include "engine/engine.h"
-#include "engine/platform/headless/headless_runner.h"
 #include "kit/dish.h"
 #include "kit/level_index.h"
-#include "kit/scene_layer.h"
 #include "kitchen/play_area.h"
-#include "support/game_engine_harness.h"
+#include "tests/support/praise_words.h"
+#include "tests/support/scene_fixture.h"
 
 using kitchen::Step;
 
-// A headless engine over the game's own asset folder, a running PlayArea, every trace line,
-// and the moments at which the kitchen's step changed.
-class KitchenTest : public ::testing::Test {
+// PlayArea running for one dish, and the child's part of each stage.
+class KitchenTest : public harness::SceneTest<PlayArea> {
   protected:
-    struct StepChange {
-        double t;
-        int step;
-    };
-
-    void TearDown() override {
-        if (engine) engine->stage().reset();
-        kitchen.reset();
-        engine.reset();
-        ::unlink(settingsPath().c_str());
-    }
-
-    void start(eng::Size window = {1136, 640}, int dish = kit::kPaniPuri) {
-        engine = harness::gameEngine(window, settingsPath(), lines);
+    void start(eng::Size window = harness::kDesignWindow, int dish = kit::kPaniPuri) {
+        makeEngine(window);
         Level_Index = dish;
-        kitchen = kit::SceneLayer::create<PlayArea>();
-        ASSERT_NE(kitchen, nullptr);
-        auto scene = eng::Scene::create("PlayArea");
-        scene->addChild(kitchen);
-        engine->stage().runWithScene(scene);
-        engine->stage().addObserver([this] {
-            if (steps.empty() || steps.back().step != kitchen->stepIndex)
-                steps.push_back({now(), kitchen->stepIndex});
-        });
-        runner = std::make_unique<eng::HeadlessRunner>(engine->stage());
+        runScene(kit::SceneLayer::create<PlayArea>());
     }
 
-    double now() const { return eng::ticksToSeconds(engine->stage().now()); }
-    void wait(double seconds) { runner->advance(seconds); }
-
-    // Frames until `done` holds; false when it does not within `seconds`.
-    bool runUntil(const std::function<bool()>& done, double seconds = 30) {
-        return harness::runUntil(engine->stage(), *runner, done, seconds);
-    }
-    bool untilStep(int step, double seconds = 30) {
-        return runUntil([&] { return kitchen->stepIndex == step; }, seconds);
-    }
-
-    eng::Node* node(const std::string& name) const { return kitchen->findByName(name); }
-    // Window point of a node's box centre (the layer covers the window from its origin).
-    eng::Vec2 centreOf(const std::string& name) const {
-        eng::Node* n = node(name);
-        EXPECT_NE(n, nullptr) << name;
-        return harness::windowCentreOf(*n);
-    }
     // A window point inside `name`'s box but outside the boxes of `before` (the sprites a
     // touch tests first).
     eng::Vec2 ownPointOf(const std::string& name, const std::vector<std::string>& before) const {
@@ -88,94 +43,29 @@ class KitchenTest : public ::testing::Test {
     }
     bool hasBox(const std::string& name) const { return !node(name)->boundingBox().empty(); }
 
-    // Returns the moment the tap was delivered.
-    double tap(eng::Vec2 at) {
-        const double t = now();
-        runner->tap(at);
-        runner->frame();
-        return t;
-    }
-    double tapNode(const std::string& name) { return tap(centreOf(name)); }
-    void press(eng::Vec2 at) {
-        runner->press(at);
-        runner->frame();
-    }
-    void moveTo(eng::Vec2 at) {
-        runner->move(at);
-        runner->frame();
-    }
-    void release(eng::Vec2 at) {
-        runner->release(at);
-        runner->frame();
-    }
-    // Takes `what` and drags it in a few moves onto `onto`'s centre (where it is once `what`
-    // has been taken); returns the moment of the move that dropped it (of the last move when
-    // none did).
-    double drag(const std::string& what, const std::string& onto) {
-        return dragFrom(centreOf(what), onto);
-    }
-    double dragFrom(eng::Vec2 from, const std::string& onto) {
-        press(from);
-        const eng::Vec2 to = centreOf(onto);
-        double dropped = -1;
-        for (int i = 1; i <= 4; ++i) {
-            const double t = now();
-            const bool armed = kitchen->dragMode != Step::kNone;
-            moveTo(from + (to - from) * (i / 4.0f));
-            if (armed && kitchen->dragMode == Step::kNone && dropped < 0) dropped = t;
-            if (dropped < 0 && i == 4) dropped = t;
+    // Where the first burst of `file` from `since` on was placed (layer coordinates).
+    eng::Vec2 burstPlace(const std::string& file, eng::Ticks since = 0) const {
+        const auto bursts = trace.where("particle", {{"file", file}}).since(since).lines();
+        if (bursts.empty()) {
+            ADD_FAILURE() << "no burst of " << file;
+            return {};
         }
-        release(to);
-        return dropped;
-    }
-
-    // Moments of the trace lines that contain `fragment`, from `since` on.
-    std::vector<double> timesOf(const std::string& fragment, double since = 0) const {
-        return harness::timesOf(lines, fragment, since);
-    }
-    double firstTimeOf(const std::string& fragment, double since = 0) const {
-        auto t = timesOf(fragment, since);
-        return t.empty() ? -1 : t.front();
-    }
-    double stepTime(int step, double since = 0) const {
-        for (const StepChange& c : steps)
-            if (c.step == step && c.t >= since - 1e-9) return c.t;
-        return -1;
-    }
-    // Where the first particle burst of `file` from `since` on was placed (layer coordinates).
-    eng::Vec2 burstPlace(const std::string& file, double since = 0) const {
-        for (const std::string& line : lines) {
-            if (line.find("\"ev\":\"particle\",\"file\":\"" + file + "\"") == std::string::npos)
-                continue;
-            if (harness::stampOf(line) < since - 1e-9) continue;
-            return {std::stof(line.substr(line.find("\"x\":") + 4)),
-                    std::stof(line.substr(line.find("\"y\":") + 4))};
-        }
-        ADD_FAILURE() << "no burst of " << file;
-        return {};
+        return {bursts.front().get<float>("x"), bursts.front().get<float>("y")};
     }
     // Moments at which any praise word was heard, from `since` on.
-    std::vector<double> praiseTimes(double since) const {
-        static const char* const kPraise[] = {
-            "Excellent.mp3",  "thatsGreat.mp3",  "awesome1.mp3",     "excellent_01.mp3",
-            "fantastic.mp3",  "good_job_01.mp3", "nice.mp3",         "Awesome.mp3",
-            "perfect-04.mp3", "Superb.mp3",      "well_done_01.mp3", "woow_01.mp3"};
-        std::vector<double> out;
-        for (const char* file : kPraise)
-            for (double t : timesOf(sound(file), since)) out.push_back(t);
-        std::sort(out.begin(), out.end());
+    std::vector<eng::Ticks> praiseTicks(eng::Ticks since) const {
+        std::vector<eng::Ticks> out;
+        for (const harness::TraceLine& line : trace.where("sound").since(since).lines())
+            if (harness::isPraise(line.get<std::string>("file"))) out.push_back(line.tick);
         return out;
     }
-    eng::Vec2 stretched(float x, float y) const { return kitchen->GetPositionMin({x, y}); }
-    static std::string sound(const std::string& file) {
-        return "\"ev\":\"sound\",\"file\":\"" + file + "\"";
-    }
+    eng::Vec2 stretched(float x, float y) const { return scene->GetPositionMin({x, y}); }
 
     // Skips the advertisement break and the line-up up to the button that starts the work.
     void toLineUpButton() {
         ASSERT_TRUE(untilStep(Step::kLineUp, 10));
         ASSERT_TRUE(runUntil([&] { return node("nextButtonStill")->visible(); }, 10));
-        ASSERT_TRUE(runUntil([&] { return kitchen->touchListener->enabled(); }, 10));
+        ASSERT_TRUE(runUntil([&] { return scene->touchListener->enabled(); }, 10));
     }
 
     // Waits for the object of `step` to arrive: the hint hand starts when it has.
@@ -201,8 +91,8 @@ class KitchenTest : public ::testing::Test {
         ASSERT_TRUE(untilStep(Step::kToRolling, 10));
     }
     // Returns the moments of the three taps on the pin.
-    std::vector<double> playRolling() {
-        std::vector<double> pinTaps;
+    std::vector<eng::Ticks> playRolling() {
+        std::vector<eng::Ticks> pinTaps;
         tapNode("nextButton");
         for (auto [take, roll, dish] :
              {std::tuple{Step::kBall1ToBoard, Step::kRollBall1, Step::kPuri1ToDish},
@@ -224,13 +114,13 @@ class KitchenTest : public ::testing::Test {
     }
     // From the next button of step 19 to the knob, ready for the fire. Returns the moment of
     // the tap on the knob panel.
-    double playToKnob() {
+    eng::Ticks playToKnob() {
         tapNode("nextButton");
         untilOffered(Step::kOil);
         drag("oilBottle", "dropZone");
         untilOffered(Step::kKnobForFire);
-        const double t = tapNode("stoveKnobPanel");
-        EXPECT_EQ(kitchen->stepIndex, Step::kFireOn);
+        const eng::Ticks t = tapNode("stoveKnobPanel");
+        EXPECT_EQ(scene->stepIndex, Step::kFireOn);
         wait(0.6);  // the knob grows to its full size
         return t;
     }
@@ -252,16 +142,6 @@ class KitchenTest : public ::testing::Test {
         ASSERT_TRUE(untilStep(Step::kLeave, 5));
         tapNode("nextButton");
     }
-
-    static std::string settingsPath() {
-        return "/tmp/chaat-kitchen-test-" + std::to_string(::getpid()) + ".settings";
-    }
-
-    std::unique_ptr<eng::Engine> engine;
-    std::shared_ptr<PlayArea> kitchen;
-    std::unique_ptr<eng::HeadlessRunner> runner;
-    std::vector<std::string> lines;
-    std::vector<StepChange> steps;
 };
 
 // A position within half a point of where it should be.

@@ -21,14 +21,11 @@ class KitchenScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(KitchenScriptTest, PlaysFromLaunchToTheAssemblyScene) {
     const ScriptCase& c = GetParam();
     const harness::ProgramFiles files("kitchen-script");
-    const harness::ProgramRun run = harness::playHeadless(
-        files, std::string(CHAAT_TEST_DATA "/../../scripts/stretches/") + c.script, 7);
+    const harness::ProgramRun run = harness::playHeadless(files, harness::kStretches + c.script, 7);
     ASSERT_NE(run.exitCode, -1);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    const std::string& lines = run.trace;
-    EXPECT_NE(lines.find(std::string("\"ev\":\"scene\",\"name\":\"") + c.scene + "\""),
-              std::string::npos);
-    EXPECT_EQ(lines.find("\"ev\":\"missing-asset\""), std::string::npos);
+    EXPECT_TRUE(run.trace.where("scene", {{"name", c.scene}}).any());
+    EXPECT_FALSE(run.trace.where("missing-asset").any());
 }
 INSTANTIATE_TEST_SUITE_P(Dishes, KitchenScriptTest,
                          ::testing::Values(ScriptCase{"kitchen_to_pani_puri.script", "PaniPuri"},

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,26 +15,11 @@ namespace {
 
 using harness::readFile;
 
-// Every string value of `field` in the trace lines of event `ev`, in order.
-std::vector<std::string> texts(const std::string& trace, const std::string& ev,
-                               const std::string& field) {
-    const std::regex pattern("\"ev\":\"" + ev + "\"[^\\n]*\"" + field + "\":\"([^\"]*)\"");
-    std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), pattern);
-         it != std::sregex_iterator(); ++it)
-        found.push_back((*it)[1]);
-    return found;
-}
-
 // The running scene's steps, each once per change.
-std::vector<int> steps(const std::string& trace) {
-    const std::regex pattern("\"ev\":\"step\",\"stepIndex\":(-?[0-9]+)");
+std::vector<int> steps(const harness::Trace& trace) {
     std::vector<int> found;
-    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), pattern);
-         it != std::sregex_iterator(); ++it) {
-        const int step = std::stoi((*it)[1]);
+    for (int step : trace.where("step").values<int>("stepIndex"))
         if (found.empty() || found.back() != step) found.push_back(step);
-    }
     return found;
 }
 
@@ -97,9 +81,9 @@ TEST_P(PlaythroughTest, PlaysEveryScreenInOrderAndEatsThePlateTwice) {
     const Playthrough& p = GetParam();
     const harness::ProgramRun& run = runs()[p.script];
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(texts(run.trace, "scene", "name"), p.scenes);
+    EXPECT_EQ(run.trace.where("scene").values<std::string>("name"), p.scenes);
     EXPECT_TRUE(inOrder(steps(run.trace), p.eating));
-    EXPECT_EQ(run.trace.find("\"ev\":\"missing-asset\""), std::string::npos);
+    EXPECT_FALSE(run.trace.where("missing-asset").any());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, PlaythroughTest, ::testing::ValuesIn(playthroughs()),
@@ -113,7 +97,8 @@ TEST_F(PlaythroughTest, TogetherTheyLoadEveryAssetOfTheManifest) {
     std::set<std::string> loaded;
     for (const auto& [script, run] : runs()) {
         ASSERT_EQ(run.exitCode, 0) << script << ": " << run.errors;
-        for (const std::string& file : texts(run.trace, "asset", "loaded")) loaded.insert(file);
+        for (const std::string& file : run.trace.where("asset").values<std::string>("loaded"))
+            loaded.insert(file);
     }
     std::istringstream manifest(readFile(CHAAT_SOURCE_DIR "/assets/manifest.tsv"));
     std::string line;
@@ -128,12 +113,14 @@ TEST_F(PlaythroughTest, TogetherTheyLoadEveryAssetOfTheManifest) {
 
 // The music button pressed twice silences the tune and brings it back.
 TEST_F(PlaythroughTest, DahiPuriSwitchesTheMusicOffAndOnAgain) {
-    const std::string& trace = runs()["dahi_puri.script"].trace;
-    const auto off = trace.find("\"ev\":\"setting\",\"key\":\"SoundOn\",\"value\":false");
-    ASSERT_NE(off, std::string::npos);
-    EXPECT_NE(trace.find("\"ev\":\"setting\",\"key\":\"SoundOn\",\"value\":true", off),
-              std::string::npos);
-    EXPECT_NE(trace.find("\"ev\":\"asset\",\"loaded\":\"BT_Off_Music.png\""), std::string::npos);
+    const harness::Trace& trace = runs()["dahi_puri.script"].trace;
+    const std::vector<harness::TraceLine> off =
+        trace.where("setting", {{"key", "SoundOn"}, {"value", false}}).lines();
+    ASSERT_FALSE(off.empty());
+    EXPECT_TRUE(trace.where("setting", {{"key", "SoundOn"}, {"value", true}})
+                    .from(off.front().index)
+                    .any());
+    EXPECT_TRUE(trace.where("asset", {{"loaded", "BT_Off_Music.png"}}).any());
 }
 
 }  // namespace

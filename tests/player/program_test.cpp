@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/text_file.h"
+#include "tests/support/trace_reader.h"
+
 namespace {
 
 struct Outcome {
@@ -17,12 +20,7 @@ struct Outcome {
     std::vector<std::string> errorLines;  // standard error, without the launch's debug line
 };
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
+using harness::readFile;
 
 class ProgramTest : public ::testing::Test {
   protected:
@@ -48,7 +46,7 @@ class ProgramTest : public ::testing::Test {
         Outcome outcome;
         const int status = std::system(command.c_str());
         outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream err(readAll(path("err.txt")));
+        std::istringstream err(readFile(path("err.txt")));
         for (std::string line; std::getline(err, line);) {
             if (line.rfind("D/", 0) != 0) outcome.errorLines.push_back(line);
         }
@@ -96,7 +94,7 @@ TEST_F(ProgramTest, AWrongScriptLineExitsThreeBeforeTheGameStarts) {
     EXPECT_EQ(o.exitCode, 3);
     ASSERT_EQ(o.errorLines.size(), 1u);
     EXPECT_EQ(o.errorLines[0], "chaat-corner: " + script + ":3: unknown command 'jump'");
-    EXPECT_EQ(readAll(path("t.jsonl")),
+    EXPECT_EQ(readFile(path("t.jsonl")),
               "{\"t\":0.000,\"ev\":\"script\",\"line\":3,\"error\":\"unknown command 'jump'\"}\n");
 }
 
@@ -119,8 +117,9 @@ TEST_F(ProgramTest, AnUntilThatNeverHoldsExitsThreeNamingItsLine) {
     EXPECT_NE(o.errorLines[0].find(script + ":2: 'until scene Nowhere within 1' did not hold"),
               std::string::npos)
         << o.errorLines[0];
-    const std::string trace = readAll(path("t.jsonl"));
-    EXPECT_NE(trace.find("{\"t\":1.500,\"ev\":\"script\",\"line\":2,"), std::string::npos) << trace;
+    const harness::Trace trace = harness::Trace::parse(readFile(path("t.jsonl")));
+    EXPECT_EQ(trace.where("script", {{"line", 2}}).ticks(),
+              std::vector<eng::Ticks>{eng::secondsToTicks(1.5)});
 }
 
 TEST_F(ProgramTest, TwoRunsOfOneScriptAndSeedWriteTheSameTrace) {
@@ -143,11 +142,12 @@ TEST_F(ProgramTest, TwoRunsOfOneScriptAndSeedWriteTheSameTrace) {
             run({"--headless", "--script", script, "--seed", "11", "--trace", path(trace)});
         ASSERT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
     }
-    const std::string first = readAll(path("a.jsonl"));
-    EXPECT_NE(first.find("\"ev\":\"scene\",\"name\":\"PlayArea\""), std::string::npos);
-    EXPECT_NE(first.find("\"ev\":\"level\",\"value\":2"), std::string::npos);
-    EXPECT_NE(first.find("\"ev\":\"node\""), std::string::npos);
-    EXPECT_EQ(first, readAll(path("b.jsonl")));
+    const std::string first = readFile(path("a.jsonl"));
+    const harness::Trace trace = harness::Trace::parse(first);
+    EXPECT_TRUE(trace.where("scene", {{"name", "PlayArea"}}).any());
+    EXPECT_TRUE(trace.where("level", {{"value", 2}}).any());
+    EXPECT_TRUE(trace.where("node").any());
+    EXPECT_EQ(first, readFile(path("b.jsonl")));
 }
 
 TEST_F(ProgramTest, ShotWritesAPictureOfTheFrameOffScreen) {
@@ -157,7 +157,7 @@ TEST_F(ProgramTest, ShotWritesAPictureOfTheFrameOffScreen) {
     const Outcome o = run({"--headless", "--script", script, "--shots", path("shots")},
                           "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
-    EXPECT_EQ(readAll(path("shots/menu.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(readFile(path("shots/menu.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
 TEST_F(ProgramTest, AWindowWithoutADisplayIsOneLineAndAnError) {

@@ -13,13 +13,12 @@ namespace {
 
 using Kind = eng::PlatformEvent::Kind;
 using Phase = eng::TouchPhase;
-using Lines = std::vector<std::string>;
 
 eng::PlatformEvent touch(Phase phase, float x, float y, int id = 0) {
-    return {Kind::Touch, phase, {id, {x, y}}};
+    return {Kind::Touch, phase, {id, {x, y}}, {}};
 }
 eng::PlatformEvent lifecycle(Kind kind) {
-    return {kind, Phase::Began, {}};
+    return {kind, Phase::Began, {}, {}};
 }
 
 struct Timed {
@@ -93,7 +92,7 @@ class SessionPlatform : public eng::Platform {
     int next_ = 0;
 };
 
-SessionPlatform::Frame events(std::vector<eng::PlatformEvent> list) {
+SessionPlatform::Frame inFrame(std::vector<eng::PlatformEvent> list) {
     return [list] { return list; };
 }
 
@@ -112,13 +111,12 @@ SessionPlatform::Frame tapOn(eng::Engine& engine, const std::string& node) {
 class RecordAndReplay : public ScriptTest {
   protected:
     // The scene, step, sound, lifecycle and touch-switch lines, with their times.
-    Lines story() const {
-        Lines out;
-        for (const std::string& line : lines) {
-            for (const char* ev : {"\"ev\":\"scene\"", "\"ev\":\"step\"", "\"ev\":\"sound",
-                                   "\"ev\":\"lifecycle\"", "\"ev\":\"touch\""}) {
-                if (line.find(ev) != std::string::npos) out.push_back(line);
-            }
+    std::vector<harness::Json> story() const {
+        std::vector<harness::Json> out;
+        for (const harness::TraceLine& line : trace.all()) {
+            for (const char* ev :
+                 {"scene", "step", "sound", "sound-stop-all", "lifecycle", "touch"})
+                if (line.ev() == ev) out.push_back(line.fields);
         }
         return out;
     }
@@ -126,25 +124,26 @@ class RecordAndReplay : public ScriptTest {
 
 TEST_F(RecordAndReplay, ARecordedSessionReplaysToTheSameStory) {
     SessionPlatform person({
-        {3, events({touch(Phase::Began, 300, 200)})},
-        {4, events({touch(Phase::Moved, 350, 200), touch(Phase::Moved, 400, 200)})},
-        {5, events({touch(Phase::Moved, 700, 200), touch(Phase::Ended, 700, 200)})},
-        {40, events({lifecycle(Kind::Background)})},
-        {50, events({lifecycle(Kind::Foreground)})},
-        {80, events({touch(Phase::Began, 700, 200), touch(Phase::Ended, 700, 200)})},
-        {90, events({})},
+        {3, inFrame({touch(Phase::Began, 300, 200)})},
+        {4, inFrame({touch(Phase::Moved, 350, 200), touch(Phase::Moved, 400, 200)})},
+        {5, inFrame({touch(Phase::Moved, 700, 200), touch(Phase::Ended, 700, 200)})},
+        {40, inFrame({lifecycle(Kind::Background)})},
+        {50, inFrame({lifecycle(Kind::Foreground)})},
+        {80, inFrame({touch(Phase::Began, 700, 200), touch(Phase::Ended, 700, 200)})},
+        {90, inFrame({})},
     });
     start();
     std::ostringstream recorded;
     Recorder recorder(recorded, engine->stage().windowSize());
     runLiveLoop(person, engine->stage(), app, &recorder);
-    const Lines live = story();
-    EXPECT_EQ(linesWith("\"moved\""),
-              (Lines{"\"ev\":\"input\",\"phase\":\"moved\",\"x\":400,\"y\":200}",
-                     "\"ev\":\"input\",\"phase\":\"moved\",\"x\":700,\"y\":200}"}))
+    const std::vector<harness::Json> live = story();
+    EXPECT_EQ(
+        trace.where("input", {{"phase", "moved"}}).events(),
+        (std::vector<harness::Json>{R"({"ev":"input","phase":"moved","x":400,"y":200})"_json,
+                                    R"({"ev":"input","phase":"moved","x":700,"y":200})"_json}))
         << "a frame's moves arrive as its last one";
     const eng::Ticks liveEnd = now();
-    ASSERT_EQ(linesWith("\"step\"").size(), 4u) << "the opening, a pick, a drop and a pick again";
+    ASSERT_EQ(events("step").size(), 4u) << "the opening, a pick, a drop and a pick again";
 
     start();
     const script::Script replay = script::parseScript(recorded.str());
@@ -162,17 +161,17 @@ TEST_F(RecordAndReplay, APlayedGameReplaysToTheSameStory) {
         {300, tapOn(e, "playButton")},  // during the menu's opening: ignored
         {430, tapOn(e, "playButton")},
         {570, tapOn(e, "dishButton2")},
-        {650, events({lifecycle(Kind::Background)})},
-        {700, events({lifecycle(Kind::Foreground)})},
+        {650, inFrame({lifecycle(Kind::Background)})},
+        {700, inFrame({lifecycle(Kind::Foreground)})},
         {1000, tapOn(e, "nextButtonStill")},
-        {1300, events({})},
+        {1300, inFrame({})},
     });
     std::ostringstream recorded;
     Recorder recorder(recorded, engine->stage().windowSize());
     runLiveLoop(person, engine->stage(), game, &recorder);
-    const Lines live = story();
-    ASSERT_FALSE(linesWith("\"name\":\"PlayArea\"").empty()) << recorded.str();
-    ASSERT_FALSE(linesWith("\"step\"").empty());
+    const std::vector<harness::Json> live = story();
+    ASSERT_TRUE(trace.where("scene", {{"name", "PlayArea"}}).any()) << recorded.str();
+    ASSERT_FALSE(events("step").empty());
 
     eng::Application& again = startGame();
     const script::Script replay = script::parseScript(recorded.str());

@@ -17,6 +17,7 @@
 #include "player/script_parser.h"
 #include "player/script_runner.h"
 #include "player/trace_watcher.h"
+#include "tests/support/trace_reader.h"
 
 // A small kitchen scene of the tests' own: a 40x20 "button" at (300, 200) with a "badge"
 // inside it and a hidden "secret". Touching the button starts a drag (step 2, drag 1) with a
@@ -95,14 +96,14 @@ class ScriptTest : public ::testing::Test {
     void makeEngine(const std::string& assetDir, eng::Size window, std::uint32_t seed) {
         if (engine) engine->stage().reset();
         engine.reset();
-        lines.clear();
+        trace.clear();
         eng::Engine::Options options;
         options.assetDir = assetDir;
         options.seed = seed;
         options.windowSize = window;
         engine = std::make_unique<eng::Engine>(options, eng::sdlBackends(settingsPath()));
         engine->setViewFactory(eng::headlessViews());
-        engine->trace().setSink([this](const std::string& line) { lines.push_back(line); });
+        engine->trace().setSink([this](const std::string& line) { trace.add(line); });
         eng::Stage& stage = engine->stage();
         stage.setView(engine->createView("test"));
         watchStepAndLevel(stage);
@@ -115,14 +116,9 @@ class ScriptTest : public ::testing::Test {
         return runner.run(parsed);
     }
 
-    // The trace lines holding `fragment`, without their time.
-    std::vector<std::string> linesWith(const std::string& fragment) const {
-        std::vector<std::string> out;
-        for (const std::string& line : lines) {
-            if (line.find(fragment) == std::string::npos) continue;
-            out.push_back(line.substr(line.find(",\"ev\"") + 1));
-        }
-        return out;
+    // The events of kind `ev` so far, without their times.
+    std::vector<harness::Json> events(const std::string& ev) const {
+        return trace.where(ev).events();
     }
 
     eng::Ticks now() const { return engine->stage().now(); }
@@ -135,5 +131,5 @@ class ScriptTest : public ::testing::Test {
     TestApp app;
     eng::HeadlessPlatform platform;
     StepScene* layer = nullptr;
-    std::vector<std::string> lines;
+    harness::Trace trace;
 };

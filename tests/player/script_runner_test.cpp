@@ -7,59 +7,55 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Events = std::vector<harness::Json>;
 
-std::string input(const char* phase, const char* x, const char* y) {
-    return std::string("\"ev\":\"input\",\"phase\":\"") + phase + "\",\"x\":" + x + ",\"y\":" + y +
-           "}";
+harness::Json input(const char* phase, float x, float y) {
+    return {{"ev", "input"}, {"phase", phase}, {"x", x}, {"y", y}};
 }
 
 TEST_F(ScriptTest, TapTouchesTheNodesCentreInOneFrame) {
     start();
     ASSERT_EQ(run("tap button").exitCode, 0);
-    EXPECT_EQ(linesWith("\"input\""),
-              (Lines{input("began", "300", "200"), input("ended", "300", "200")}));
+    EXPECT_EQ(events("input"), (Events{input("began", 300, 200), input("ended", 300, 200)}));
     EXPECT_EQ(now(), eng::kTicksPerFrame);
-    EXPECT_EQ(linesWith("\"step\""), (Lines{"\"ev\":\"step\",\"stepIndex\":2,\"dragMode\":1}"}));
-    EXPECT_EQ(linesWith("\"sound\"").size(), 1u);
+    EXPECT_EQ(events("step"), Events{R"({"ev":"step","stepIndex":2,"dragMode":1})"_json});
+    EXPECT_EQ(events("sound").size(), 1u);
 }
 
 struct TargetCase {
     const char* target;
     eng::Size window;
-    const char* x;
-    const char* y;
+    float x, y;
 };
 
 TEST_F(ScriptTest, TargetsLandWhereTheirFormSays) {
     const TargetCase cases[] = {
-        {"button", {1136, 640}, "300", "200"},
-        {"badge", {1136, 640}, "290", "195"},         // inside its parent's transform
-        {"button+10,10", {2272, 640}, "320", "210"},  // design units stretch with the window
-        {"button-10,-10", {1136, 1280}, "290", "180"},
-        {"568,320", {2272, 1280}, "1136", "640"},
-        {"px:5,6.5", {2272, 1280}, "5", "6.5"},
+        {"button", {1136, 640}, 300, 200},
+        {"badge", {1136, 640}, 290, 195},         // inside its parent's transform
+        {"button+10,10", {2272, 640}, 320, 210},  // design units stretch with the window
+        {"button-10,-10", {1136, 1280}, 290, 180},
+        {"568,320", {2272, 1280}, 1136, 640},
+        {"px:5,6.5", {2272, 1280}, 5, 6.5f},
     };
     for (const TargetCase& c : cases) {
         start(c.window);
         ASSERT_EQ(run(std::string("press ") + c.target).exitCode, 0) << c.target;
-        EXPECT_EQ(linesWith("\"input\""), (Lines{input("began", c.x, c.y)})) << c.target;
+        EXPECT_EQ(events("input"), Events{input("began", c.x, c.y)}) << c.target;
     }
 }
 
 TEST_F(ScriptTest, DragMovesAFrameAtATimeAlongTheLine) {
     start();
     ASSERT_EQ(run("drag button 700,200 4").exitCode, 0);
-    EXPECT_EQ(linesWith("\"input\""),
-              (Lines{input("began", "300", "200"), input("moved", "400", "200"),
-                     input("moved", "500", "200"), input("moved", "600", "200"),
-                     input("moved", "700", "200"), input("ended", "700", "200")}));
+    EXPECT_EQ(events("input"), (Events{input("began", 300, 200), input("moved", 400, 200),
+                                       input("moved", 500, 200), input("moved", 600, 200),
+                                       input("moved", 700, 200), input("ended", 700, 200)}));
     EXPECT_EQ(now(), 6 * eng::kTicksPerFrame);
-    EXPECT_EQ(linesWith("\"step\""), (Lines{"\"ev\":\"step\",\"stepIndex\":2,\"dragMode\":1}",
-                                            "\"ev\":\"step\",\"stepIndex\":3,\"dragMode\":0}"}));
-    const Lines sounds = linesWith("\"sound\"");
+    EXPECT_EQ(events("step"), (Events{R"({"ev":"step","stepIndex":2,"dragMode":1})"_json,
+                                      R"({"ev":"step","stepIndex":3,"dragMode":0})"_json}));
+    const Events sounds = events("sound");
     ASSERT_EQ(sounds.size(), 2u);
-    EXPECT_EQ(sounds[1], "\"ev\":\"sound\",\"file\":\"drop.mp3\"}");
+    EXPECT_EQ(sounds[1], R"({"ev":"sound","file":"drop.mp3"})"_json);
 }
 
 TEST_F(ScriptTest, WaitAndAtCountSimulatedTime) {
@@ -74,7 +70,7 @@ TEST_F(ScriptTest, UntilStopsOnTheFrameTheConditionHolds) {
     start();
     ASSERT_EQ(run("until touch off within 2").exitCode, 0);
     EXPECT_EQ(now(), 300);
-    EXPECT_EQ(lines.back(), "{\"t\":0.500,\"ev\":\"touch\",\"enabled\":false}");
+    EXPECT_EQ(trace.back().fields, R"({"t":0.5,"ev":"touch","enabled":false})"_json);
 }
 
 struct FailCase {
@@ -101,9 +97,8 @@ TEST_F(ScriptTest, AFailingLineEndsTheRunWithExitThreeAndATraceLine) {
         EXPECT_EQ(result.line, c.line) << c.script;
         EXPECT_EQ(result.error, c.error) << c.script;
         EXPECT_EQ(now(), c.endsAt) << c.script;
-        EXPECT_EQ(linesWith("\"script\""),
-                  (Lines{"\"ev\":\"script\",\"line\":" + std::to_string(c.line) + ",\"error\":\"" +
-                         c.error + "\"}"}))
+        EXPECT_EQ(events("script"),
+                  (Events{{{"ev", "script"}, {"line", c.line}, {"error", c.error}}}))
             << c.script;
     }
 }
@@ -140,36 +135,34 @@ TEST_F(ScriptTest, LevelChangesAreTraced) {
     start();
     Level_Index = 3;
     ASSERT_EQ(run("wait 0.1").exitCode, 0);
-    EXPECT_EQ(linesWith("\"level\""), (Lines{"\"ev\":\"level\",\"value\":3}"}));
+    EXPECT_EQ(events("level"), Events{R"({"ev":"level","value":3})"_json});
 }
 
 TEST_F(ScriptTest, BackgroundFreezesTheGameUntilForeground) {
     start();
     ASSERT_EQ(run("background\nwait 1\nforeground\nwait 0.1").exitCode, 0);
-    EXPECT_EQ(linesWith("\"lifecycle\""), (Lines{"\"ev\":\"lifecycle\",\"op\":\"background\"}",
-                                                 "\"ev\":\"lifecycle\",\"op\":\"foreground\"}"}));
-    EXPECT_TRUE(linesWith("\"touch\"").empty()) << "timers ran while in the background";
+    EXPECT_EQ(events("lifecycle"), (Events{R"({"ev":"lifecycle","op":"background"})"_json,
+                                           R"({"ev":"lifecycle","op":"foreground"})"_json}));
+    EXPECT_TRUE(events("touch").empty()) << "timers ran while in the background";
     ASSERT_EQ(run("wait 0.5").exitCode, 0);
-    EXPECT_EQ(lines.back(), "{\"t\":1.500,\"ev\":\"touch\",\"enabled\":false}");
+    EXPECT_EQ(trace.back().fields, R"({"t":1.5,"ev":"touch","enabled":false})"_json);
 }
 
 TEST_F(ScriptTest, DumpWritesNamedNodesInLayerCoordinates) {
     start();
     ASSERT_EQ(run("dump badge\ndump").exitCode, 0);
-    const std::string badge =
-        "\"ev\":\"node\",\"name\":\"badge\",\"image\":\"button.png\",\"x\":290,\"y\":195,"
-        "\"scaleX\":0.5,\"scaleY\":0.5,\"rotation\":0,\"opacity\":255,\"visible\":true,\"z\":1,"
-        "\"box\":[280,190,20,10]}";
-    const Lines dumped = linesWith("\"node\"");
+    const harness::Json badge = R"({"ev":"node","name":"badge","image":"button.png","x":290,
+        "y":195,"scaleX":0.5,"scaleY":0.5,"rotation":0,"opacity":255,"visible":true,"z":1,
+        "box":[280,190,20,10]})"_json;
+    const Events dumped = events("node");
     ASSERT_EQ(dumped.size(), 4u);
     EXPECT_EQ(dumped[0], badge);
-    EXPECT_EQ(dumped[1],
-              "\"ev\":\"node\",\"name\":\"button\",\"image\":\"button.png\",\"x\":300,\"y\":200,"
-              "\"scaleX\":1,\"scaleY\":1,\"rotation\":0,\"opacity\":255,\"visible\":true,\"z\":1,"
-              "\"box\":[280,190,40,20]}");
+    EXPECT_EQ(dumped[1], R"({"ev":"node","name":"button","image":"button.png","x":300,"y":200,
+        "scaleX":1,"scaleY":1,"rotation":0,"opacity":255,"visible":true,"z":1,
+        "box":[280,190,40,20]})"_json);
     EXPECT_EQ(dumped[2], badge);
-    EXPECT_NE(dumped[3].find("\"name\":\"secret\""), std::string::npos);
-    EXPECT_NE(dumped[3].find("\"visible\":false"), std::string::npos);
+    EXPECT_EQ(dumped[3]["name"], "secret");
+    EXPECT_EQ(dumped[3]["visible"], false);
 }
 
 TEST_F(ScriptTest, ShotWithoutARendererIsSkipped) {
@@ -182,10 +175,13 @@ TEST_F(ScriptTest, SameScriptAndSeedGiveTheSameTrace) {
     const std::string play = "tap button\nwait 0.3\ndrag button 700,200\nwait 1\ndump\ntap button";
     start({1136, 640}, 7);
     ASSERT_EQ(run(play).exitCode, 0);
-    const Lines first = lines;
+    std::vector<std::string> first;
+    for (const harness::TraceLine& line : trace.all()) first.push_back(line.text);
     start({1136, 640}, 7);
     ASSERT_EQ(run(play).exitCode, 0);
-    EXPECT_EQ(lines, first);
+    std::vector<std::string> second;
+    for (const harness::TraceLine& line : trace.all()) second.push_back(line.text);
+    EXPECT_EQ(second, first);
 }
 
 }  // namespace

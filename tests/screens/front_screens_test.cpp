@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/launch_fixture.h"
-#include "kit/dish.h"
 #include "kit/level_index.h"
 #include "kit/scene_layer.h"
 #include "kit/scene_manager.h"
+#include "tests/support/scene_fixture.h"
 
 namespace {
 
-class FrontScreensTest : public FrontTest {
+class FrontScreensTest : public harness::SceneTest<> {
   protected:
     void openMainMenu() {
         makeEngine();
@@ -20,7 +19,20 @@ class FrontScreensTest : public FrontTest {
         SceneManager::OnLevelScreen();
         opened = now();
     }
-    double opened = 0;
+    // When the call to the app's Java part `call` was first made from `since` on.
+    eng::Ticks bridged(const std::string& call, eng::Ticks since = 0) const {
+        return trace.where("bridge", {{"call", call}}).since(since).first();
+    }
+    std::size_t bridgeCalls(const std::string& call) const {
+        return trace.where("bridge", {{"call", call}}).count();
+    }
+    // When the first burst of stars at `at` came from `since` on.
+    eng::Ticks burstAt(eng::Vec2 at, eng::Ticks since = 0) const {
+        return trace.where("particle", {{"file", "explosion_0.plist"}, {"x", at.x}, {"y", at.y}})
+            .since(since)
+            .first();
+    }
+    eng::Ticks opened = 0;
 };
 
 struct MenuButtonCase {
@@ -33,15 +45,15 @@ class MainMenuButtons : public FrontScreensTest,
 
 TEST_P(MainMenuButtons, IgnoredDuringTheOpeningThenReachTheApp) {
     openMainMenu();
-    EXPECT_EQ(timesOf(bridgeLine("BannerHide")).size(), 1u);
+    EXPECT_EQ(bridgeCalls("BannerHide"), 1u);
     wait(4.4);
     tapNode(GetParam().button);
-    EXPECT_TRUE(timesOf(bridgeLine(GetParam().bridge)).empty());
-    EXPECT_TRUE(timesOf(soundLine("PlayButton.mp3")).empty());
+    EXPECT_EQ(bridgeCalls(GetParam().bridge), 0u);
+    EXPECT_EQ(heard("PlayButton.mp3"), harness::kNever);
     wait(0.15);
-    const double t = tapNode(GetParam().button);
-    EXPECT_NEAR(firstTimeOf(bridgeLine(GetParam().bridge)), t, kNear);
-    EXPECT_NEAR(firstTimeOf(soundLine("PlayButton.mp3")), t, kNear);
+    const eng::Ticks t = tapNode(GetParam().button);
+    EXPECT_EQ(bridged(GetParam().bridge), t);
+    EXPECT_EQ(heard("PlayButton.mp3"), t);
     wait(2);
     EXPECT_EQ(sceneName(), "MainMenu");
 }
@@ -56,16 +68,14 @@ TEST_F(FrontScreensTest, PlayLeadsToTheDishChoiceAfterItsBurst) {
     // The play button has reached its place and touch is on.
     EXPECT_NEAR(node("playButton")->position().y, 198, 0.01);
     const eng::Vec2 at = node("playButton")->position();
-    const double t = tapNode("playButton");
+    const eng::Ticks t = tapNode("playButton");
     wait(0.45);
-    const std::string burst = R"("ev":"particle","file":"explosion_0.plist","x":)" +
-                              eng::formatNumber(at.x) + R"(,"y":)" + eng::formatNumber(at.y);
-    EXPECT_NEAR(firstTimeOf(burst), t + 0.4, kNear);
+    EXPECT_EQ(burstAt(at), t + 0.4_s);
     EXPECT_EQ(sceneName(), "MainMenu");
     wait(0.6);
     EXPECT_EQ(sceneName(), "LevelScreen");
-    EXPECT_NEAR(firstTimeOf(sceneLine("LevelScreen")), t + 0.9, 2 * kFrame);
-    EXPECT_EQ(timesOf(bridgeLine("BannerHide")).size(), 2u);
+    EXPECT_EQ(trace.where("scene", {{"name", "LevelScreen"}}).first(), t + 0.9_s);
+    EXPECT_EQ(bridgeCalls("BannerHide"), 2u);
 }
 
 TEST_F(FrontScreensTest, MenuBurstsClearThemselvesAway) {
@@ -78,8 +88,7 @@ TEST_F(FrontScreensTest, MenuBurstsClearThemselvesAway) {
     ASSERT_TRUE(node("playButton"));
     // Keep the menu up past the burst's life by taking the switch away.
     node("playButton")->stopAllActions();
-    auto* menu =
-        dynamic_cast<kit::SceneLayer*>(engine->stage().runningScene()->children()[0].get());
+    auto* menu = running();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->particle, burst);
     wait(2.9);
@@ -91,18 +100,18 @@ TEST_F(FrontScreensTest, MenuBurstsClearThemselvesAway) {
 
 TEST_F(FrontScreensTest, DishChoiceIgnoresTouchesForItsOpening) {
     openLevelScreen();
-    EXPECT_EQ(timesOf(bridgeLine("BannerHide")).size(), 1u);
-    Level_Index = kit::kPaniPuri;
+    EXPECT_EQ(bridgeCalls("BannerHide"), 1u);
+    Level_Index = 1;
     wait(1.2);
     tapNode("dishButton2");
     wait(1.2);
-    EXPECT_EQ(Level_Index, kit::kPaniPuri);
+    EXPECT_EQ(Level_Index, 1);
     EXPECT_EQ(sceneName(), "LevelScreen");
 }
 
 struct DishCase {
     std::vector<const char*> buttons;  // touched one after the other, 0.2 s apart
-    kit::Dish dish;
+    int level;                         // Level_Index: 1 Pani Puri, 2 Dahi Puri, 3 Sev Puri
 };
 
 class DishChoice : public FrontScreensTest, public ::testing::WithParamInterface<DishCase> {};
@@ -113,7 +122,7 @@ TEST_P(DishChoice, TheLastDishTouchedIsCooked) {
     Level_Index = 0;
     struct Touched {
         eng::Vec2 at;
-        double t;
+        eng::Ticks t;
     };
     std::vector<Touched> touched;
     for (const char* button : GetParam().buttons) {
@@ -122,38 +131,31 @@ TEST_P(DishChoice, TheLastDishTouchedIsCooked) {
         wait(0.2);
     }
     wait(1);
-    EXPECT_EQ(Level_Index, GetParam().dish);
-    EXPECT_EQ(timesOf(sceneLine("PlayArea")).size(), 1u);
-    EXPECT_NEAR(firstTimeOf(sceneLine("PlayArea")), touched.front().t + 0.9, 2 * kFrame);
+    EXPECT_EQ(Level_Index, GetParam().level);
+    EXPECT_EQ(trace.where("scene", {{"name", "PlayArea"}}).count(), 1u);
+    EXPECT_EQ(trace.where("scene", {{"name", "PlayArea"}}).first(), touched.front().t + 0.9_s);
     // Each burst shows where its button was when touched, even mid-slide or mid-breath.
-    for (const Touched& k : touched) {
-        const std::string burst = R"("ev":"particle","file":"explosion_0.plist","x":)" +
-                                  eng::formatNumber(k.at.x) + R"(,"y":)" +
-                                  eng::formatNumber(k.at.y);
-        EXPECT_NEAR(firstTimeOf(burst, k.t), k.t + 0.4, kNear);
-    }
+    for (const Touched& k : touched) EXPECT_EQ(burstAt(k.at, k.t), k.t + 0.4_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Touches, DishChoice,
-                         ::testing::Values(DishCase{{"dishButton1"}, kit::kPaniPuri},
-                                           DishCase{{"dishButton2"}, kit::kDahiPuri},
-                                           DishCase{{"dishButton3"}, kit::kSevPuri},
-                                           DishCase{{"dishButton1", "dishButton3"}, kit::kSevPuri},
-                                           DishCase{{"dishButton3", "dishButton2", "dishButton1"},
-                                                    kit::kPaniPuri}));
+INSTANTIATE_TEST_SUITE_P(
+    Touches, DishChoice,
+    ::testing::Values(DishCase{{"dishButton1"}, 1}, DishCase{{"dishButton2"}, 2},
+                      DishCase{{"dishButton3"}, 3}, DishCase{{"dishButton1", "dishButton3"}, 3},
+                      DishCase{{"dishButton3", "dishButton2", "dishButton1"}, 1}));
 
 TEST_F(FrontScreensTest, BackLeadsToAFreshMainMenu) {
     openLevelScreen();
     wait(1.35);
-    const double t = tapNode("backButton");
-    EXPECT_NEAR(firstTimeOf(soundLine("PlayButton.mp3")), t, kNear);
-    wait(2 * kFrame);
+    const eng::Ticks t = tapNode("backButton");
+    EXPECT_EQ(heard("PlayButton.mp3"), t);
+    runner->frames(2);
     EXPECT_EQ(sceneName(), "MainMenu");
     // Its opening starts again: touch is off and the play button is below the screen.
     EXPECT_LT(node("playButton")->position().y, 0);
     wait(1);
     tapNode("moreButton");
-    EXPECT_TRUE(timesOf(bridgeLine("MoreGame")).empty());
+    EXPECT_EQ(bridgeCalls("MoreGame"), 0u);
 }
 
 }  // namespace

@@ -9,22 +9,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/text_file.h"
+#include "tests/support/trace_reader.h"
+
 // Running the game's own binary headless on a script, as CI plays it.
 namespace harness {
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline std::size_t occurrences(const std::string& text, const std::string& fragment) {
-    std::size_t count = 0;
-    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1))
-        ++count;
-    return count;
-}
+// The stretches of play the play-throughs are built from.
+inline const std::string kStretches = CHAAT_SOURCE_DIR "/scripts/stretches/";
 
 // Scratch files of one run, named after the test process: "<base>.settings", "<base>.script",
 // "<base>.trace", "<base>.err". Removed when the run goes.
@@ -50,7 +42,8 @@ class ProgramFiles {
 
 struct ProgramRun {
     int exitCode = -1;  // -1 when the program did not exit by itself
-    std::string trace;
+    std::string traceText;
+    Trace trace;
     std::string errors;
 };
 
@@ -63,7 +56,8 @@ inline ProgramRun playHeadless(const ProgramFiles& files, const std::string& scr
     const int status = std::system(command.c_str());
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.trace = readFile(files.trace());
+    run.traceText = readFile(files.trace());
+    run.trace = Trace::parse(run.traceText);
     run.errors = readFile(files.errors());
     return run;
 }

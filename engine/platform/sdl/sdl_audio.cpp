@@ -102,4 +102,12 @@ void SdlMixerAudio::stopAllEffects() {
     Mix_HaltChannel(-1);
 }
 
+void SdlMixerAudio::pauseEffects() {
+    Mix_Pause(-1);
+}
+
+void SdlMixerAudio::resumeEffects() {
+    Mix_Resume(-1);
+}
+
 }  // namespace eng

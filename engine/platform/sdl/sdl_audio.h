@@ -29,6 +29,8 @@ class SdlMixerAudio : public AudioBackend {
     bool musicPlaying() const override;
     void playEffect(const std::string& path, float pitch, float pan, float gain) override;
     void stopAllEffects() override;
+    void pauseEffects() override;
+    void resumeEffects() override;
 
   private:
     SdlMixerAudio() = default;

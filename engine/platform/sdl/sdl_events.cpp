@@ -40,6 +40,23 @@ void SdlEventPump::goForeground(std::vector<PlatformEvent>& out) {
     out.push_back(e);
 }
 
+namespace {
+
+// The drawable size of the window an event names: its renderer's output, which differs from
+// the window's own size on high-density screens. The event's size when there is none.
+Size drawableSize(const SDL_WindowEvent& event) {
+    SDL_Window* window = SDL_GetWindowFromID(event.windowID);
+    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+    int w = 0, h = 0;
+    if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        w = event.data1;
+        h = event.data2;
+    }
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace
+
 int SdlEventPump::fingerSlot(std::int64_t finger) {
     if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second.id;
     auto taken = [this](int id) {
@@ -54,9 +71,9 @@ int SdlEventPump::fingerSlot(std::int64_t finger) {
 
 std::vector<PlatformEvent> SdlEventPump::poll(Size windowPixels) {
     std::vector<PlatformEvent> out;
-    const float height = windowPixels.height;
-    auto mouseAt = [height](int x, int y) {
-        return Vec2{static_cast<float>(x), height - static_cast<float>(y)};
+    requests_.clear();
+    auto mouseAt = [&windowPixels](int x, int y) {
+        return Vec2{static_cast<float>(x), windowPixels.height - static_cast<float>(y)};
     };
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -77,6 +94,23 @@ std::vector<PlatformEvent> SdlEventPump::poll(Size windowPixels) {
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) goBackground(out);
                 if (ev.window.event == SDL_WINDOWEVENT_RESTORED) goForeground(out);
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    const Size size = drawableSize(ev.window);
+                    if (size.width <= 0 || size.height <= 0 || size == windowPixels) break;
+                    windowPixels = size;
+                    PlatformEvent e;
+                    e.kind = PlatformEvent::Kind::Resized;
+                    e.size = size;
+                    out.push_back(e);
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (ev.key.repeat) break;
+                if (ev.key.keysym.sym == SDLK_F11) {
+                    requests_.push_back(WindowRequest::ToggleFullScreen);
+                } else if (ev.key.keysym.sym == SDLK_ESCAPE) {
+                    requests_.push_back(WindowRequest::LeaveFullScreen);
+                }
                 break;
             // Touch screens also send mouse events of their own; the fingers speak for them.
             case SDL_MOUSEBUTTONDOWN:
@@ -107,7 +141,7 @@ std::vector<PlatformEvent> SdlEventPump::poll(Size windowPixels) {
                 if (ev.type == SDL_FINGERDOWN && (known || background_)) break;
                 const int id = fingerSlot(finger);
                 const Vec2 at{ev.tfinger.x * windowPixels.width,
-                              height - ev.tfinger.y * windowPixels.height};
+                              windowPixels.height - ev.tfinger.y * windowPixels.height};
                 fingers_[finger].location = at;
                 const TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
                                          : ev.type == SDL_FINGERUP ? TouchPhase::Ended

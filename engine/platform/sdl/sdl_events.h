@@ -11,19 +11,28 @@
 
 namespace eng {
 
+// What the keyboard asks of a desktop window: F11 switches full screen on and off, Esc
+// leaves it. The window's owner carries them out (SdlView::apply); the game never hears
+// of them.
+enum class WindowRequest { ToggleFullScreen, LeaveFullScreen };
+
 // Turns SDL's events into platform events. The mouse is touch 0 while a button is held
 // (motion without a button is not a touch); each finger on a touch screen gets the lowest
 // free touch id. A held touch is cancelled when the game goes to the background. Minimising
 // the window and the mobile "will enter background" event send the game to the background;
-// restoring it, or "did enter foreground", brings it back (each once per change).
+// restoring it, or "did enter foreground", brings it back (each once per change). A window
+// whose drawable size changes sends Resized with its new size in pixels.
 //
 // Usage, once per frame:
 //     for (const PlatformEvent& e : pump.poll(windowSize)) { ... }
+//     for (WindowRequest r : pump.windowRequests()) view.apply(r);
 class SdlEventPump {
   public:
     // Takes every pending SDL event. `windowPixels` is the window's size (y is flipped with
-    // its height; finger positions are fractions of it).
+    // its height; finger positions are fractions of it) until a Resized event changes it.
     std::vector<PlatformEvent> poll(Size windowPixels);
+    // The keys' requests among the events of the last poll, in order.
+    const std::vector<WindowRequest>& windowRequests() const { return requests_; }
 
   private:
     struct Held {
@@ -39,6 +48,7 @@ class SdlEventPump {
     Vec2 mouseLocation_;
     std::map<std::int64_t, Held> fingers_;
     bool background_ = false;
+    std::vector<WindowRequest> requests_;
 };
 
 // Keeps the main loop at a fixed rate: each call returns when the next frame is due. After a

@@ -101,7 +101,7 @@ void SdlRenderer::drawFrame(Node& root) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const Affine parent = root.parent() ? root.parent()->nodeToWorld() : Affine::identity();
-    visit(root, parent, 1.0f, false);
+    visit(root, parent.then(rootTransform()), 1.0f, false);
     frameDrawn_ = true;
     pruneLabels();
 }

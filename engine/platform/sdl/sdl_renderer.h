@@ -25,9 +25,9 @@ struct GpuTextureSet;
 // supports custom blend modes (OpenGL, GLES2, Direct3D, Metal).
 //
 // A node draws its negative-z children, then its own content, then the other children.
-// Positions are in window pixels with y up; opacity multiplies down the tree. A frame is
-// drawn into an off-screen picture first, so the last frame can be read back or saved at any
-// time; present() shows it in the window.
+// Positions are in the scene's pixels with y up, put into the window by the root transform;
+// opacity multiplies down the tree. A frame is drawn into an off-screen picture first, so the
+// last frame can be read back or saved at any time; present() shows it in the window.
 //
 // Canvas calls draw the given node even when it is hidden (a brush need never be shown),
 // with the opacity of its ancestors and its current world transform.

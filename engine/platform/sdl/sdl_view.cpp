@@ -31,6 +31,25 @@ unsigned SdlView::windowId() const {
     return SDL_GetWindowID(window_);
 }
 
+bool SdlView::fullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlView::setFullScreen(bool on) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlView::apply(WindowRequest request) {
+    switch (request) {
+        case WindowRequest::ToggleFullScreen:
+            setFullScreen(!fullScreen());
+            break;
+        case WindowRequest::LeaveFullScreen:
+            if (fullScreen()) setFullScreen(false);
+            break;
+    }
+}
+
 namespace {
 
 void report(std::string* error, const std::string& what) {
@@ -107,7 +126,7 @@ int pixels(float v) {
 std::unique_ptr<SdlView> createWindowView(const std::string& title, const WindowOptions& options,
                                           std::string* error) {
     if (!startWindowVideo(error)) return nullptr;
-    Uint32 flags = SDL_WINDOW_SHOWN;
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     return openView(title, pixels(options.size.width), pixels(options.size.height), flags, error);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "engine/platform/sdl/sdl_events.h"
 #include "engine/renderer.h"
 
 struct SDL_Window;
@@ -31,6 +32,12 @@ class SdlView : public View {
     // The window's id in SDL events (0 for none).
     unsigned windowId() const;
 
+    // Full screen at the desktop's size, or back to the window it was. The size change comes
+    // back as a Resized event.
+    bool fullScreen() const;
+    void setFullScreen(bool on);
+    void apply(WindowRequest request);
+
   private:
     std::string title_;
     SDL_Window* window_;
@@ -42,7 +49,8 @@ struct WindowOptions {
     bool fullScreen = false;  // the desktop's size; `size` is ignored
 };
 
-// Opens a window: hardware-accelerated drawing when there is a GPU, software otherwise.
+// Opens a window that can be resized by its edges (and full screen with F11, see
+// WindowRequest): hardware-accelerated drawing when there is a GPU, software otherwise.
 // Returns null when there is no display or no renderer; `error` (when given) then holds one
 // line saying why.
 std::unique_ptr<SdlView> createWindowView(const std::string& title, const WindowOptions& options,

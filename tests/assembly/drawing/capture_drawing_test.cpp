@@ -12,7 +12,7 @@
 #include "kit/dish.h"
 #include "kit/level_index.h"
 #include "tests/assembly/eat_fixture.h"
-#include "tests/engine/platform/offscreen_fixture.h"
+#include "tests/support/offscreen_fixture.h"
 
 namespace {
 

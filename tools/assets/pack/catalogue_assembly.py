@@ -70,10 +70,28 @@ def liquid_in_water_bowl(name, colour, dark, what):
                    child_view(160, 115, 0, (0.5, 0), 204, 110))
 
 
+# The tomato ladle is drawn already tipped, its lip at the left: the game never turns it, but
+# pours its specks from a point left of the ladle's middle (89 left, 31 down at its pouring
+# place), and its spoonful is a child at (0, 23) that shrinks towards the lip.
+TOMATO_SPOON_W, TOMATO_SPOON_H = 200, 160
+TOMATO_SCOOP = "translate(54,86) rotate(-30)"
+
+
 def tomato_spoon():
-    return (svg.rect(52, 6, 16, 200, p.STEEL, r=8) +
-            svg.path("M 10 226 Q 10 276 60 276 Q 110 276 110 226 Z", p.STEEL) +
-            svg.ellipse(60, 226, 50, 16, "#aebbcb") + svg.shine(30, 250, 10, 8, 0.5))
+    body = "M -50 0 C -50 30 -28 44 0 44 C 28 44 50 30 50 0 Z"
+    return svg.group([
+        svg.path("M 44 -4 L 146 0", stroke=svg.INK, width=18),
+        svg.path("M 44 -4 L 146 0", stroke=p.STEEL, width=10),
+        svg.circle(146, 0, 8, p.STEEL_DARK, width=3),
+        svg.path(body, p.STEEL),
+        svg.ellipse(0, 0, 50, 15, "#aebbcb"),
+        svg.shine(-18, 26, 12, 6, 0.5),
+    ], TOMATO_SCOOP)
+
+
+def tomato_spoonful():
+    return svg.group([food.liquid_surface(0, 3, 42, 11, p.TOMATO, p.TOMATO_DARK),
+                      food.heap_of("tomato", 37, 0, 0, 28, 6, 5, 9)], TOMATO_SCOOP)
 
 
 def bite(w=80, h=80):
@@ -122,12 +140,13 @@ def pictures():
                       small_bowl_heap("tomato", 35, p.TOMATO, p.TOMATO_DARK), "chopped tomato"),
         in_small_bowl("Bowl_kothambari.png", 0, 65, 230, 90,
                       small_bowl_heap("leaf", 36, p.CORIANDER, p.GREEN_DARK), "coriander"),
-        Picture("HotDog_Oil_spoon1.png", 120, 280, tomato_spoon(), "tomato spoon (a deep ladle)"),
-        Picture("HotDog_Oil_spoon2.png", 120, 70,
-                food.liquid_surface(60, 228, 44, 14, p.TOMATO, p.TOMATO_DARK) +
-                food.heap_of("tomato", 37, 60, 226, 30, 6, 5, 9),
-                "tomato in the spoon; child at (0, 23) anchored 20% up its left edge",
-                child_view(280, 0, 23, (0, 0.2), 120, 70)),
+        Picture("HotDog_Oil_spoon1.png", TOMATO_SPOON_W, TOMATO_SPOON_H, tomato_spoon(),
+                "tomato ladle, tipped to pour over its lip at the bottom left, where the "
+                "game lets its specks fall"),
+        Picture("HotDog_Oil_spoon2.png", 110, 100, tomato_spoonful(),
+                "tomato in the ladle; child at (0, 23) anchored 20% up its left edge, so it "
+                "shrinks out over the lip",
+                child_view(TOMATO_SPOON_H, 0, 23, (0, 0.2), 110, 100)),
         Picture("PP_Tool_1.png", 100, 260, o.masher(100, 260), "masher that stirs the big bowl"),
         Picture("PP_Tool_2.png", 100, 260, o.masher(100, 260, True), "masher while stirring"),
         Picture("Puri_dish.png", 300, 190, food.plate(300, 190, band=p.PINK),

@@ -11,6 +11,11 @@ from . import vessels as v
 from .picture import Picture, child_view, sibling_view
 
 BOWL_W, BOWL_H = 380, 280
+# The game scales the drop zone 0.65 x 0.5 and centres it above its target (the bowls, the
+# board, the pan), so it must be tall to reach down past each target's foot.
+ZONE_W, ZONE_H = 660, 1480
+DISH_MARGIN = 20
+KNOB = 420
 
 
 def in_mix_bowl(name, x, y, w, h, body, what):
@@ -20,7 +25,9 @@ def in_mix_bowl(name, x, y, w, h, body, what):
 
 
 def dough_mix(frame):
-    parts = [food.mound(190, 142, 140, 48, p.DOUGH, p.DOUGH_DARK)]
+    # The dough's foot covers the whole water surface beneath it, so no water shows under it.
+    parts = [svg.ellipse(190, 165, 146, 33, p.DOUGH, p.DOUGH_DARK, width=3),
+             food.mound(190, 142, 140, 48, p.DOUGH, p.DOUGH_DARK)]
     if frame != 2:
         parts.append(food.specks(frame, 190, 140, 110, 30, 26, p.FLOUR, 4))
         parts.append(food.swirl(190, 140, 110, 32, 1.6, p.DOUGH_DARK, 5, phase=frame * 2.1))
@@ -40,8 +47,10 @@ def pictures():
     mb = v.MIX_BOWL
     pics = [
         Picture("BG_1.png", 1136, 640, s.kitchen_wall(), "full-screen kitchen wall with window"),
-        Picture("Table_1.png", 1136, 412, s.counter(),
-                "wooden work top; stretched across the lower screen"),
+        Picture("Table_1.png", s.COUNTER_W, s.COUNTER_H, s.counter(),
+                f"wooden work top, its edge {s.COUNTER_TOP} px below the picture's clear top; "
+                "wide and deep enough that the main menu's evenly scaled counter still fills a "
+                "wide or a tall screen"),
         Picture("Flour.png", 170, 220, o.bag(170, 220, p.BLUE, p.BLUE_DARK, "FLOUR"),
                 "closed flour bag"),
         Picture("Flour2.png", 170, 220,
@@ -59,8 +68,9 @@ def pictures():
                 "water in the cup; sits between the cup layers at the same place",
                 (17, 22, 116, 44)),
         Picture("cup2_1.png", 150, 170, v.CUP.front(p.BLUE), "water cup, front layer"),
-        Picture("water1.png", 60, 230, o.stream(60, 230, p.WATER, p.WATER_DARK, 0),
-                "water falling from the cup into the bowl"),
+        Picture("water1.png", 110, 230, o.stream(110, 230, p.WATER, p.WATER_DARK, 0, start_x=100),
+                "water falling from the cup into the bowl; it leaves the tipped cup's mouth at "
+                "the top right and lands in the middle of the bowl"),
         Picture("Bowl_pan1.png", BOWL_W, BOWL_H, mb.back(),
                 "dough bowl, back layer; its contents are children at its middle (190, 140)"),
         Picture("Bowl_pan2.png", BOWL_W, BOWL_H, mb.front(p.STEEL_DARK),
@@ -82,10 +92,16 @@ def pictures():
         Picture("Flour_golla_1.png", 110, 90, food.dough_ball(110, 90), "dough ball"),
         Picture("Flour_golla_3.png", 150, 100,
                 food.flat_puri(150, 100, p.DOUGH, p.DOUGH_DARK), "rolled raw puri"),
-        Picture("Dish.png", 280, 160, food.plate(280, 160), "dish that holds the three puris"),
-        Picture("Stove.png", 520, 270, o.stove(), "stove; burner at its top, knob panel below"),
-        Picture("Stove_BT_1.png", 300, 300, o.knob_face(300, False), "stove knob up close: off"),
-        Picture("Stove_BT_2.png", 300, 300, o.knob_face(300, True), "stove knob up close: on"),
+        Picture("Dish.png", 280 + 2 * DISH_MARGIN, 160 + 2 * DISH_MARGIN,
+                svg.group([food.plate(280, 160)], f"translate({DISH_MARGIN},{DISH_MARGIN})"),
+                f"dish that holds the three puris; {DISH_MARGIN} px of clear margin round the "
+                "plate let a puri dropped on its rim count"),
+        Picture("Stove.png", 520, 270, o.stove(),
+                "stove; the pan stands on the grate of the burner on its top, knob panel below"),
+        Picture("Stove_BT_1.png", KNOB, KNOB, o.knob_face(KNOB, False),
+                "stove knob up close, big enough for a small finger: off"),
+        Picture("Stove_BT_2.png", KNOB, KNOB, o.knob_face(KNOB, True),
+                "stove knob up close, big enough for a small finger: on"),
         Picture("Stove_BT_BG_1.png", 190, 64, o.knob_panel(190, 64, False),
                 "knob panel on the stove: off"),
         Picture("Stove_BT_BG_2.png", 190, 64, o.knob_panel(190, 64, True),
@@ -101,17 +117,21 @@ def pictures():
         Picture("OilMain.png", 110, 250, o.bottle(110, 250, cap=False),
                 "oil bottle, open for pouring"),
         Picture("Tool1.png", 400, 300, v.ladle_handle() + v.LADLE.back() + v.ladle_mesh(),
-                "frying ladle, back layer; the game holds it near its top right corner"),
+                "frying ladle, back layer; the game holds it near its top right corner, where "
+                "its red grip is"),
         Picture("Tool2.png", 400, 300, v.LADLE.front(), "frying ladle, front rim layer"),
         Picture("Sev_Puri.png", 120, 90,
-                food.flat_puri(120, 90, p.PURI_GOLD, p.PURI_BROWN, seed=3),
-                "flat golden puri, fried (sev puri dish)"),
+                food.frying_flat_puri(120, 90, p.PURI_GOLD, p.PURI_BROWN, seed=3),
+                "flat golden puri, fried (sev puri dish); drawn high in its picture to float "
+                "above the pan's front rim"),
         Picture("Timer.png", 130, 60, s.timer(), "frying clock display; its digits at (65, 30)"),
-        Picture("Hotdog_bread_1.png", 560, 360,
-                svg.rect(8, 8, 544, 344, p.WHITE, r=40, stroke=p.PINK, width=8,
+        Picture("Hotdog_bread_1.png", ZONE_W, ZONE_H,
+                svg.rect(8, 8, ZONE_W - 16, ZONE_H - 16, p.WHITE, r=40, stroke=p.PINK, width=8,
                          extra='fill-opacity="0.25" stroke-dasharray="24 16"'),
-                "invisible drop zone; scaled 0.65 x 0.5 it is 364 x 180, a little wider than "
-                "the bowl's opening, so a bag brought roughly over the bowl counts"),
+                f"invisible drop zone; scaled 0.65 x 0.5 it is {ZONE_W * 0.65:.0f} x "
+                f"{ZONE_H * 0.5:.0f}: a little wider than the bowls, the board and the pan with "
+                "their handles, and tall enough to reach from where the game puts it, above the "
+                "target, past the target's foot, so a finger anywhere on the target counts"),
         Picture("Dummy_1_1.png", 60, 60, svg.circle(30, 30, 26, p.PINK, stroke=p.WHITE, width=4,
                                                     extra='fill-opacity="0.5"'),
                 "invisible probe under the finger; about a fingertip (60 x 60) so small, "
@@ -123,7 +143,8 @@ def pictures():
     pics += [Picture(f"Rorring_0{i + 1}.png", 380, 80, o.rolling_pin(380, 80, i),
                      f"rolling pin, rolling frame {i + 1} of 2") for i in range(2)]
     pics += [Picture(f"stove{i + 2}.png", 200, 90, o.flame(200, 90, i),
-                     f"burner flame, frame {i + 1} of 2") for i in range(2)]
+                     f"burner flame, frame {i + 1} of 2; the fire stands on the burner 44 px "
+                     "down the picture and licks the pan's bottom") for i in range(2)]
     pics += [Picture(f"Bubble_0{i + 1}.png", 70, 50, bubbles(i),
                      f"oil bubbles round a frying puri, frame {i + 1} of 2") for i in range(2)]
     pics += [Picture(f"burger_oil_ani_0{i + 1}.png", 80, 150,
@@ -134,6 +155,7 @@ def pictures():
               (0.7, p.PURI_GOLD, p.PURI_BROWN, 4), (1.0, "#eca432", "#c67a22", 7)]
     pics += [Picture(f"pan_Puri{i + 1}.png", 120, 90,
                      food.puffed_puri(120, 90, puff, top, edge, spots, seed=i),
-                     f"puri frying, stage {i + 1} of 4")
+                     f"puri frying, stage {i + 1} of 4; drawn high in its picture to float "
+                     "above the pan's front rim")
              for i, (puff, top, edge, spots) in enumerate(stages)]
     return pics

@@ -26,7 +26,8 @@ def pictures():
         Picture("BG_Level.png", 1136, 640, s.menu_backdrop(),
                 "full-screen yellow sunburst of the main menu and the dish choice"),
         Picture("BG_CompleteQuestion.png", 1136, 640, s.dim(),
-                "full-screen dark layer; the game shows it at part opacity behind pop-ups"),
+                "full-screen see-through dark layer behind pop-ups and the stove's knob; the "
+                "kitchen stays in view beneath it"),
         Picture("Title.png", 480, 230, c.title(), "the words Chaat Corner on a pink badge"),
         Picture("Alert_Task.png", 458, 292, s.task_board(),
                 "purple task board; its white text sits at its centre (229, 146)"),
@@ -59,6 +60,6 @@ def pictures():
     ]
     pics += [Picture(name, 84, 84, b.round_button(84, col, dark, icon), desc)
              for name, col, dark, icon, desc in round_icons]
-    pics += [Picture(f"Char_Anim_0{i + 1}.png", 280, 380, c.cook(i),
+    pics += [Picture(f"Char_Anim_0{i + 1}.png", c.COOK_W, 380, c.cook(i),
                      f"main menu cook, frame {i + 1} of 3 (waving, blinking)") for i in range(3)]
     return pics

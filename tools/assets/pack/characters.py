@@ -20,8 +20,13 @@ def title(w=480, h=230):
             svg.text(w / 2, 178, "Corner", 66, fill=p.WHITE, width=10) + puris + stars)
 
 
-def cook(frame, w=280, h=380):
-    """A smiling young cook; the frames wave a hand and blink."""
+# The cook is drawn for a 280 px wide picture and moved right inside a wider one.
+COOK_W, COOK_SHIFT = 340, 30
+
+
+def cook(frame, w=COOK_W, h=380):
+    """A smiling young cook; the frames wave a hand and blink. The cook stands left of the
+    middle so that the raised hand stays inside the picture in every frame."""
     arm_angle = (-20, 10, -35)[frame]
     eyes_open = frame != 2
     face = [svg.circle(140, 150, 62, "#ffcf9e"),
@@ -49,7 +54,7 @@ def cook(frame, w=280, h=380):
                       svg.path("M 0 0 Q 40 -20 60 -80", stroke=p.TEAL, width=22),
                       svg.circle(62, -92, 18, "#ffcf9e")],
                      f"translate(204,250) rotate({arm_angle})")
-    return body + still_arm + wave + "".join(face) + hat
+    return svg.group([body, still_arm, wave, "".join(face), hat], f"translate({COOK_SHIFT},0)")
 
 
 def plate_of(kind, w, h):

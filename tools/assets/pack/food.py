@@ -152,16 +152,18 @@ def flat_puri(w, h, top, edge, dots=True, seed=1):
 
 
 def puffed_puri(w, h, puff, top, edge, spots=0, seed=2):
-    """A frying puri: the flatter the stage, the lower the dome."""
-    cx, base = w / 2, h * 0.72
+    """A puri frying in oil, drawn in the upper part of its picture: the game lays the frying
+    puris low in the pan, and anything lower would sink behind the pan's front rim. The
+    flatter the stage, the lower the dome."""
+    cx, base = w / 2, h * 0.56
     rx = w / 2 - 5
-    dome = (h * 0.62) * puff + 10
+    dome = h * 0.46 * puff + 5
     d = (f"M {cx - rx:.1f} {base:.1f} C {cx - rx:.1f} {base - dome:.1f} {cx + rx:.1f} "
          f"{base - dome:.1f} {cx + rx:.1f} {base:.1f} "
-         f"C {cx + rx:.1f} {base + h * 0.22:.1f} {cx - rx:.1f} {base + h * 0.22:.1f} "
+         f"C {cx + rx:.1f} {base + h * 0.2:.1f} {cx - rx:.1f} {base + h * 0.2:.1f} "
          f"{cx - rx:.1f} {base:.1f} Z")
     parts = [svg.path(d, top)]
-    parts.append(svg.path(f"M {cx - rx * 0.9:.1f} {base + 2:.1f} Q {cx:.1f} {base + h * 0.16:.1f} "
+    parts.append(svg.path(f"M {cx - rx * 0.9:.1f} {base + 2:.1f} Q {cx:.1f} {base + h * 0.14:.1f} "
                           f"{cx + rx * 0.9:.1f} {base + 2:.1f}", stroke=edge, width=4))
     if spots:
         parts.append("".join(svg.circle(x, y, 3.2, edge, stroke=None, extra='opacity="0.8"')
@@ -169,6 +171,11 @@ def puffed_puri(w, h, puff, top, edge, spots=0, seed=2):
                                                        dome * 0.25 + 3, spots)))
     parts.append(svg.shine(cx - rx * 0.35, base - dome * 0.5, rx * 0.2, dome * 0.14 + 3, 0.5))
     return "".join(parts)
+
+
+def frying_flat_puri(w, h, top, edge, seed=1):
+    """A flat puri done in the pan, as flat and as high in its picture as the frying ones."""
+    return svg.group([flat_puri(w, h * 2 / 3, top, edge, seed=seed)], f"translate(0,{h / 15:.1f})")
 
 
 def hollow_puri(w, h, fill=None, fill_dark=None, heap=None):

@@ -111,48 +111,67 @@ def stream(w, h, colour, dark, phase, start_x=None, top_empty=0.0):
          f"{w / 2 - 14:.1f} {top + (h - top) * 0.6:.1f} {w / 2 - 12:.1f} {h:.1f} "
          f"L {w / 2 + 12:.1f} {h:.1f} C {w / 2 + 14:.1f} {top + (h - top) * 0.6:.1f} "
          f"{sx + 12:.1f} {top + (h - top) * 0.4:.1f} {sx + 10:.1f} {top:.1f} Z")
-    drops = "".join(svg.ellipse(w / 2 + dx, top + (h - top) * ((f + phase / 3) % 1.0), 4, 6,
+    def along(f):  # the stream's middle at a share f of its fall
+        return sx + (w / 2 - sx) * (3 * f * f - 2 * f * f * f)
+
+    drops = "".join(svg.ellipse(along((f + phase / 3) % 1.0) + dx,
+                                top + (h - top) * ((f + phase / 3) % 1.0), 4, 6,
                                 p.WHITE, stroke=None, extra='opacity="0.7"')
                     for dx, f in ((-4, 0.2), (3, 0.55), (-2, 0.85)))
     return svg.path(d, colour, stroke=dark, width=3) + drops
 
 
+# The burner's middle in the stove picture. The game stands the pan's bottom on the grate
+# (at about y 76 here) and the flame picture's foot on the burner just below it.
+BURNER = (258, 98)
+
+
 def stove(w=520, h=270):
-    return (svg.rect(10, 70, w - 20, h - 76, "#e9eef4", r=22) +
-            svg.rect(10, 70, w - 20, 60, "#b8c2cf", r=22) +
-            svg.rect(30, 140, w - 60, h - 150, "#f6f8fb", r=14, stroke="#b8c2cf", width=3) +
-            svg.ellipse(254, 104, 120, 22, "#3a3f4b") +
-            svg.ellipse(254, 100, 80, 13, "#5b6170", stroke=None) +
-            "".join(svg.line(254 + dx, 86, 254 + dx * 1.5, 118, stroke="#22252d", width=6)
-                    for dx in (-70, 0, 70)) +
-            svg.rect(30, h - 18, 60, 14, "#8f9aa8", r=5) +
-            svg.rect(w - 90, h - 18, 60, 14, "#8f9aa8", r=5))
+    bx, by = BURNER
+    prongs = "".join(svg.line(bx + dx * 1.25, by + 12, bx + dx, 76, stroke="#22252d", width=7)
+                     for dx in (-78, 0, 78))
+    return (svg.rect(10, 46, w - 20, h - 56, "#e9eef4", r=22) +
+            svg.rect(10, 46, w - 20, 84, "#b8c2cf", r=22) +
+            svg.rect(30, 140, w - 60, h - 152, "#f6f8fb", r=14, stroke="#b8c2cf", width=3) +
+            svg.ellipse(bx, by + 2, 116, 22, "#3a3f4b") +
+            svg.ellipse(bx, by - 1, 74, 12, "#5b6170", stroke=None) +
+            prongs +
+            svg.rect(30, h - 16, 60, 14, "#8f9aa8", r=5) +
+            svg.rect(w - 90, h - 16, 60, 14, "#8f9aa8", r=5))
 
 
-def flame(w, h, frame):
+def flame(w, h, frame, foot=44, middle=104):
+    """Tongues of fire standing on a line `foot` down the picture, round the burner's middle;
+    below the line the picture stays empty, so the flames rise from the burner, lick the pan's
+    bottom and never cover the stove's front."""
     tongues = []
-    for i, x in enumerate(range(34, w - 20, 26)):
-        tall = (0.75 if (i + frame) % 2 else 1.0) * (h - 14)
-        d = (f"M {x - 12} {h - 6} Q {x - 14} {h - tall * 0.5:.1f} {x + (3 if frame else -3)} "
-             f"{h - tall:.1f} Q {x + 14} {h - tall * 0.5:.1f} {x + 12} {h - 6} Z")
+    for i in range(-3, 4):
+        x = middle + i * 22
+        tall = (30, 20, 26, 17, 28, 22, 18)[(i + 3 + 3 * frame) % 7]
+        lean = 4 if (i + frame) % 2 else -4
+        d = (f"M {x - 12} {foot} Q {x - 14} {foot - tall * 0.5:.1f} {x + lean} "
+             f"{foot - tall:.1f} Q {x + 14} {foot - tall * 0.5:.1f} {x + 12} {foot} Z")
         tongues.append(svg.path(d, p.ORANGE, width=3) +
-                       svg.path(f"M {x - 6} {h - 8} Q {x - 6} {h - tall * 0.35:.1f} {x} "
-                                f"{h - tall * 0.6:.1f} Q {x + 6} {h - tall * 0.35:.1f} {x + 6} "
-                                f"{h - 8} Z", p.YELLOW, stroke=None))
-    return "".join(tongues)
+                       svg.path(f"M {x - 6} {foot - 2} Q {x - 6} {foot - tall * 0.35:.1f} {x} "
+                                f"{foot - tall * 0.65:.1f} Q {x + 6} {foot - tall * 0.35:.1f} "
+                                f"{x + 6} {foot - 2} Z", p.YELLOW, stroke=None))
+    glow = svg.ellipse(middle, foot - 1, 84, 6, p.YELLOW, stroke=None, extra='opacity="0.7"')
+    return glow + "".join(tongues)
 
 
 def knob_face(size, on):
-    c = size / 2
+    """The stove knob up close, drawn for a 300 px picture and scaled to `size`."""
+    c = 150
     marks = "".join(svg.line(c, 14, c, 32, stroke=svg.INK, width=5,
                              extra=f'transform="rotate({a} {c} {c})"') for a in (-60, 0, 60))
     pointer = svg.group([svg.rect(c - 22, c - 118, 44, 236, "#f2f4f7", r=22),
                          svg.rect(c - 7, c - 112, 14, 60, p.RED if on else p.STEEL_DARK, r=7,
                                   stroke=None)], f"rotate({60 if on else 0} {c} {c})")
-    return (svg.circle(c, c, c - 4, "#3a3f4b") + marks + svg.circle(c, c, c - 40, "#d6dde6") +
+    face = (svg.circle(c, c, c - 4, "#3a3f4b") + marks + svg.circle(c, c, c - 40, "#d6dde6") +
             pointer + svg.shine(c - 60, c - 70, 26, 14, 0.4) +
             (svg.path(f"M {c + 88} {c - 100} q -16 24 0 36 q 16 -12 0 -36 Z", p.ORANGE, width=3)
              if on else ""))
+    return svg.group([face], f"scale({size / 300:.4f})")
 
 
 def knob_panel(w, h, on):

@@ -10,7 +10,10 @@ from . import palette as p
 from . import render
 from . import svg
 
-STAR = svg.poly(svg.star_points(32, 34, 30, 13), "#ffffff", stroke=None)
+# White, so the emitter's colours tint it, with a dark rim that keeps it clear on the pale
+# kitchen and menu walls.
+STAR = (svg.poly(svg.star_points(32, 34, 28, 12.5), "#ffffff", width=3.5) +
+        svg.shine(25, 27, 6, 4, 0.9))
 PUFF = svg.circle(32, 32, 28, "#ffffff", stroke=None, extra='opacity="0.9"')
 GRAIN = svg.ellipse(16, 16, 13, 9, "#ffffff", stroke=None)
 BUBBLE = (svg.circle(32, 32, 27, "#ffffff", stroke="#ffffff", width=4, extra='fill-opacity="0.2"') +
@@ -23,14 +26,18 @@ def _rgba(hex_colour, alpha):
 
 
 # Each row: file, what it shows, its picture (64 px unless grain), and the emitter values.
+# An emitter sends out maxParticles per lifespan while it runs, so a short burst needs a
+# large maximum: the stars' 1100 per 2 s for a quarter second are about 140 stars.
 EFFECTS = [
-    ("explosion_0.plist", "short burst of golden stars (0.2 s) for every success", STAR, 64,
-     dict(maxParticles=220, duration=0.2, particleLifespan=0.9, particleLifespanVariance=0.3,
-          angle=90, angleVariance=180, speed=260, speedVariance=90, gravityy=-180,
-          startParticleSize=34, startParticleSizeVariance=14, finishParticleSize=8,
+    ("explosion_0.plist", "celebration burst of big bright stars for every success: thrown "
+     "out in a quarter second, they fall and fade over about two seconds", STAR, 64,
+     dict(maxParticles=1100, duration=0.25, particleLifespan=2.0, particleLifespanVariance=0.35,
+          angle=90, angleVariance=180, speed=240, speedVariance=90, gravityy=-190,
+          sourcePositionVariancex=24, sourcePositionVariancey=24,
+          startParticleSize=64, startParticleSizeVariance=16, finishParticleSize=30,
           rotationStart=0, rotationStartVariance=180, rotationEnd=360, rotationEndVariance=180,
-          start=_rgba(p.YELLOW, 1.0), startVar=[0.0, 0.25, 0.3, 0.0],
-          finish=_rgba(p.ORANGE, 0.0))),
+          start=_rgba(p.YELLOW, 1.0), startVar=[0.0, 0.16, 0.5, 0.0],
+          finish=_rgba(p.ORANGE, 0.6))),
     ("Bg_Particle.plist", "endless slow bubbles floating up the menu", BUBBLE, 64,
      dict(maxParticles=30, duration=-1, particleLifespan=7.0, particleLifespanVariance=2.0,
           angle=90, angleVariance=20, speed=45, speedVariance=15, sourcePositionVariancex=260,

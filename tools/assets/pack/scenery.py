@@ -58,18 +58,27 @@ def loading_backdrop():
 
 
 def dim():
-    return svg.rect(0, 0, W, H, "#1c1030", stroke=None)
+    # See-through on its own: the stove's knob shows it fully opaque over the kitchen, the
+    # pop-ups at part opacity.
+    return svg.rect(0, 0, W, H, "#1c1030", stroke=None, extra='fill-opacity="0.62"')
 
 
-def counter(w=1136, h=412):
+# The work top is wider and deeper than the design screen: the kitchens stretch it across
+# the window, but the main menu scales it evenly, so on a wide or a tall window it must still
+# reach both sides and the bottom. Its edge stays COUNTER_TOP below the picture's top.
+COUNTER_W, COUNTER_H, COUNTER_TOP = 1600, 612, 100
+
+
+def counter(w=COUNTER_W, h=COUNTER_H, top=COUNTER_TOP):
     planks = "".join(svg.line(0, y, w, y, stroke=p.WOOD_DARK, width=3, extra='opacity="0.6"')
-                     for y in range(110, h, 70))
+                     for y in range(top + 110, h, 70))
     grain = "".join(svg.path(f"M {x} {y} q 40 -8 80 0", stroke=p.WOOD_LIGHT, width=3)
-                    for x, y in ((120, 150), (420, 230), (760, 170), (980, 300), (260, 330),
-                                 (640, 360)))
-    return (svg.rect(0, 30, w, h - 30, p.WOOD, stroke=None) + planks + grain +
-            svg.rect(-10, 8, w + 20, 44, p.WOOD_LIGHT, r=10, width=5) +
-            svg.rect(-10, 40, w + 20, 10, p.WOOD_DARK, stroke=None, extra='opacity="0.5"'))
+                    for x, y in ((352, 250), (652, 330), (992, 270), (1212, 400), (492, 430),
+                                 (872, 460), (82, 300), (1452, 330), (140, 520), (1380, 540),
+                                 (720, 560), (1000, 585)))
+    return (svg.rect(0, top + 30, w, h - top - 30, p.WOOD, stroke=None) + planks + grain +
+            svg.rect(-10, top + 8, w + 20, 44, p.WOOD_LIGHT, r=10, width=5) +
+            svg.rect(-10, top + 40, w + 20, 10, p.WOOD_DARK, stroke=None, extra='opacity="0.5"'))
 
 
 def task_board(w=458, h=292):

@@ -83,20 +83,30 @@ WATER_BOWL = Bowl(115, 72, 108, 30, 156, 58, p.STEEL, p.STEEL_DARK, "#b8c4d2")
 SEV_BOWL = Bowl(170, 74, 160, 36, 146, 92, p.YELLOW, p.ORANGE, "#fff0b8")
 CUP = Bowl(75, 30, 58, 16, 166, 44, p.STEEL, p.STEEL_DARK, "#b8c4d2")
 KADAI = Bowl(220, 92, 172, 66, 208, 92, "#5e6472", "#3e434e", "#41464f")
-LADLE = Bowl(165, 140, 120, 56, 196, 60, p.STEEL, p.STEEL_DARK, "#8d9aab")
+# Wide and deep enough to hold the three fried puris at the places the game lays them in it.
+LADLE = Bowl(172, 142, 124, 62, 214, 70, p.STEEL, p.STEEL_DARK, "#8d9aab")
+# Where the game holds the ladle (its anchor, near the top right corner): the grip's middle.
+LADLE_GRIP = (360, 30)
 
 
 def kadai_handles():
     return "".join(
         svg.path(f"M {x0:.1f} 110 Q {xh:.1f} 100 {x0:.1f} 150", stroke="#3e434e", width=14) +
         svg.path(f"M {x0:.1f} 110 Q {xh:.1f} 100 {x0:.1f} 150", stroke="#6e7482", width=6)
-        for x0, xh in ((52, 6), (388, 434)))
+        for x0, xh in ((52, 20), (388, 420)))
 
 
 def ladle_handle():
-    return (svg.path("M 262 118 L 388 14", stroke=svg.INK, width=20) +
-            svg.path("M 262 118 L 388 14", stroke=p.STEEL, width=12) +
-            svg.circle(382, 20, 9, p.STEEL_DARK, width=3))
+    """A steel rod from the scoop's rim to a red grip round the point the game holds."""
+    gx, gy = LADLE_GRIP
+    start = (LADLE.cx + LADLE.rx - 8, LADLE.oy - 22)
+    rod = f"M {start[0]:.1f} {start[1]:.1f} L {gx - 20:.1f} {gy + 17:.1f}"
+    grip = f"M {gx - 18:.1f} {gy + 15:.1f} L {gx + 16:.1f} {gy - 13:.1f}"
+    return (svg.path(rod, stroke=svg.INK, width=18) + svg.path(rod, stroke=p.STEEL, width=10) +
+            svg.path(grip, stroke=svg.INK, width=28) + svg.path(grip, stroke=p.RED, width=20) +
+            svg.line(gx - 10, gy + 2, gx + 6, gy - 11, stroke=p.WHITE, width=4,
+                     extra='opacity="0.45"') +
+            svg.circle(gx + 14, gy - 11, 4, svg.INK, stroke=None))
 
 
 def ladle_mesh():

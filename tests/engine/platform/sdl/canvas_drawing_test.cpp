@@ -1,6 +1,6 @@
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
-#include "offscreen_fixture.h"
+#include "tests/support/offscreen_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string kData = CHAAT_TEST_DATA "/engine/platform/";
+const std::string kData = CHAAT_TEST_DATA "/engine/";
 
 // The decoders the game plays with.
 eng::Media& media() {
@@ -93,15 +93,13 @@ TEST(ParticleFile, BrokenOrHostileFilesGiveAnInvalidConfig) {
         {"negative count", fromXml("<key>maxParticles</key><integer>-5</integer>")},
         // More than 64 bits hold: refused as unreadable rather than cast out of range.
         {"count beyond any integer", fromXml("<key>maxParticles</key><integer>1e20</integer>")},
-        {"blend beyond any integer",
-         fromXml("<key>maxParticles</key><integer>3</integer>"
-                 "<key>blendFuncSource</key><integer>-1e20</integer>")},
+        {"blend beyond any integer", fromXml("<key>maxParticles</key><integer>3</integer>"
+                                             "<key>blendFuncSource</key><integer>-1e20</integer>")},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(c.config.valid()) << c.what;
     }
-    EXPECT_EQ(fromXml("<key>maxParticles</key><integer>2000000000</integer>").maxParticles,
-              eng::kMaxParticlesPerSystem);
+    EXPECT_EQ(fromXml("<key>maxParticles</key><integer>2000000000</integer>").maxParticles, 5000);
 }
 
 TEST(ParticleFile, AnUnreadablePictureLeavesTheRestOfTheFileUsable) {

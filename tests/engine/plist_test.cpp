@@ -108,7 +108,7 @@ TEST(PlistReader, EntitiesXmlDoesNotDefineStayAsWritten) {
 }
 
 TEST(PlistReader, MissingFileGivesAnEmptyValue) {
-    EXPECT_TRUE(eng::readPlistFile(CHAAT_TEST_DATA "/engine/platform/no-such-file.plist").empty());
+    EXPECT_TRUE(eng::readPlistFile(CHAAT_TEST_DATA "/engine/no-such-file.plist").empty());
 }
 
 }  // namespace

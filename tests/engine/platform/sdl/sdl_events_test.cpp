@@ -48,6 +48,19 @@ SDL_Event window(Uint8 event) {
     e.window.event = event;
     return e;
 }
+SDL_Event resized(int w, int h) {
+    SDL_Event e = window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    e.window.data1 = w;
+    e.window.data2 = h;
+    return e;
+}
+SDL_Event key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
 SDL_Event plain(Uint32 type) {
     SDL_Event e{};
     e.type = type;
@@ -127,6 +140,52 @@ TEST_F(EventPump, TurnsSdlEventsIntoTouchesAndLifecycleEvents) {
             EXPECT_FLOAT_EQ(got[i].touch.location.x, want.x) << c.what << ", event " << i;
             EXPECT_FLOAT_EQ(got[i].touch.location.y, want.y) << c.what << ", event " << i;
         }
+    }
+}
+
+TEST_F(EventPump, KeysAskForFullScreenAndResizesReportTheNewSize) {
+    using eng::WindowRequest;
+    const struct {
+        const char* what;
+        std::vector<SDL_Event> events;
+        std::vector<WindowRequest> requests;
+        std::vector<Expected> expected;  // for Resized, x and y are the width and height
+    } cases[] = {
+        {"F11 toggles, Esc leaves; a held key's repeats, releases and other keys ask nothing",
+         {key(SDL_KEYDOWN, SDLK_F11), key(SDL_KEYDOWN, SDLK_F11, true), key(SDL_KEYUP, SDLK_F11),
+          key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_SPACE), key(SDL_KEYDOWN, SDLK_F11)},
+         {WindowRequest::ToggleFullScreen, WindowRequest::LeaveFullScreen,
+          WindowRequest::ToggleFullScreen},
+         {}},
+        {"a new size is reported once, and the mouse is flipped with the new height",
+         {mouseDown(10, 20), resized(400, 300), resized(400, 300), mouseUp(10, 20)},
+         {},
+         {touch(TouchPhase::Began, 0, 10, 80),
+          {Kind::Resized, TouchPhase::Began, 0, 400, 300},
+          touch(TouchPhase::Ended, 0, 10, 280)}},
+        {"the size it already has, or no size at all, is no change",
+         {resized(200, 100), resized(0, 0)},
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        eng::SdlEventPump pump;
+        for (SDL_Event e : c.events) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        const std::vector<PlatformEvent> got = pump.poll({200, 100});
+        EXPECT_EQ(pump.windowRequests(), c.requests) << c.what;
+        ASSERT_EQ(got.size(), c.expected.size()) << c.what;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            const Expected& want = c.expected[i];
+            EXPECT_EQ(got[i].kind, want.kind) << c.what << ", event " << i;
+            const eng::Vec2 value = want.kind == Kind::Resized
+                                        ? eng::Vec2{got[i].size.width, got[i].size.height}
+                                        : got[i].touch.location;
+            EXPECT_FLOAT_EQ(value.x, want.x) << c.what << ", event " << i;
+            EXPECT_FLOAT_EQ(value.y, want.y) << c.what << ", event " << i;
+        }
+        // The next poll starts afresh.
+        pump.poll({200, 100});
+        EXPECT_TRUE(pump.windowRequests().empty()) << c.what;
     }
 }
 

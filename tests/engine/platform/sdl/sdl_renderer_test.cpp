@@ -4,7 +4,7 @@
 
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "offscreen_fixture.h"
+#include "tests/support/offscreen_fixture.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/layer.h"
 #include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_view.h"
+#include "tests/support/trace_reader.h"
 
 // An engine drawing into a hidden window, with an asset folder of its own in a temporary
 // directory where each test writes the pictures it needs.
@@ -34,7 +35,7 @@ class OffscreenScene : public ::testing::Test {
         options.windowSize = {kWidth, kHeight};
         engine_ =
             std::make_unique<eng::Engine>(options, eng::sdlBackends(assets_ + "/settings.txt"));
-        engine_->trace().setSink([this](const std::string& line) { trace_.push_back(line); });
+        engine_->trace().setSink([this](const std::string& line) { trace_.add(line); });
         std::string error;
         if (renderDriver()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderDriver());
         auto view = eng::createOffscreenView("test", {kWidth, kHeight}, &error);
@@ -78,7 +79,7 @@ class OffscreenScene : public ::testing::Test {
     }
 
     void copyFixture(const std::string& name) {
-        std::filesystem::copy_file(std::string(CHAAT_TEST_DATA "/engine/platform/") + name,
+        std::filesystem::copy_file(std::string(CHAAT_TEST_DATA "/engine/") + name,
                                    assets_ + "/" + name);
     }
 
@@ -87,18 +88,11 @@ class OffscreenScene : public ::testing::Test {
         return renderer_->readFrame();
     }
 
-    bool traced(const std::string& fragment) const {
-        for (const std::string& line : trace_) {
-            if (line.find(fragment) != std::string::npos) return true;
-        }
-        return false;
-    }
-
     std::string assets_;
     std::unique_ptr<eng::Engine> engine_;
     eng::Renderer* renderer_ = nullptr;
     std::shared_ptr<eng::Scene> scene_;
-    std::vector<std::string> trace_;
+    harness::Trace trace_;
 };
 
 // The pixel at (x, y) counted with y up from the bottom row, as the scene places things.

@@ -3,7 +3,7 @@
 #include "engine/actions.h"
 #include "engine/grid_container.h"
 #include "engine/sprite.h"
-#include "offscreen_fixture.h"
+#include "tests/support/offscreen_fixture.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // Damaged picture files through the decoders the game draws with: each gives an empty
 // picture, at once, whatever is wrong with it.
+#include "engine/platform/sdl/sdl_image_bytes.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,10 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/sdl/sdl_image_bytes.h"
 #include "engine/platform/sdl/sdl_media.h"
-#include "support/png_bytes.h"
-#include "support/watchdog.h"
+#include "tests/support/png_bytes.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "offscreen_fixture.h"
+#include "tests/support/offscreen_fixture.h"
 
 namespace {
 
@@ -62,8 +62,7 @@ TEST_F(Particles, BrokenOrMissingFilesGiveAnEmptySystem) {
         EXPECT_FALSE(system->active()) << file;
         EXPECT_TRUE(system->particles().empty()) << file;
         EXPECT_FALSE(anyLit(frame)) << file;
-        EXPECT_TRUE(traced(std::string("\"ev\":\"missing-asset\",\"file\":\"") + file + "\""))
-            << file;
+        EXPECT_TRUE(trace_.where("missing-asset", {{"file", file}}).any()) << file;
     }
 }
 

@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
+#include "engine/event_delivery.h"
+#include "engine/platform/sdl/sdl_backends.h"
+#include "engine/platform/sdl/sdl_events.h"
+#include "engine/platform/sdl/sdl_view.h"
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -86,15 +92,23 @@ class MixerOnDisk : public ::testing::Test {
         return written();
     }
 
-    // The loudest sample written between two byte offsets.
-    int peak(std::size_t from, std::size_t to) const {
+    // The samples written between two byte offsets, left and right in turn.
+    std::vector<std::int16_t> samples(std::size_t from, std::size_t to) const {
         std::ifstream in(output(), std::ios::binary);
         in.seekg(static_cast<std::streamoff>(from));
-        std::vector<std::int16_t> samples((to - from) / 2);
-        in.read(reinterpret_cast<char*>(samples.data()),
-                static_cast<std::streamsize>(samples.size() * 2));
+        std::vector<std::int16_t> out((to - from) / 2);
+        in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size() * 2));
+        return out;
+    }
+    // The loudest sample written between two byte offsets, of both sides or of one (0 left,
+    // 1 right).
+    int peak(std::size_t from, std::size_t to, int side = -1) const {
+        const std::vector<std::int16_t> all = samples(from, to);
         int loudest = 0;
-        for (std::int16_t s : samples) loudest = std::max(loudest, std::abs(int(s)));
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (side < 0 || static_cast<int>(i % 2) == side)
+                loudest = std::max(loudest, std::abs(int(all[i])));
+        }
         return loudest;
     }
 
@@ -170,6 +184,89 @@ TEST_F(MixerOnDisk, MusicLoopsAndPausesAndResumes) {
 
     audio_->playMusic(file("absent.wav"), true);
     EXPECT_FALSE(audio_->musicPlaying()) << "a missing tune stops the old one and plays nothing";
+}
+
+// An app in the background is silent and comes back with exactly what it was playing: the
+// mixer owned by an engine, a hidden window whose minimising and restoring SDL reports.
+class AppOnDisk : public MixerOnDisk {
+  protected:
+    class FrameLoopApp : public eng::Application {
+      public:
+        bool onLaunchFinished() override { return true; }
+        void onEnterBackground() override { eng::stage().stopAnimation(); }
+        void onEnterForeground() override { eng::stage().startAnimation(); }
+    };
+
+    void SetUp() override {
+        MixerOnDisk::SetUp();
+        if (HasFatalFailure()) return;
+        eng::Engine::Options options;
+        options.assetDir = dir_;
+        engine_ = std::make_unique<eng::Engine>(
+            options, eng::sdlBackends(file("settings.txt"), std::move(audio_)));
+        std::string error;
+        view_ = eng::createOffscreenView("test", {200, 100}, &error);
+        ASSERT_TRUE(view_) << error;
+    }
+    void TearDown() override {
+        view_.reset();
+        engine_.reset();
+        MixerOnDisk::TearDown();
+    }
+
+    // The window minimised or restored, as the player's loop hears of it.
+    void window(Uint8 change) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = change;
+        e.window.windowID = view_->windowId();
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        for (const eng::PlatformEvent& event : pump_.poll({200, 100}))
+            eng::deliverPlatformEvent(event, app_);
+    }
+
+    std::unique_ptr<eng::Engine> engine_;
+    std::unique_ptr<eng::SdlView> view_;
+    eng::SdlEventPump pump_;
+    FrameLoopApp app_;
+};
+
+TEST_F(AppOnDisk, TheBackgroundIsSilentAndTheReturnResumesExactlyWhatPlayed) {
+    writeTone(file("tune.wav"), 0.25, 330);
+    writeTone(file("long.wav"), 1.5, 440);
+    eng::Audio& audio = engine_->audio();
+    for (bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn ? "music on" : "music switched off");
+        audio.playBackgroundMusic("tune.wav", true);
+        if (!musicOn) audio.pauseBackgroundMusic();
+        // The effect on the right only: the left side is the music alone.
+        audio.playEffect("long.wav", 1.0f, 1.0f, 1.0f);
+        runFor(kBytesPerSecond / 2);
+
+        window(SDL_WINDOWEVENT_MINIMIZED);
+        ASSERT_FALSE(engine_->stage().animating());
+        EXPECT_EQ(audio.isBackgroundMusicPlaying(), musicOn) << "the game sees no change";
+        const std::size_t away = runFor(kInFlight);
+        EXPECT_LT(peak(away, runFor(kBytesPerSecond / 2)), kSilence) << "silent in the background";
+
+        window(SDL_WINDOWEVENT_RESTORED);
+        ASSERT_TRUE(engine_->stage().animating());
+        const std::size_t back = runFor(kInFlight);
+        const std::size_t later = runFor(kBytesPerSecond / 2);
+        const int music = peak(back, later, 0);
+        if (musicOn) {
+            EXPECT_GT(music, kSound) << "the music plays again";
+        } else {
+            EXPECT_LT(music, kSilence) << "the music stays off";
+        }
+        EXPECT_GT(peak(back, later, 1), music + kSound) << "the effect goes on";
+        // From where it stopped: about one of its one and a half seconds was left, so a
+        // quarter of a second after that it is over (started afresh it would still play).
+        const std::size_t over = runFor(kBytesPerSecond * 3 / 4);
+        const std::size_t end = runFor(kBytesPerSecond / 4);
+        EXPECT_LT(peak(over, end, 1), peak(over, end, 0) + kSilence) << "the effect is over";
+        audio.pauseBackgroundMusic();
+    }
 }
 
 }  // namespace
