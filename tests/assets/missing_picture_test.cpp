@@ -162,8 +162,13 @@ TEST_P(MissingPictures, WithEveryPictureGoneTheCourseStillPlaysToItsEnd) {
     EXPECT_TRUE(trace.where("missing-asset", {{"file", "Salt.png"}}).any());
 }
 
-// Each picture of the pack taken away alone, in the first course that shows it.
+// Each picture of the pack taken away alone, in the first course that shows it: a hundred and
+// fifty plays, left to the plain build. Under the sanitizers the same code runs with every
+// picture gone (above) and in the soak.
 TEST_P(MissingPictures, EachPictureGoneInTurnLeavesTheCourseToPlayToItsEnd) {
+#ifdef CHAAT_SANITIZED
+    GTEST_SKIP() << "a hundred and fifty plays, too slow under the sanitizers";
+#endif
     std::set<std::string> earlier;
     for (const Course& course : kCourses) {
         if (std::string(course.name) == GetParam().name) break;
