@@ -120,5 +120,6 @@ bool AssemblyScene::instructionFor(int step, Instruction& out) const {
     if (step != assembly::Step::kBite) return false;
     out.text = "Tap to Eat...";
     out.delayed = false;
+    out.speech = "say_tap_to_eat.mp3";
     return true;
 }

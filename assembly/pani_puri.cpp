@@ -67,5 +67,6 @@ bool PaniPuri::instructionFor(int step, Instruction& out) const {
     if (step != assembly::PaniStep::kFlavourPopUp) return AssemblyScene::instructionFor(step, out);
     out.text = "Choose Your Favorite \nFlavor of Pani...";
     out.delayed = true;
+    out.speech = "say_choose_flavour.mp3";
     return true;
 }

@@ -36,6 +36,13 @@ void RecordingAudioBackend::playEffect(const std::string& path, float pitch, flo
     calls_.push_back(c);
 }
 
+void RecordingAudioBackend::playSpeech(const std::string& path) {
+    Call c;
+    c.op = "speech";
+    c.path = path;
+    calls_.push_back(c);
+}
+
 void RecordingAudioBackend::stopAllEffects() {
     calls_.push_back({"stop-all", {}});
 }
@@ -85,11 +92,21 @@ bool Audio::isBackgroundMusicPlaying() const {
     return allPaused_ ? musicResumes_ : backend_->musicPlaying();
 }
 
-void Audio::playEffect(const std::string& file, float pitch, float pan, float gain) {
+std::string Audio::tracedEffectPath(const std::string& file) {
     trace().emit(TraceEvent("sound").str("file", file));
-    const std::string path = Engine::current().assetPath(file);
+    std::string path = Engine::current().assetPath(file);
     traceLoad(file, path);
+    return path;
+}
+
+void Audio::playEffect(const std::string& file, float pitch, float pan, float gain) {
+    const std::string path = tracedEffectPath(file);
     if (!allPaused_) backend_->playEffect(path, pitch, pan, gain);
+}
+
+void Audio::playSpeech(const std::string& file) {
+    const std::string path = tracedEffectPath(file);
+    if (!allPaused_) backend_->playSpeech(path);
 }
 
 void Audio::traceLoad(const std::string& file, const std::string& path) {

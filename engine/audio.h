@@ -16,6 +16,9 @@ class AudioBackend {
     virtual void resumeMusic() = 0;
     virtual bool musicPlaying() const = 0;
     virtual void playEffect(const std::string& path, float pitch, float pan, float gain) = 0;
+    // A spoken word: played once like an effect (centred, full gain), and while any word
+    // plays the music is lowered so that the word is heard over it. Stopped with the effects.
+    virtual void playSpeech(const std::string& path) = 0;
     virtual void stopAllEffects() = 0;
     // Every effect that is playing holds still, and goes on from there.
     virtual void pauseEffects() = 0;
@@ -27,8 +30,8 @@ class AudioBackend {
 class RecordingAudioBackend : public AudioBackend {
   public:
     struct Call {
-        // "music-play", "music-pause", "music-resume", "effect", "stop-all", "effects-pause",
-        // "effects-resume"
+        // "music-play", "music-pause", "music-resume", "effect", "speech", "stop-all",
+        // "effects-pause", "effects-resume"
         std::string op;
         std::string path;
         bool loop = false;
@@ -40,6 +43,7 @@ class RecordingAudioBackend : public AudioBackend {
     void resumeMusic() override;
     bool musicPlaying() const override { return playing_; }
     void playEffect(const std::string& path, float pitch, float pan, float gain) override;
+    void playSpeech(const std::string& path) override;
     void stopAllEffects() override;
     void pauseEffects() override;
     void resumeEffects() override;
@@ -65,6 +69,9 @@ class Audio {
     bool isBackgroundMusicPlaying() const;
     void playEffect(const std::string& file, float pitch = 1.0f, float pan = 0.0f,
                     float gain = 1.0f);
+    // A spoken word (praise, a spoken instruction): traced as a `sound` line like an effect,
+    // and the platform lowers the music while it plays.
+    void playSpeech(const std::string& file);
     void stopAllEffects();
 
     // The platform's pause while the app is in the background: the music and every effect
@@ -80,6 +87,9 @@ class Audio {
     void setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
   private:
+    // Traces the play of an effect or a word (and the file's first load); its full path.
+    std::string tracedEffectPath(const std::string& file);
+    // The first play of a file is traced as its load, or as missing when it does not decode.
     void traceLoad(const std::string& file, const std::string& path);
 
     std::unique_ptr<AudioBackend> backend_;

@@ -49,7 +49,8 @@ void KitchenScene::buildMenuBarAndOverlay() {
     // The item buttons wait behind the setting button until the bar opens.
     backButton = makeSprite("backButton", "BT_Back.png", home, minScale, 0);
     backButton->setFlipX(true);
-    musicButton = makeSprite("musicButton", "BT_On_Music.png", home, minScale, 0);
+    // The picture says what the setting holds, from the moment the button appears.
+    musicButton = makeSprite("musicButton", musicPicture(), home, minScale, 0);
     likeButton = makeSprite("likeButton", "BT_like.png", home, minScale, 0);
     shareButton = makeSprite("shareButton", "BT_Share.png", home, minScale, 0);
     for (eng::Sprite* item : {backButton, musicButton, likeButton, shareButton})

@@ -17,7 +17,7 @@ void KitchenScene::RandomSound() {
     if (praiseIndex < 1 || praiseIndex > count) return;
     const char* file = kPraiseCycle[praiseIndex - 1];
     praiseIndex = praiseIndex == count ? 1 : praiseIndex + 1;
-    CallSound(file);
+    CallSpeech(file);
 }
 
 void KitchenScene::HandMoveCall() {

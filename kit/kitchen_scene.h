@@ -85,7 +85,8 @@ class KitchenScene : public SceneLayer {
     // The pop-up of the current step: text and form, or false when there is none.
     struct Instruction {
         const char* text = nullptr;
-        bool delayed = false;  // delayed form runs InstructionCallAfter, immediate Eat_Puri
+        bool delayed = false;          // delayed form runs InstructionCallAfter, immediate Eat_Puri
+        const char* speech = nullptr;  // the text said aloud, for children who cannot read
     };
     virtual bool instructionFor(int step, Instruction& out) const {
         (void)step, (void)out;
@@ -108,6 +109,8 @@ class KitchenScene : public SceneLayer {
     std::vector<Carried> carried_;
 
     void toggleMusic();
+    // The music button's picture for the "SoundOn" setting as it stands.
+    static const char* musicPicture();
     void pressPulse(eng::Sprite* button);
     eng::Vec2 menuSlot(int k) const;
 };

@@ -102,7 +102,7 @@ void KitchenScene::toggleMusic() {
     if (settings.getBool(kSoundOnKey, true)) {
         settings.setBool(kSoundOnKey, false);
         settings.flush();
-        musicButton->setImage(kMusicOffPicture);
+        musicButton->setImage(musicPicture());
         eng::audio().pauseBackgroundMusic();
         return;
     }
@@ -110,7 +110,11 @@ void KitchenScene::toggleMusic() {
     settings.flush();
     eng::audio().playBackgroundMusic(kMusicFile, true);
     if (!eng::audio().isBackgroundMusicPlaying()) eng::audio().resumeBackgroundMusic();
-    musicButton->setImage(kMusicOnPicture);
+    musicButton->setImage(musicPicture());
+}
+
+const char* KitchenScene::musicPicture() {
+    return eng::settings().getBool(kSoundOnKey, true) ? kMusicOnPicture : kMusicOffPicture;
 }
 
 void KitchenScene::pressPulse(eng::Sprite* button) {

@@ -12,6 +12,10 @@ void SceneLayer::CallSound(const std::string& file) {
     eng::audio().playEffect(file, 1.0f, 0.0f, 1.0f);
 }
 
+void SceneLayer::CallSpeech(const std::string& file) {
+    eng::audio().playSpeech(file);
+}
+
 void SceneLayer::CallPartical(eng::Vec2 position, const std::string& file) {
     // The member name follows the newest burst; older ones stay where they are, unnamed, so
     // a name still picks out one node.

@@ -35,6 +35,8 @@ class SceneLayer : public eng::Layer {
 
     void TouchEnable(bool on);
     void CallSound(const std::string& file);
+    // A spoken word, played like CallSound; the platform lowers the music while it plays.
+    void CallSpeech(const std::string& file);
     // `position` is in layer coordinates, already scaled by the caller.
     void CallPartical(eng::Vec2 position, const std::string& file);
     eng::Vec2 GetPositionMin(eng::Vec2 design) const;

@@ -8,6 +8,8 @@ constexpr double kBoardGrow = 0.7;
 constexpr double kBoardShown = 3.0;
 constexpr const char* kOpenSound = "pop_up_open.mp3";
 constexpr const char* kCloseSound = "pop_up_close.mp3";
+// The text is said as soon as the opening whoosh is over, and is done before the closing one.
+constexpr double kSpeakAfterOpening = 0.4;
 }  // namespace
 
 void KitchenScene::InstructionCall() {
@@ -29,7 +31,12 @@ void KitchenScene::InstructionCall() {
     if (wait > 0) board.push_back(eng::delay(wait));
     board.push_back(eng::call([this] { CallSound(kOpenSound); }));
     board.push_back(eng::show());
-    board.push_back(eng::scaleTo(kBoardGrow, minScale));
+    const char* speech = instruction.speech;
+    auto say = [this, speech] {
+        if (speech) CallSpeech(speech);
+    };
+    board.push_back(eng::spawn(eng::scaleTo(kBoardGrow, minScale),
+                               eng::sequence(eng::delay(kSpeakAfterOpening), eng::call(say))));
     board.push_back(eng::delay(kBoardShown));
     board.push_back(eng::call([this] { CallSound(kCloseSound); }));
     board.push_back(eng::scaleTo(kBoardGrow, 0.0f));

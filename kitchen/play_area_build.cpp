@@ -103,8 +103,9 @@ bool PlayArea::init() {
 
 bool PlayArea::instructionFor(int step, Instruction& out) const {
     if (step != kitchen::Step::kTaskPopUp) return false;
-    out.text = "Add ingredient into \nPam and Mix it..";
+    out.text = "Add ingredient into \nPan and Mix it..";
     out.delayed = true;
+    out.speech = "say_add_ingredients.mp3";
     return true;
 }
 

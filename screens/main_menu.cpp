@@ -52,7 +52,7 @@ bool MainMenu::init() {
         "LoadBtn_1", [this](float dt) { LoadBtn_1(dt); }, 1.0);
     scheduleOnce(
         "LoadBtn_2", [this](float dt) { LoadBtn_2(dt); }, 2.5);
-    CallSound("TitleOFgame.mp3");
+    CallSpeech("TitleOFgame.mp3");
     InterfaceJNI::BannerHide();
     return true;
 }

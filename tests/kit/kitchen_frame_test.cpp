@@ -39,9 +39,9 @@ class FrameKitchen : public kit::KitchenScene {
     bool requestsInterstitial() const override { return interstitial; }
     bool instructionFor(int step, Instruction& out) const override {
         if (step == kPopUpStep)
-            out = {"Add ingredient into \nPam and Mix it..", true};
+            out = {"Add ingredient into \nPan and Mix it..", true, "say_add_ingredients.mp3"};
         else if (step == kit::FrameStep::kTapToEat)
-            out = {"Tap to Eat...", false};
+            out = {"Tap to Eat...", false, "say_tap_to_eat.mp3"};
         else
             return false;
         return true;
@@ -81,6 +81,14 @@ class KitchenFrameTest : public harness::SceneTest<FrameKitchen> {
         wait(1.25);
         ASSERT_EQ(scene->menuOpen, 1);
         ASSERT_TRUE(touchOn());
+    }
+    // The pop-up's words are heard once, and as speech, so that the music makes way.
+    void expectSpokenOnce(const std::string& file) {
+        EXPECT_EQ(heardTicks(file).size(), 1u) << file;
+        int spoken = 0;
+        for (const auto& call : recorder->calls())
+            spoken += call.op == "speech" && call.path.ends_with("/" + file);
+        EXPECT_EQ(spoken, 1) << file;
     }
 };
 
@@ -220,8 +228,8 @@ TEST_F(KitchenFrameTest, MusicTwiceReturnsSettingAndPicture) {
             ASSERT_TRUE(before.flush());
         }
         startOpen();
-        // Entering always shows the music as on.
-        EXPECT_EQ(scene->musicButton->imageName(), "BT_On_Music.png");
+        // Entering shows what the setting holds.
+        EXPECT_EQ(scene->musicButton->imageName(), stored ? "BT_On_Music.png" : "BT_Off_Music.png");
         openBar();
         tapSprite(scene->musicButton);
         EXPECT_EQ(engine->settings().getBool("SoundOn", !stored), !stored);
@@ -246,7 +254,7 @@ TEST_F(KitchenFrameTest, DelayedPopUpEndsAfterFivePointTwo) {
     const eng::Ticks t = now();
     scene->InstructionCall();
     EXPECT_FALSE(touchOn());
-    EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into \nPam and Mix it..");
+    EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into \nPan and Mix it..");
     waitUntil(t + 0.8_s + 1_frames);
     EXPECT_TRUE(scene->taskDim->visible());
     EXPECT_EQ(heard("pop_up_open.mp3", t), t + 0.8_s);
@@ -264,6 +272,9 @@ TEST_F(KitchenFrameTest, DelayedPopUpEndsAfterFivePointTwo) {
     EXPECT_EQ(scene->afters.front(), t + 5.2_s);
     EXPECT_EQ(heard("pop_up_close.mp3", t), t + 4.5_s);
     EXPECT_TRUE(scene->eats.empty());
+    // Said once the opening whoosh is over, 0.4 s after it.
+    EXPECT_EQ(heard("say_add_ingredients.mp3", t), t + 1.2_s);
+    expectSpokenOnce("say_add_ingredients.mp3");
 }
 
 TEST_F(KitchenFrameTest, ImmediatePopUpEatsAtFourPointFourAndDimsUntilFive) {
@@ -284,6 +295,9 @@ TEST_F(KitchenFrameTest, ImmediatePopUpEatsAtFourPointFourAndDimsUntilFive) {
     wait(0.6);
     EXPECT_FALSE(scene->taskDim->visible());
     EXPECT_TRUE(scene->afters.empty());
+    // 0.4 s of the board's time after its opening whoosh, whose frame already counts.
+    EXPECT_EQ(heard("say_tap_to_eat.mp3", t), t + 0.4_s);
+    expectSpokenOnce("say_tap_to_eat.mp3");
 }
 
 TEST_F(KitchenFrameTest, PopUpAtAnotherStepLeavesTouchAsItWas) {
@@ -335,6 +349,7 @@ TEST_F(KitchenFrameTest, PraiseWalksTheWholeCycleFromAnyStart) {
         for (int i = 0; i < 13; ++i) {
             const std::string expected = kPraiseCycle[(first - 1 + i) % 13];
             EXPECT_NE(calls[before + i].path.find(expected), std::string::npos) << i;
+            EXPECT_EQ(calls[before + i].op, "speech") << "a word, so the music makes way";
             excellent += calls[before + i].path.find("excellent_01.mp3") != std::string::npos;
         }
         EXPECT_EQ(excellent, 2);

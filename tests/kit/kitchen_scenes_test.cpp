@@ -32,7 +32,7 @@ TEST_P(KitchenScenes, OpenWithTheBreakAndLeaveByTheBackButton) {
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(trace.where("bridge", {{"call", "IntertialCall"}}).count(),
               GetParam().interstitial ? 1u : 0u);
-    EXPECT_EQ(k->musicButton->imageName(), "BT_On_Music.png");
+    EXPECT_EQ(k->musicButton->imageName(), "BT_Off_Music.png") << "the music is off";
 
     wait(1);
     tapNode("settingButton");

@@ -11,7 +11,11 @@ namespace eng {
 namespace {
 
 constexpr int kFirstChannels = 16;
-constexpr int kMostChannels = 64;
+// -10 dB of MIX_MAX_VOLUME, on every channel: what the pack's levels are mastered for.
+constexpr int kChannelVolume = 40;
+constexpr double kDuckDb = -6.0;
+constexpr double kDuckAttackSeconds = 0.04;
+constexpr double kDuckReleaseSeconds = 0.4;
 
 }  // namespace
 
@@ -27,11 +31,25 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
     Mix_AllocateChannels(kFirstChannels);
-    return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio());
+    std::unique_ptr<SdlMixerAudio> audio(
+        new SdlMixerAudio(rate, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8));
+    Mix_VolumeMusic(kChannelVolume);
+    Mix_SetPostMix(&SdlMixerAudio::afterMix, audio.get());
+    return audio;
 }
 
+SdlMixerAudio::SdlMixerAudio(int rate, int bytesPerFrame)
+    : duck_(kDuckDb, kDuckAttackSeconds, kDuckReleaseSeconds),
+      musicVolume_(kChannelVolume),
+      rate_(rate),
+      bytesPerFrame_(bytesPerFrame) {}
+
 SdlMixerAudio::~SdlMixerAudio() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -82,8 +100,7 @@ int SdlMixerAudio::freeChannel() {
     return channels;
 }
 
-void SdlMixerAudio::playEffect(const std::string& path, float pitch, float pan, float gain) {
-    (void)pitch;
+void SdlMixerAudio::play(const std::string& path, float pan, float gain, bool speech) {
     Mix_Chunk* chunk = effect(path);
     if (!chunk) return;
     const int channel = freeChannel();
@@ -93,9 +110,19 @@ void SdlMixerAudio::playEffect(const std::string& path, float pitch, float pan, 
     const auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - p)));
     const auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + p)));
     Mix_Volume(channel,
-               static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+               static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * kChannelVolume)));
     Mix_SetPanning(channel, left, right);
+    speech_[static_cast<std::size_t>(channel)] = speech;
     Mix_PlayChannel(channel, chunk, 0);
+}
+
+void SdlMixerAudio::playEffect(const std::string& path, float pitch, float pan, float gain) {
+    (void)pitch;
+    play(path, pan, gain, false);
+}
+
+void SdlMixerAudio::playSpeech(const std::string& path) {
+    play(path, 0.0f, 1.0f, true);
 }
 
 void SdlMixerAudio::stopAllEffects() {
@@ -108,6 +135,25 @@ void SdlMixerAudio::pauseEffects() {
 
 void SdlMixerAudio::resumeEffects() {
     Mix_Resume(-1);
+}
+
+void SdlMixerAudio::afterMix(void* self, unsigned char*, int bytes) {
+    static_cast<SdlMixerAudio*>(self)->duckMusic(bytes);
+}
+
+void SdlMixerAudio::duckMusic(int bytes) {
+    // The mixer holds its lock around this call, so the channels cannot change meanwhile.
+    bool speaking = false;
+    const int channels = std::min(Mix_AllocateChannels(-1), kMostChannels);
+    for (int i = 0; i < channels && !speaking; ++i) {
+        speaking = speech_[static_cast<std::size_t>(i)] && Mix_Playing(i);
+    }
+    const double seconds = static_cast<double>(bytes) / bytesPerFrame_ / rate_;
+    const int volume =
+        static_cast<int>(std::lround(kChannelVolume * duck_.advance(speaking, seconds)));
+    if (volume == musicVolume_) return;
+    musicVolume_ = volume;
+    Mix_VolumeMusic(volume);
 }
 
 }  // namespace eng

@@ -33,15 +33,15 @@ PRAISE = [
 
 # What each task pop-up says aloud, in friendlier words than its label: file, label, words.
 INSTRUCTIONS = [
-    ("say_add_ingredients.mp3", "Add ingredient into Pam and Mix it..",
+    ("say_add_ingredients.mp3", "Add ingredient into Pan and Mix it..",
      "Add the ingredients into the pan, and mix them up!"),
     ("say_choose_flavour.mp3", "Choose Your Favorite Flavor of Pani...",
      "Choose your favourite flavour of pani!"),
     ("say_tap_to_eat.mp3", "Tap to Eat...", "Tap, tap, tap to eat!"),
 ]
-# No pop-up speaks yet; until one does, these files are listed apart from the files the game
-# loads. True moves them into assets/manifest.tsv.
-INSTRUCTIONS_PLAYED = False
+# Every pop-up speaks its text, so the game loads these files (False would list them apart,
+# in assets/manifest-unplayed.tsv).
+INSTRUCTIONS_PLAYED = True
 
 # Effects: file, what it is, sox arguments after "sox -n <out>".
 EFFECTS = [

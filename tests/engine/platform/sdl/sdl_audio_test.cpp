@@ -27,7 +27,7 @@ constexpr std::size_t kBytesPerSecond = kRate * 2 * 2;
 // What may still be on its way out of the mixer when something changes.
 constexpr std::size_t kInFlight = kBytesPerSecond / 10;
 
-// A mono 16-bit sine tone as a WAV file.
+// A mono 16-bit sine tone as a WAV file (0 Hz: silence).
 void writeTone(const std::string& path, double seconds, double hz) {
     const auto frames = static_cast<std::uint32_t>(seconds * kRate);
     std::vector<std::int16_t> samples(frames);
@@ -160,7 +160,8 @@ TEST_F(MixerOnDisk, PanAndGainShapeAnEffect) {
         right = std::max(right, std::abs(int(samples[i + 1])));
     }
     EXPECT_LT(left, kSilence);
-    EXPECT_NEAR(right, 6000, 1500) << "a 12000 tone at half gain";
+    // Every channel plays at 40 of 128; half gain halves that.
+    EXPECT_NEAR(right, 12000 * 20 / 128, 150) << "a 12000 tone at half gain";
 }
 
 TEST_F(MixerOnDisk, MusicLoopsAndPausesAndResumes) {
@@ -184,6 +185,59 @@ TEST_F(MixerOnDisk, MusicLoopsAndPausesAndResumes) {
 
     audio_->playMusic(file("absent.wav"), true);
     EXPECT_FALSE(audio_->musicPlaying()) << "a missing tune stops the old one and plays nothing";
+}
+
+// The full-scale samples of a stretch: where the mix clipped.
+int clipped(const std::vector<std::int16_t>& samples) {
+    return static_cast<int>(std::count_if(
+        samples.begin(), samples.end(), [](std::int16_t s) { return s >= 32767 || s <= -32767; }));
+}
+
+TEST_F(MixerOnDisk, TheTuneAndTheThreeLoudestSoundsTogetherDoNotClip) {
+    // The pack's loudest other sounds by peak, all at once over the tune, none of them a
+    // word (so the tune is not lowered).
+    const std::string pack = CHAAT_SOURCE_DIR "/assets/";
+    audio_->playMusic(pack + "MainSound.mp3", true);
+    const std::size_t start = runFor(kInFlight);
+    for (const char* loudest : {"awesome1.mp3", "well_done_01.mp3", "Awesome.mp3"})
+        audio_->playEffect(pack + loudest, 1.0f, 0.0f, 1.0f);
+    const std::vector<std::int16_t> mix = samples(start, runFor(kBytesPerSecond * 3 / 2));
+    EXPECT_GT(peak(start, written()), 8000) << "all of them sounding";
+    EXPECT_EQ(clipped(mix), 0);
+}
+
+TEST_F(MixerOnDisk, ASpokenWordLowersTheMusicAndTheMusicComesBack) {
+    // A steady tune, and a "word" that is silent, so that the mix is the tune alone.
+    writeTone(file("tune.wav"), 0.25, 330);
+    writeTone(file("word.wav"), 0.6, 0);
+    constexpr int kTune = 12000 * 40 / 128;   // the tune at its channel's volume
+    constexpr std::size_t kBlock = 1024 * 4;  // the mixer's block, in bytes
+    auto at = [](std::size_t from, double seconds) {
+        return from + static_cast<std::size_t>(seconds * kRate) * 4;
+    };
+    audio_->playMusic(file("tune.wav"), true);
+    const std::size_t before = runFor(kInFlight);
+    EXPECT_NEAR(peak(before, runFor(kBytesPerSecond / 4)), kTune, 100);
+
+    // An effect is no word: the tune stays as it is.
+    audio_->playEffect(file("word.wav"), 1.0f, 0.0f, 1.0f);
+    const std::size_t effect = runFor(kInFlight);
+    EXPECT_NEAR(peak(effect, runFor(kBytesPerSecond / 4)), kTune, 100);
+    runFor(kBytesPerSecond / 2);
+
+    // The word starts with the first block mixed after the call, one block on at most; the
+    // tune is 6 dB down within 80 ms of that, for as long as the word lasts.
+    const std::size_t said = written();
+    audio_->playSpeech(file("word.wav"));
+    const std::size_t ducked = runFor(at(said, 0.6) - said);
+    EXPECT_NEAR(peak(at(said + kBlock, 0.08), ducked), kTune / 2, 100) << "down by half";
+    // Back over 400 ms after the word's end: half-way there after 200 ms, all the way after.
+    runFor(at(said + kBlock, 0.85) - written());
+    const int halfway = peak(at(said, 0.75), at(said, 0.85));
+    EXPECT_GT(halfway, kTune / 2 + 200);
+    EXPECT_LT(halfway, kTune - 200);
+    const std::size_t back = runFor(at(said + kBlock, 1.05) - written());
+    EXPECT_NEAR(peak(back, runFor(kBytesPerSecond / 4)), kTune, 100) << "the tune is back";
 }
 
 // An app in the background is silent and comes back with exactly what it was playing: the
