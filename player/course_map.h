@@ -36,6 +36,10 @@ class CourseMap {
         std::size_t line = 0;
     };
 
+    CourseMap() = default;
+    // Courses already learnt.
+    explicit CourseMap(std::vector<Course> courses) : courses_(std::move(courses)) {}
+
     // Plays each script once in a game of its own made by `launch`, and notes the states;
     // false with `error` when one does not play to its end.
     using Launch = std::function<std::unique_ptr<GameSession>()>;

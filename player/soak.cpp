@@ -19,7 +19,7 @@ constexpr const char* kPlayThroughs[] = {"pani_puri.script", "dahi_puri.script",
 constexpr double kLongestTouchOff = 30.0;
 // Lines of play-through between two bursts, on average, and actions in a burst.
 constexpr int kMostBurstActions = 40;
-// Failing lines in a row, each followed by a fresh start from the state reached (from a little
+// Failing lines in a row in one state, each followed by a fresh start from it (from a little
 // further on each time), before the course counts as unfinishable.
 constexpr int kMostFailuresInARow = 10;
 
@@ -76,7 +76,10 @@ class SoakRun {
         const int perBurst = std::max(1, events_ / plannedBursts());
         // Now and then the first burst comes at once, on the loading screen.
         int sinceBurst = std::uniform_int_distribution<int>(0, gap())(random_);
+        // Lines that failed in a row in one state: each time the course is taken up a row of
+        // lines further on in that scene.
         int failuresInARow = 0;
+        GameState failedIn;
         std::string lastError;
         std::string lastScene;
         while (report_.events < events_ || place_.line < course().script.commands.size()) {
@@ -111,10 +114,12 @@ class SoakRun {
                 continue;
             }
             lastError = course().name + " line " + std::to_string(line.line) + ": " + result.error;
+            const GameState state = currentGameState(game.stage());
+            if (!(state == failedIn)) failuresInARow = 0;
+            failedIn = state;
             if (++failuresInARow > kMostFailuresInARow) {
-                report_.problem = "the course cannot be finished from " +
-                                  currentGameState(game.stage()).describe() + " (" + lastError +
-                                  ")";
+                report_.problem = "the course cannot be finished from " + state.describe() + " (" +
+                                  lastError + ")";
                 return report_;
             }
             if (!takeUp(game, lastError, failuresInARow / 3)) return report_;
