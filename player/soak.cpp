@@ -17,7 +17,8 @@ namespace {
 constexpr const char* kPlayThroughs[] = {"pani_puri.script", "dahi_puri.script", "sev_puri.script"};
 // Longer than any animation of the game keeps touch off.
 constexpr double kLongestTouchOff = 30.0;
-// Lines of play-through between two bursts, on average, and actions in a burst.
+// A burst is up to this many random actions, and at least half its share of the run's events;
+// a run plans a burst for every four such bursts' worth of actions.
 constexpr int kMostBurstActions = 40;
 // Failing lines in a row in one state, each followed by a fresh start from it (from a little
 // further on each time), before the course counts as unfinishable.
