@@ -16,16 +16,24 @@ struct Image {
     bool empty() const { return width <= 0 || height <= 0; }
 };
 
-// A picture as the scene graph uses it. An empty one (size 0) stands in for a file that is
-// missing or cannot be decoded. The renderer keeps its GPU copy in `backendHandle`.
+// A picture as the scene graph uses it. An empty one (no pixels) stands in for a file that is
+// missing or cannot be decoded; it keeps the size the picture was meant to have, so what is
+// laid out and touched by its box still is. The renderer keeps its GPU copy in
+// `backendHandle`.
 class Texture {
   public:
-    Texture(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) {}
+    Texture(std::string name, Image image)
+        : name_(std::move(name)),
+          image_(std::move(image)),
+          width_(image_.width),
+          height_(image_.height) {}
+    // No pixels, but a size.
+    static std::shared_ptr<Texture> placeholder(std::string name, int width, int height);
     ~Texture();
 
     const std::string& name() const { return name_; }
-    int width() const { return image_.width; }
-    int height() const { return image_.height; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     const Image& image() const { return image_; }
     bool empty() const { return image_.empty(); }
 
@@ -36,6 +44,8 @@ class Texture {
   private:
     std::string name_;
     Image image_;
+    int width_ = 0;
+    int height_ = 0;
     void* handle_ = nullptr;
     void (*deleter_)(void*) = nullptr;
 };

@@ -10,13 +10,16 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     Engine& e = Engine::current();
     Image image = e.media().decodeImage(e.assetPath(file));
+    std::shared_ptr<Texture> texture;
     if (image.empty()) {
-        image = {};
         e.trace().emit(TraceEvent("missing-asset").str("file", file));
+        const Size size = e.manifest().pictureSize(file);
+        texture =
+            Texture::placeholder(file, static_cast<int>(size.width), static_cast<int>(size.height));
     } else {
         e.trace().assetLoaded(file);
+        texture = std::make_shared<Texture>(file, std::move(image));
     }
-    auto texture = std::make_shared<Texture>(file, std::move(image));
     textures_.emplace(file, texture);
     return texture;
 }

@@ -9,7 +9,8 @@
 namespace eng {
 
 // Pictures by file name, loaded from the asset folder once. A missing or corrupt file gives
-// an empty texture (and a "missing-asset" trace line) and is not retried until purge().
+// an empty texture of the size the asset manifest gives it (zero when it gives none), and a
+// "missing-asset" trace line; it is not retried until purge().
 class TextureCache {
   public:
     std::shared_ptr<Texture> get(const std::string& file);

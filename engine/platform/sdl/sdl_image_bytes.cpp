@@ -5,13 +5,18 @@
 
 #include <cstring>
 
+#include "engine/png_check.h"
+
 namespace eng {
 
-Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return {};
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+Image decodeImageBytes(const std::uint8_t* bytes, std::size_t size) {
+    // SDL_image's reader ignores a short read, so bytes cut inside a chunk would keep libpng
+    // reading the same stale buffer for ever: only checked bytes reach it.
+    if (size > kLargestPictureFile || !checkPng(bytes, size).ok) return {};
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!rw) return {};
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    SDL_Surface* loaded = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
     if (!loaded) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);

@@ -1,20 +1,26 @@
 #include "engine/platform/sdl/sdl_media.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/file_bytes.h"
+#include "engine/platform/sdl/mp3_check.h"
 #include "engine/platform/sdl/sdl_image_bytes.h"
+#include "engine/png_check.h"
 
 namespace eng {
 namespace {
+
+// The longest sound of the game is half a minute of music, well under a megabyte.
+constexpr std::size_t kLargestSoundFile = std::size_t{64} << 20;
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -57,15 +63,20 @@ class SdlMedia : public Media {
     }
 
     Image decodeImage(const std::string& path) override {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (!loaded) return {};
-        Image image = imageFromSurface(loaded);
-        SDL_FreeSurface(loaded);
-        return image;
+        const std::optional<std::string> bytes = readRegularFile(path, kLargestPictureFile);
+        if (!bytes) return {};
+        return eng::decodeImageBytes(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                     bytes->size());
     }
 
     Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) override {
         return eng::decodeImageBytes(bytes);
+    }
+
+    bool decodesSound(const std::string& path) override {
+        const std::optional<std::string> bytes = readRegularFile(path, kLargestSoundFile);
+        return bytes && mp3FirstFrameDecodes(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size());
     }
 
     Size measureText(const std::string& fontPath, float size, const std::string& text) override {
