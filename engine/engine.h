@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/asset_manifest.h"
 #include "engine/audio.h"
 #include "engine/media.h"
 #include "engine/random.h"
@@ -55,6 +56,8 @@ class Engine {
     WorkerPool& workers() { return workers_; }
 
     const std::string& assetDir() const { return options_.assetDir; }
+    // The asset folder's manifest, read once when the engine is made (empty without one).
+    const AssetManifest& manifest() const { return manifest_; }
     std::string assetPath(const std::string& file) const;
 
     // How the platform makes a view when the game asks for one (window, off screen, none).
@@ -65,6 +68,7 @@ class Engine {
 
   private:
     Options options_;
+    AssetManifest manifest_;
     std::unique_ptr<Media> media_;
     WorkerPool workers_{WorkerPool::helpersForThisMachine()};
     Trace trace_;

@@ -17,8 +17,10 @@ struct Image {
     bool empty() const { return width <= 0 || height <= 0; }
 };
 
-// A picture as the scene graph uses it. An empty one (size 0) stands in for a file that is
-// missing or cannot be decoded. The renderer keeps its GPU copy in `backendHandle`.
+// A picture as the scene graph uses it. An empty one (no pixels) stands in for a file that is
+// missing or cannot be decoded; it keeps the size the picture was meant to have, so what is
+// laid out and touched by its box still is. The renderer keeps its GPU copy in
+// `backendHandle`.
 //
 // A picture from an asset file can be decoded again, so once a renderer has its own copy the
 // pixels here may go (releasePixels) and only the size stays.
@@ -26,6 +28,8 @@ class Texture {
   public:
     enum class Source { Memory, AssetFile };
     Texture(std::string name, Image image, Source source = Source::Memory);
+    // No pixels, but a size.
+    static std::shared_ptr<Texture> placeholder(std::string name, int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -33,7 +37,8 @@ class Texture {
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    bool empty() const { return width_ <= 0 || height_ <= 0; }
+    // Nothing to draw, ever: no pixels, and none to be decoded again.
+    bool empty() const { return !hasPixels() && !fromAssetFile(); }
     // The pixels, until they are released: then an empty image (the size above stays).
     const Image& image() const { return image_; }
     bool hasPixels() const { return !image_.empty(); }

@@ -18,14 +18,17 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
 }
 
 std::shared_ptr<Texture> TextureCache::adopt(const std::string& file, Image image) {
-    Trace& trace = Engine::current().trace();
+    Engine& e = Engine::current();
+    std::shared_ptr<Texture> texture;
     if (image.empty()) {
-        image = {};
-        trace.emit(TraceEvent("missing-asset").str("file", file));
+        e.trace().emit(TraceEvent("missing-asset").str("file", file));
+        const Size size = e.manifest().pictureSize(file);
+        texture =
+            Texture::placeholder(file, static_cast<int>(size.width), static_cast<int>(size.height));
     } else {
-        trace.assetLoaded(file);
+        e.trace().assetLoaded(file);
+        texture = std::make_shared<Texture>(file, std::move(image), Texture::Source::AssetFile);
     }
-    auto texture = std::make_shared<Texture>(file, std::move(image), Texture::Source::AssetFile);
     textures_.emplace(file, texture);
     return texture;
 }

@@ -10,7 +10,8 @@
 namespace eng {
 
 // Pictures by file name, loaded from the asset folder once. A missing or corrupt file gives
-// an empty texture (and a "missing-asset" trace line) and is not retried until purge().
+// a texture without pixels of the size the asset manifest gives it (zero when it gives none),
+// and a "missing-asset" trace line; it is not retried until purge().
 //
 // preload() decodes a batch of files at once on the engine's workers. Their trace lines
 // wait until get() first asks for the file, so a run traces the same lines in the same order

@@ -76,7 +76,12 @@ class KitchenScene : public SceneLayer {
     bool follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
     // Puts `dragged` under the finger; true when its own box meets `target`.
     bool followByOwnBox(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
+    // Puts a piece that travels with the dragged one (a bowl's front layer) under the finger.
+    void carry(eng::Node* piece, eng::Vec2 point);
     void parkProbe(eng::Vec2 at);
+
+    // A drag let go over the menu bar: see returnFromMenuBar.
+    void onTouchEnded(const std::vector<eng::Touch>& touches) override;
 
     // Differences between the scenes.
     virtual bool requestsInterstitial() const { return true; }  // false in DahiPuri
@@ -92,6 +97,20 @@ class KitchenScene : public SceneLayer {
     }
 
   private:
+    // What a drag has moved since its pick-up, and from where.
+    struct Carried {
+        eng::Node* piece;
+        eng::Vec2 from;
+    };
+
+    // A piece let go over the menu bar would lie under buttons that are tested first, so a
+    // touch on it would open the bar instead: it goes back to where it was picked up, its
+    // drag still armed. Nothing else in the game reacts to the end of a touch.
+    void returnFromMenuBar();
+    bool overMenuBar(const eng::Node& piece) const;
+
+    std::vector<Carried> carried_;
+
     void toggleMusic();
     // The music button's picture for the "SoundOn" setting as it stands.
     static const char* musicPicture();

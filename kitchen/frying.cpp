@@ -122,7 +122,7 @@ bool PlayArea::dragFrying(eng::Vec2 p) {
         return true;
     }
     if (dragMode == Step::kLadle) {
-        fryToolFront->setPosition(p);
+        carry(fryToolFront, p);
         if (follow(fryToolBack, p, dropZone)) liftPuris();
         return true;
     }

@@ -38,6 +38,26 @@ TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveSizeZeroAndOneTraceLine) {
     }
 }
 
+TEST_F(TextureCacheTest, AMissingOrDamagedPictureKeepsTheSizeTheManifestGivesIt) {
+    const struct {
+        const char* file;
+        eng::Size size;
+    } cases[] = {
+        {"listed_but_missing.png", {30, 20}},
+        {"chunk_past_end.png", {80, 80}},
+        {"sound.mp3", {0, 0}},  // listed without a size
+    };
+    for (const auto& c : cases) {
+        auto sprite = eng::Sprite::create(c.file);
+        sprite->setScale(2);
+        sprite->setPosition({100, 100});
+        EXPECT_TRUE(sprite->texture()->empty()) << c.file << " has no pixels";
+        EXPECT_EQ(sprite->contentSize(), c.size) << c.file;
+        EXPECT_EQ(sprite->boundingBox().contains({100, 100}), c.size.width > 0) << c.file;
+        EXPECT_EQ(trace.where("missing-asset", {{"file", c.file}}).count(), 1u) << c.file;
+    }
+}
+
 TEST_F(TextureCacheTest, PurgeForgetsPicturesButSpritesKeepTheirs) {
     auto sprite = eng::Sprite::create("red_4x2.png");
     const auto held = sprite->texture();

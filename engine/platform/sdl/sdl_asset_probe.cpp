@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <filesystem>
+#include <optional>
 
+#include "engine/file_bytes.h"
 #include "engine/media.h"
 #include "engine/particle_system.h"
 #include "engine/platform/sdl/sdl_image_bytes.h"
 #include "engine/platform/sdl/sdl_media.h"
+#include "engine/png_check.h"
 
 namespace eng {
 
@@ -32,7 +35,12 @@ bool fail(std::string* why, std::string reason) {
 }
 
 bool probePicture(const std::string& path, std::string* why, Size* size) {
-    const Image image = decodeImageFile(path);
+    const std::optional<std::string> bytes = readRegularFile(path, kLargestPictureFile);
+    if (!bytes) return fail(why, "too large to be a picture, or unreadable");
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    const PngCheck check = checkPng(data, bytes->size());
+    if (!check.ok) return fail(why, "not a decodable picture: " + check.why);
+    const Image image = decodeImageBytes(data, bytes->size());
     if (image.empty()) return fail(why, "not a decodable picture");
     if (size) *size = {static_cast<float>(image.width), static_cast<float>(image.height)};
     return true;
@@ -88,7 +96,12 @@ AssetProbe::~AssetProbe() {
 }
 
 bool AssetProbe::probe(const std::string& path, std::string* why, Size* pictureSize) {
-    if (!std::ifstream(path, std::ios::binary)) return fail(why, "missing");
+    if (path.find('\0') != std::string::npos) return fail(why, "a name with a NUL byte in it");
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return fail(why, "missing");
+    if (!std::filesystem::is_regular_file(status))
+        return fail(why, "not a file but a folder or a device");
     const std::string ext = lowerExtension(path);
     if (ext == "png") return probePicture(path, why, pictureSize);
     if (ext == "plist") return probeParticles(path, why);

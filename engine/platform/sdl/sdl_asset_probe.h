@@ -21,8 +21,8 @@ class AssetProbe {
     AssetProbe(const AssetProbe&) = delete;
     AssetProbe& operator=(const AssetProbe&) = delete;
 
-    // False, with a one-line reason in `why`, when the file is missing or unreadable. For a
-    // picture, `pictureSize` receives its natural size.
+    // False, with a one-line reason in `why`, when the file is missing, not a regular file or
+    // unreadable. For a picture, `pictureSize` receives its natural size.
     bool probe(const std::string& path, std::string* why, Size* pictureSize = nullptr);
     static bool isPicture(const std::string& path);
 

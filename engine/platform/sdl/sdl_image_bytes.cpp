@@ -1,36 +1,15 @@
 #include "engine/platform/sdl/sdl_image_bytes.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <mutex>
+#include <optional>
 
+#include "engine/file_bytes.h"
 #include "engine/platform/sdl/png_decoder.h"
+#include "engine/png_check.h"
 
 namespace eng {
-namespace {
-
-// SDL_image starts its format loaders lazily, unguarded: one decode through it at a time.
-std::mutex& sdlImageLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-Image decodeOtherFormat(const std::vector<std::uint8_t>& bytes) {
-    const std::lock_guard<std::mutex> hold(sdlImageLock());
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return {};
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return {};
-    Image image = imageFromSurface(loaded);
-    SDL_FreeSurface(loaded);
-    return image;
-}
-
-}  // namespace
 
 Image imageFromSurface(SDL_Surface* surface) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -51,23 +30,17 @@ Image imageFromSurface(SDL_Surface* surface) {
     return image;
 }
 
-Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return {};
-    if (isPng(bytes.data(), bytes.size())) return decodePng(bytes.data(), bytes.size());
-    return decodeOtherFormat(bytes);
+Image decodeImageBytes(const std::uint8_t* bytes, std::size_t size) {
+    // A decoder reading bytes cut inside a chunk could wait for ever on a stale buffer: only
+    // checked bytes reach it.
+    if (size > kLargestPictureFile || !checkPng(bytes, size).ok) return {};
+    return decodePng(bytes, size);
 }
 
 Image decodeImageFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {};
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return {};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-    return decodeImageBytes(bytes);
+    const std::optional<std::string> bytes = readRegularFile(path, kLargestPictureFile);
+    if (!bytes) return {};
+    return decodeImageBytes(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,11 +11,14 @@ struct SDL_Surface;
 
 namespace eng {
 
-// Picture files into RGBA8: PNG through the decoder of png_decoder.h, any other format
-// SDL_image reads through SDL_image. An empty image when the file is missing or the bytes are
-// not a picture. Safe to call from several threads at once.
+// PNG files into RGBA8 through the decoder of png_decoder.h. An empty image when the file is
+// missing or the bytes are not a PNG the engine takes (engine/png_check.h): damaged, cut short
+// or too large. Safe to call from several threads at once.
 Image decodeImageFile(const std::string& path);
-Image decodeImageBytes(const std::vector<std::uint8_t>& bytes);
+Image decodeImageBytes(const std::uint8_t* bytes, std::size_t size);
+inline Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) {
+    return decodeImageBytes(bytes.data(), bytes.size());
+}
 
 // An SDL surface's pixels as RGBA8; empty when it cannot be converted.
 Image imageFromSurface(SDL_Surface* surface);

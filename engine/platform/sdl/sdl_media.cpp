@@ -7,13 +7,19 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/file_bytes.h"
+#include "engine/platform/sdl/mp3_check.h"
 #include "engine/platform/sdl/sdl_image_bytes.h"
 
 namespace eng {
 namespace {
+
+// The longest sound of the game is half a minute of music, well under a megabyte.
+constexpr std::size_t kLargestSoundFile = std::size_t{64} << 20;
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -40,6 +46,12 @@ class SdlMedia : public Media {
 
     Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) override {
         return eng::decodeImageBytes(bytes);
+    }
+
+    bool decodesSound(const std::string& path) override {
+        const std::optional<std::string> bytes = readRegularFile(path, kLargestSoundFile);
+        return bytes && mp3FirstFrameDecodes(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size());
     }
 
     Size measureText(const std::string& fontPath, float size, const std::string& text) override {
