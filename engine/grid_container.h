@@ -24,6 +24,7 @@ class GridContainer : public Node {
     void setWavesState(const Waves& w) { waves_ = w; }
 
     const char* kindName() const override { return "grid"; }
+    Content content() const override { return Content::Ripples; }
 
   private:
     Waves waves_;

@@ -127,7 +127,7 @@ bool PlayArea::dragFrying(eng::Vec2 p) {
     if (dragMode == Step::kLadle) {
         // The ladle's anchor is its grip, far from its scoop: it keeps the place it was taken
         // by under the finger, and the finger's own spot is what meets the pan.
-        fryToolFront->setPosition(p + ladleHold);
+        carry(fryToolFront, p + ladleHold);
         if (follow(fryToolBack, p, dropZone, ladleHold)) liftPuris();
         return true;
     }

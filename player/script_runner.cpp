@@ -24,22 +24,31 @@ Runner::Runner(eng::Stage& stage, eng::Application& app, eng::Platform& platform
 
 RunResult Runner::run(const Script& script) {
     for (const Command& command : script.commands) {
-        std::string error;
-        switch (execute(command, error)) {
-            case Outcome::Next:
-                continue;
-            case Outcome::Stop:
-                return {};
-            case Outcome::Fail: {
-                eng::TraceEvent event("script");
-                event.integer("line", command.line);
-                if (!command.origin.empty()) event.str("file", command.origin);
-                eng::trace().emit(event.str("error", error));
-                return {3, command.line, command.origin, error};
-            }
-        }
+        RunResult result = run(command);
+        if (result.exitCode != 0) return result;
+        if (result.stopped) return {};
     }
     return {};
+}
+
+RunResult Runner::run(const Command& command) {
+    std::string error;
+    switch (execute(command, error)) {
+        case Outcome::Next:
+            return {};
+        case Outcome::Stop: {
+            RunResult stopped;
+            stopped.stopped = true;
+            return stopped;
+        }
+        case Outcome::Fail:
+            break;
+    }
+    eng::TraceEvent event("script");
+    event.integer("line", command.line);
+    if (!command.origin.empty()) event.str("file", command.origin);
+    eng::trace().emit(event.str("error", error));
+    return {3, command.line, command.origin, error};
 }
 
 Runner::Outcome Runner::execute(const Command& command, std::string& error) {

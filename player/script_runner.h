@@ -16,6 +16,7 @@ struct RunResult {
     int line = 0;
     std::string file;  // the script file holding the line, empty for plain text
     std::string error;
+    bool stopped = false;  // a `quit`, or the platform asked to stop
 };
 
 // Plays a script against whatever scene the stage runs. Every frame first takes the
@@ -28,6 +29,8 @@ class Runner {
     Runner(eng::Stage& stage, eng::Application& app, eng::Platform& platform, std::string shotsDir);
 
     RunResult run(const Script& script);
+    // One line; a failing one writes its `script` trace line as run() does.
+    RunResult run(const Command& command);
 
   private:
     using Touches = std::vector<std::pair<eng::TouchPhase, eng::Vec2>>;

@@ -14,6 +14,12 @@ constexpr int kMaxTiles = 256;
 }  // namespace
 
 WavesMesh buildWavesMesh(const GridContainer::Waves& waves, Size area) {
+    WavesMesh mesh;
+    buildWavesMesh(waves, area, mesh);
+    return mesh;
+}
+
+void buildWavesMesh(const GridContainer::Waves& waves, Size area, WavesMesh& mesh) {
     const int cols = std::clamp(waves.gridX, 1, kMaxTiles);
     const int rows = std::clamp(waves.gridY, 1, kMaxTiles);
     const float pi = std::numbers::pi_v<float>;
@@ -22,7 +28,11 @@ WavesMesh buildWavesMesh(const GridContainer::Waves& waves, Size area) {
     const Vec2 centre{area.width * 0.5f, area.height * 0.5f};
     const float phase = waves.progress * pi * static_cast<float>(waves.waves) * 2.0f;
 
-    WavesMesh mesh;
+    mesh.columns = cols;
+    mesh.rows = rows;
+    mesh.positions.clear();
+    mesh.texCoords.clear();
+    mesh.indices.clear();
     mesh.positions.reserve(static_cast<std::size_t>((cols + 1) * (rows + 1)));
     mesh.texCoords.reserve(mesh.positions.capacity());
     for (int j = 0; j <= rows; ++j) {
@@ -47,7 +57,6 @@ WavesMesh buildWavesMesh(const GridContainer::Waves& waves, Size area) {
             mesh.indices.insert(mesh.indices.end(), {a, b, d, a, d, c});
         }
     }
-    return mesh;
 }
 
 }  // namespace eng
