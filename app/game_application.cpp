@@ -8,7 +8,7 @@
 #include "screens/loading_screen.h"
 
 namespace {
-constexpr const char* kWindowTitle = "My Game";
+constexpr const char* kWindowTitle = "Chaat Corner";
 
 std::unique_ptr<GameApplication>& applicationSlot() {
     static std::unique_ptr<GameApplication> slot;

@@ -65,7 +65,7 @@ bool AssemblyScene::touchFillingStep() {
 bool AssemblyScene::dragFillingStep(eng::Vec2 point) {
     if (const PourRow* row = pourForStep(dragMode)) {
         eng::Sprite* bowl = this->*row->bowl;
-        (this->*row->bowlFront)->setPosition(point);
+        carry(this->*row->bowlFront, point);
         if (follow(bowl, point, dropZone)) pourBowl(*row);
         return true;
     }

@@ -110,7 +110,8 @@ void SevPuri::deliverChutney(const ChutneyRow& row) {
                                    eng::rotateTo(0.3, kServingSpoonTilt),
                                    eng::call([this, &row] { returnSpoon(row); })));
     (this->*row.onPuri[served])
-        ->runAction(eng::sequence(eng::delay(1), eng::scaleTo(0.3, kServedChutneyScale)));
+        ->runAction(
+            eng::sequence(eng::delay(1), eng::scaleTo(0.3, kServedChutneyScale * minScale)));
 }
 
 void SevPuri::returnSpoon(const ChutneyRow& row) {

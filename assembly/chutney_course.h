@@ -36,6 +36,7 @@ inline constexpr ChutneyTurn kChutneyTurns[] = {
     {{665, 320}, {679, 353}, 0.7f},
 };
 
+// A chutney on a puri grows to this, times minScale.
 inline constexpr float kServedChutneyScale = 0.8f;
 
 }  // namespace assembly

@@ -31,7 +31,7 @@ constexpr CurdRound kCurdRounds[] = {
 };
 // clang-format on
 
-// The curd on a puri grows to this absolute scale, whatever the window.
+// The curd on a puri grows to this, times minScale: as wide as the open puri (0.75) it lies on.
 constexpr float kCurdLayerScale = 0.7f;
 
 }  // namespace
@@ -85,7 +85,7 @@ void DahiPuri::pourCurd() {
     dahiPuriIndex = advanceCount(dahiPuriIndex);
     pourServingSpoon(*this, round->pourPoint, [this] { Reset_Spoon(); });
     (this->*round->layer)
-        ->runAction(eng::sequence(eng::delay(1), eng::scaleTo(0.5, kCurdLayerScale)));
+        ->runAction(eng::sequence(eng::delay(1), eng::scaleTo(0.5, kCurdLayerScale * minScale)));
 }
 
 void DahiPuri::Reset_Spoon() {

@@ -25,7 +25,7 @@ constexpr Row kDishRows[] = {
     Row{&S::dahiInBowl,    "dahiInBowl",    "DahiOnBowl.png",           {115, 0},    Raw,    1, Absolute, 0,  &S::dahiBowl}.anchored({0.5f, 0}),
        {&S::dahiBowlFront, "dahiBowlFront", "Water_Bowl_2.png",         {-600, 250}, Design, 1, Min,      11},
     Shared::kServingSpoon,
-    Row{&S::spoonDahi,     "spoonDahi",     "Dahii_Spoon1.png",         {67, 35},    Raw,    1, Min,      12, &S::spoon}.hide(),
+    Row{&S::spoonDahi,     "spoonDahi",     "Dahii_Spoon1.png",         {67, 35},    Raw,    1, Absolute, 12, &S::spoon}.hide(),
     Shared::kSevBowl,
     Shared::kSevInBowl,
     Shared::kSevPiece,

@@ -139,7 +139,7 @@ void AssemblyScene::pourBowl(const PourRow& row) {
     (this->*row.inBowl)->runAction(eng::sequence(eng::show(), eng::scaleTo(4, 0.6f)));
     const auto reset = row.reset;
     (this->*row.inMix)
-        ->runAction(eng::sequence(eng::show(), eng::scaleTo(4, row.mixScale),
+        ->runAction(eng::sequence(eng::show(), eng::scaleTo(4, row.mixScale * minScale),
                                   eng::call([this, reset] { (this->*reset)(); })));
 }
 
@@ -207,6 +207,9 @@ void AssemblyScene::pourSpoonful(const SpoonfulRow& row) {
 
 void AssemblyScene::Tomate_Bowl_Reset_2() {
     stepIndex = Step::kTomatoScoop2;
+    // The spoonful empties over as long as the tomato grows in the bowl; its last frame must
+    // not empty the spoon filled again here.
+    pourSpoonLoad->stopAllActions();
     pourSpoonLoad->setVisible(false);
     pourSpoonLoad->setScale(1);
     pourSpoon->runAction(eng::sequence(
@@ -274,7 +277,7 @@ void AssemblyScene::Mix_Tool_True() {
 void AssemblyScene::startMixing() {
     stepIndex = Step::kNone;
     dragMode = Step::kNone;
-    mixTool->setPosition(kMixPlace);
+    mixTool->setPosition(GetPositionMin(kMixPlace));
     mixFrame->setVisible(true);
     mixFrame->runAction(eng::repeatForever(
         eng::animate({"Bowl_Big_1_Mix2.png", "Bowl_Big_1_Mix3.png", "Bowl_Big_1_Mix4.png"}, 0.4)));
@@ -304,7 +307,7 @@ void AssemblyScene::Mix_Anim(float) {
 void AssemblyScene::Mix_Cmplt(float) {
     mixTool->stopAllActions();
     mixTool->setImage("PP_Tool_1.png");
-    mixTool->setPosition(kMixPlace);
+    mixTool->setPosition(GetPositionMin(kMixPlace));
     mixFrame->stopAllActions();
     mixFrame->setImage("Bowl_Big_1_Mix9.png");
     for (eng::Sprite* layer :
@@ -366,7 +369,7 @@ void AssemblyScene::putOnPuri(eng::Sprite* piece, eng::Vec2 puriPoint, eng::Vec2
     piece->setPosition(GetPositionMin(puriPoint));
     std::vector<eng::ActionPtr> steps =
         actions(eng::scaleTo(0.5, 0), eng::hide(), eng::moveTo(0.5, GetPositionMin(home)),
-                eng::scaleTo(0.5, 1));
+                eng::scaleTo(0.5, minScale));
     append(steps, std::move(after));
     piece->runAction(eng::sequence(std::move(steps)));
 }

@@ -30,7 +30,7 @@ constexpr Row kDishRows[] = {
        {&S::paniBowlFront3, "paniBowlFront3", "Water_Bowl_2.png",     {-600, 250},  Design, 1,    Min,      11},
        {&S::resetButton,    "resetButton",    "BT_Reset.png",         {2000, 2000}, Design, 0.9f, Min,      11},
     Row{&S::spoon,          "spoon",          "Pani_Spoon.png",       {2000, 2000}, Design, 1,    Min,      12}.anchored({0, 0}).turned(-30),
-    Row{&S::spoonPani,      "spoonPani",      "Pani_Spoon1.png",      {67, 35},     Raw,    1,    Min,      12, &S::spoon}.hide(),
+    Row{&S::spoonPani,      "spoonPani",      "Pani_Spoon1.png",      {67, 35},     Raw,    1,    Absolute, 12, &S::spoon}.hide(),
     Shared::kOnionPiece,
     Row{&S::puriOnion1,     "puriOnion1",     "Puri_Onion2.png",      {445, 310},   Design, 1,    Min,      4}.hide(),
     Row{&S::puriOnion2,     "puriOnion2",     "Puri_Onion2.png",      {680, 340},   Design, 1,    Min,      4}.hide(),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "assembly/assembly_scene.h"
 #include "assembly/pani_steps.h"
 
@@ -7,6 +10,10 @@
 class PaniPuri : public AssemblyScene {
   public:
     const char* className() const override { return "PaniPuri"; }
+
+    // Every picture the scene shows, from its build to its last step, decoded together when
+    // the scene is switched to.
+    static std::vector<std::string> pictures();
 
     // The dish's own sprites, in build order.
     eng::Sprite* paniBowl1 = nullptr;

@@ -16,18 +16,17 @@ using S = PaniPuri;
 
 namespace {
 
-// One flavoured water: its bowl, its pictures and where its bowl and spoon go. Raw points are
-// set as they are; the others are design points.
+// One flavoured water: its bowl, its pictures and where its bowl and spoon go (design points).
 struct PaniFlavour {
     eng::Sprite* PaniPuri::*bowl;
     eng::Sprite* PaniPuri::*bowlFront;
     eng::Sprite* PaniPuri::*water;
     const char* spoonWater;  // the water the spoon carries
     const char* filledPuri;  // a puri filled with this water
-    eng::Vec2 bowlStart;     // raw, before the bowl slides in
+    eng::Vec2 bowlStart;     // before the bowl slides in
     eng::Vec2 bowlRest;
-    eng::Vec2 away;        // where the bowl and the spoon leave to
-    eng::Vec2 spoonEntry;  // raw
+    eng::Vec2 away;  // where the bowl and the spoon leave to
+    eng::Vec2 spoonEntry;
     eng::Vec2 spoonRest;
     eng::Vec2 hintStart;  // the spoon hint loops from here to the puri
 };
@@ -60,7 +59,7 @@ constexpr PaniRound kPaniRounds[] = {
 // The chosen water after each dip, by dipIndex 1, 2, 3.
 constexpr float kDipScales[] = {0.9f, 0.8f, 0.7f};
 
-// Off screen, where the reset button and the spoon wait (raw).
+// Off screen, where the reset button and the spoon wait.
 constexpr eng::Vec2 kParked{2000, 2000};
 constexpr eng::Vec2 kResetButtonPlace{1080, 450};
 constexpr eng::Vec2 kMixBowlAway{-600, 260};
@@ -87,7 +86,7 @@ void PaniPuri::Show_Pani_Bowl() {
     slidePlateIn(*this, kOpenPuriPlate, 1, true);
     resetButton->setPosition(GetPositionMin(kResetButtonPlace));
     spoon->stopAllActions();
-    spoon->setPosition(kParked);
+    spoon->setPosition(GetPositionMin(kParked));
     spoonPani->setVisible(false);
     spoon->setRotation(kServingSpoonTilt);
     fillPuriIndex = 1;
@@ -101,7 +100,7 @@ void PaniPuri::Show_Pani_Bowl() {
         (this->*flavour.water)->setScale(1);
         for (eng::Sprite* layer : {this->*flavour.bowl, this->*flavour.bowlFront}) {
             layer->stopAllActions();
-            layer->setPosition(flavour.bowlStart);
+            layer->setPosition(GetPositionMin(flavour.bowlStart));
             std::vector<eng::ActionPtr> steps;
             steps.push_back(eng::delay(kBowlWait));
             steps.push_back(eng::moveTo(kBowlSlide, GetPositionMin(flavour.bowlRest)));
@@ -164,14 +163,14 @@ void PaniPuri::Show_Spoon() {
     const PaniFlavour* flavour = countedRow(kPaniFlavours, paniFlavour);
     if (!flavour) return;
     spoonPani->setImage(flavour->spoonWater);
-    spoon->setPosition(flavour->spoonEntry);
+    spoon->setPosition(GetPositionMin(flavour->spoonEntry));
     spoon->runAction(eng::sequence(eng::moveTo(1, GetPositionMin(flavour->spoonRest)),
                                    eng::call([this] { Spoon_Hand(); })));
 }
 
 void PaniPuri::Spoon_Hand() {
     if (fillPuriIndex == kAllThreeDone) {
-        resetButton->setPosition(kParked);
+        resetButton->setPosition(GetPositionMin(kParked));
         hintHand->setVisible(false);
         hintHand->stopAllActions();
         stepIndex = Step::kNone;

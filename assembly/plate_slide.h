@@ -11,7 +11,7 @@
 namespace assembly {
 
 // A sprite of the plate as it slides from where the masala was served to the front of the
-// table once the mixing bowl has left: `from` is raw, `to` design.
+// table once the mixing bowl has left (design points).
 template <class Scene>
 struct PlateSlide {
     eng::Sprite* Scene::*sprite;
@@ -27,7 +27,7 @@ void slidePlateIn(std::type_identity_t<Scene>& scene, const PlateSlide<Scene> (&
     for (const PlateSlide<Scene>& row : rows) {
         eng::Sprite* sprite = scene.*row.sprite;
         if (afresh) sprite->stopAllActions();
-        sprite->setPosition(row.from);
+        sprite->setPosition(scene.GetPositionMin(row.from));
         sprite->runAction(eng::moveTo(seconds, scene.GetPositionMin(row.to)));
     }
 }

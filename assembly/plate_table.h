@@ -29,7 +29,7 @@ inline constexpr PlateRow<PaniPuri> kPaniPuriPlate[] = {
 
 inline constexpr PlateRow<DahiPuri> kDahiPuriPlate[] = {
     {{&DahiPuri::puri1, &DahiPuri::puri2, &DahiPuri::puri3}, 0.75f},
-    {{&DahiPuri::puriDahi1, &DahiPuri::puriDahi2, &DahiPuri::puriDahi3}, 0.75f},
+    {{&DahiPuri::puriDahi1, &DahiPuri::puriDahi2, &DahiPuri::puriDahi3}, 0.7f},
     {{&DahiPuri::puriSev1, &DahiPuri::puriSev2, &DahiPuri::puriSev3}, 1.0f},
     {{&DahiPuri::puriBhaji1, &DahiPuri::puriBhaji2, &DahiPuri::puriBhaji3}, 1.0f},
 };

@@ -14,7 +14,7 @@ struct PourRow {
     eng::Sprite* AssemblyScene::*inBowl;
     eng::Sprite* AssemblyScene::*inMix;
     const char* pieceImage;  // null: the falling pieces keep their built picture
-    float mixScale;          // what the in-mix layer grows to, absolute
+    float mixScale;          // what the in-mix layer grows to, times minScale
     void (AssemblyScene::*reset)();
     void (AssemblyScene::*next)();
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "assembly/assembly_scene.h"
 #include "assembly/sev_steps.h"
 
@@ -11,6 +14,10 @@ struct ChutneyRow;
 class SevPuri : public AssemblyScene {
   public:
     const char* className() const override { return "SevPuri"; }
+
+    // Every picture the scene shows, from its build to its last step, decoded together when
+    // the scene is switched to.
+    static std::vector<std::string> pictures();
 
     // The dish's own sprites, in build order.
     eng::Sprite* puriMasala1 = nullptr;

@@ -27,8 +27,8 @@ void AssemblyScene::dropTopping(eng::Sprite* piece, eng::Vec2 setDown, eng::Spri
 void AssemblyScene::bringToppingBowl(eng::Sprite* bowl, eng::Sprite* front, eng::Sprite* contents,
                                      double wait, eng::Vec2 rest, std::function<void()> then) {
     if (contents) contents->setScale(1);
-    // From the left edge at the height it will rest at, as a raw point.
-    const eng::Vec2 start{-600, rest.y};
+    // From beyond the left edge, at the height it will rest at.
+    const eng::Vec2 start = GetPositionMin({-600, rest.y});
     bowl->setPosition(start);
     if (front) front->setPosition(start);
     for (eng::Sprite* layer : {bowl, front}) {

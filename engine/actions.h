@@ -27,8 +27,11 @@ ActionPtr removeSelf();
 // Shows the pictures in turn, `secondsPerFrame` each, `loops` times (then keeps the last).
 ActionPtr animate(std::vector<std::string> frames, double secondsPerFrame, int loops = 1);
 // The rippling effect of a grid container (see GridContainer): the container's children wave
-// for `seconds`; `gridX` x `gridY` tiles, `waves` crests, `amplitude` in pixels.
-ActionPtr waves(double seconds, int gridX, int gridY, int waves, float amplitude);
+// for `seconds`; `gridX` x `gridY` tiles, `waves` crests. Its lengths, `amplitude` and the
+// spacing of the ripples, are in units of `unit` pixels, so the same effect in a window `unit`
+// times as large looks the same.
+ActionPtr waves(double seconds, int gridX, int gridY, int waves, float amplitude,
+                float unit = 1.0f);
 
 ActionPtr sequence(std::vector<ActionPtr> steps);
 // Runs all at once; lasts as long as the longest.

@@ -57,13 +57,14 @@ ActionPtr animate(std::vector<std::string> frames, double secondsPerFrame, int l
                                      std::max(loops, 1));
 }
 
-ActionPtr waves(double seconds, int gridX, int gridY, int waves, float amplitude) {
+ActionPtr waves(double seconds, int gridX, int gridY, int waves, float amplitude, float unit) {
     GridContainer::Waves look;
     look.active = true;
     look.gridX = std::max(gridX, 1);
     look.gridY = std::max(gridY, 1);
     look.waves = waves;
     look.amplitude = amplitude;
+    look.unit = unit > 0 ? unit : 1.0f;
     return std::make_unique<WavesEffect>(secondsToTicks(seconds), look);
 }
 

@@ -1,18 +1,8 @@
 #include "engine/audio.h"
 
-#include <fstream>
-
 #include "engine/engine.h"
 
 namespace eng {
-namespace {
-
-// Headless runs have no decoder: a file that opens counts as loaded.
-bool fileReadable(const std::string& path) {
-    return static_cast<bool>(std::ifstream(path));
-}
-
-}  // namespace
 
 void RecordingAudioBackend::playMusic(const std::string& path, bool loop) {
     Call c;
@@ -72,7 +62,7 @@ Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     trace().emit(TraceEvent("music").str("op", "play").str("file", file).boolean("loop", loop));
     const std::string path = Engine::current().assetPath(file);
-    if (fileReadable(path)) trace().assetLoaded(file);
+    traceLoad(file, path);
     backend_->playMusic(path, loop);
     if (!allPaused_) return;
     // Ready to go on when the app comes back, silent until then.
@@ -105,7 +95,7 @@ bool Audio::isBackgroundMusicPlaying() const {
 std::string Audio::tracedEffectPath(const std::string& file) {
     trace().emit(TraceEvent("sound").str("file", file));
     std::string path = Engine::current().assetPath(file);
-    if (fileReadable(path)) trace().assetLoaded(file);
+    traceLoad(file, path);
     return path;
 }
 
@@ -117,6 +107,20 @@ void Audio::playEffect(const std::string& file, float pitch, float pan, float ga
 void Audio::playSpeech(const std::string& file) {
     const std::string path = tracedEffectPath(file);
     if (!allPaused_) backend_->playSpeech(path);
+}
+
+void Audio::traceLoad(const std::string& file, const std::string& path) {
+    Trace& t = trace();
+    if (!t.enabled()) return;
+    auto it = decodes_.find(file);
+    if (it == decodes_.end()) {
+        it = decodes_.emplace(file, Engine::current().media().decodesSound(path)).first;
+    }
+    if (it->second) {
+        t.assetLoaded(file);
+    } else {
+        t.assetMissing(file);
+    }
 }
 
 void Audio::stopAllEffects() {

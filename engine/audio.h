@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ class RecordingAudioBackend : public AudioBackend {
 };
 
 // The audio service the game talks to: file names relative to the asset folder; every call
-// is traced and handed to the backend.
+// is traced and handed to the backend. The first play of a file is traced as its load, or as
+// a missing asset when the platform's decoder cannot read it (whatever the backend does).
 class Audio {
   public:
     explicit Audio(std::unique_ptr<AudioBackend> backend);
@@ -86,9 +88,12 @@ class Audio {
 
   private:
     // Traces the play of an effect or a word (and the file's first load); its full path.
-    static std::string tracedEffectPath(const std::string& file);
+    std::string tracedEffectPath(const std::string& file);
+    // The first play of a file is traced as its load, or as missing when it does not decode.
+    void traceLoad(const std::string& file, const std::string& path);
 
     std::unique_ptr<AudioBackend> backend_;
+    std::map<std::string, bool> decodes_;  // by file, once asked
     bool allPaused_ = false;
     bool musicResumes_ = false;  // while all is paused: the music plays again on resumeAll
 };

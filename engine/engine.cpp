@@ -11,6 +11,7 @@ Engine* g_current = nullptr;
 
 Engine::Engine(Options options, Backends backends)
     : options_(std::move(options)),
+      manifest_(readManifest(assetPath(kManifestFile)).value_or(AssetManifest{})),
       media_(std::move(backends.media)),
       audio_(std::move(backends.audio)),
       settings_(std::move(backends.settings)),

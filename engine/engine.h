@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/asset_manifest.h"
 #include "engine/audio.h"
 #include "engine/media.h"
 #include "engine/random.h"
@@ -14,6 +15,7 @@
 #include "engine/stage.h"
 #include "engine/texture_cache.h"
 #include "engine/trace.h"
+#include "engine/worker_pool.h"
 
 namespace eng {
 
@@ -50,8 +52,12 @@ class Engine {
     Random& random() { return random_; }
     Trace& trace() { return trace_; }
     Media& media() { return *media_; }
+    // Helper threads for batches of independent work (decoding a scene's pictures).
+    WorkerPool& workers() { return workers_; }
 
     const std::string& assetDir() const { return options_.assetDir; }
+    // The asset folder's manifest, read once when the engine is made (empty without one).
+    const AssetManifest& manifest() const { return manifest_; }
     std::string assetPath(const std::string& file) const;
 
     // How the platform makes a view when the game asks for one (window, off screen, none).
@@ -62,7 +68,9 @@ class Engine {
 
   private:
     Options options_;
+    AssetManifest manifest_;
     std::unique_ptr<Media> media_;
+    WorkerPool workers_{WorkerPool::helpersForThisMachine()};
     Trace trace_;
     Stage stage_;
     TextureCache textures_;

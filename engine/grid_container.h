@@ -17,12 +17,14 @@ class GridContainer : public Node {
         int gridX = 1, gridY = 1;
         int waves = 0;
         float amplitude = 0.0f;
+        float unit = 1.0f;      // pixels per unit of the amplitude and of the ripples' spacing
         float progress = 0.0f;  // 0..1 through the current run
     };
     const Waves& wavesState() const { return waves_; }
     void setWavesState(const Waves& w) { waves_ = w; }
 
     const char* kindName() const override { return "grid"; }
+    Content content() const override { return Content::Ripples; }
 
   private:
     Waves waves_;

@@ -23,8 +23,13 @@ void Label::setText(const std::string& text) {
 void Label::remeasure() {
     Engine& e = Engine::current();
     measured_ = e.media().measureText(e.assetPath(fontFile_), fontSize_, text_);
-    // A measured text proves the font file was opened.
-    if (measured_.width > 0.0f) e.trace().assetLoaded(fontFile_);
+    // A measured text proves the font file was opened; text that measures nothing proves it
+    // cannot be used, and the label shows nothing.
+    if (measured_.width > 0.0f) {
+        e.trace().assetLoaded(fontFile_);
+    } else if (text_.find_first_not_of('\n') != std::string::npos) {
+        e.trace().assetMissing(fontFile_);
+    }
     ++revision_;
 }
 

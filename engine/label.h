@@ -20,6 +20,7 @@ class Label : public Node {
 
     Size contentSize() const override { return measured_; }
     const char* kindName() const override { return "label"; }
+    Content content() const override { return Content::Text; }
     std::string imageName() const override { return text_; }
 
     // Bumped on every change, so a renderer knows when to redraw its cached picture.

@@ -10,7 +10,9 @@
 
 namespace eng {
 
-// File decoding that needs a real library but no window: pictures and text.
+// File decoding that needs a real library but no window: pictures, sounds and text. Only the
+// picture decoders may be called from several threads at once (the workers of a preload); the
+// rest belongs to the main thread.
 class Media {
   public:
     virtual ~Media() = default;
@@ -18,6 +20,9 @@ class Media {
     virtual Image decodeImage(const std::string& path) = 0;
     // A picture file held in memory (a PNG); empty when the bytes are not a picture.
     virtual Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) = 0;
+    // Whether a sound file holds audio the platform can play: it is there and its first frame
+    // decodes.
+    virtual bool decodesSound(const std::string& path) = 0;
     // Measured size of `text` (lines split at '\n', centred); zero when the font is unusable.
     virtual Size measureText(const std::string& fontPath, float size, const std::string& text) = 0;
     virtual Image renderText(const std::string& fontPath, float size, const std::string& text,

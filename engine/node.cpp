@@ -7,6 +7,11 @@
 #include "engine/touch.h"
 
 namespace eng {
+namespace {
+
+std::uint64_t g_treeRevision = 0;
+
+}  // namespace
 
 Node::Node() = default;
 Node::~Node() = default;
@@ -20,6 +25,9 @@ Node* Node::addChild(NodePtr child, int z) {
     raw->z_ = z;
     raw->insertionOrder_ = nextChildOrder_++;
     children_.push_back(std::move(child));
+    drawOrderStale_ = true;
+    ++g_treeRevision;
+    if (running_) raw->setRunning(true);
     raw->onParentChanged();
     return raw;
 }
@@ -33,28 +41,44 @@ void Node::removeFromParent() {
     // Keep this node alive while it tidies up, even if the parent held the last reference.
     NodePtr self = std::move(*it);
     p->children_.erase(it);
+    p->drawOrderStale_ = true;
+    ++g_treeRevision;
     parent_ = nullptr;
+    if (running_) setRunning(false);
     self->onParentChanged();
 }
 
 void Node::removeAllChildren() {
     std::vector<NodePtr> gone = std::move(children_);
     children_.clear();
+    drawOrderStale_ = true;
+    ++g_treeRevision;
     for (const NodePtr& c : gone) {
         c->parent_ = nullptr;
+        if (c->running_) c->setRunning(false);
         c->onParentChanged();
     }
 }
 
-std::vector<Node*> Node::childrenInDrawOrder() const {
-    std::vector<Node*> out;
-    out.reserve(children_.size());
-    for (const NodePtr& c : children_) out.push_back(c.get());
-    std::sort(out.begin(), out.end(), [](const Node* l, const Node* r) {
+const std::vector<Node*>& Node::childrenInDrawOrder() const {
+    if (!drawOrderStale_) return drawOrder_;
+    drawOrder_.clear();
+    for (const NodePtr& c : children_) drawOrder_.push_back(c.get());
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* l, const Node* r) {
         if (l->z_ != r->z_) return l->z_ < r->z_;
         return l->insertionOrder_ < r->insertionOrder_;
     });
-    return out;
+    drawOrderStale_ = false;
+    return drawOrder_;
+}
+
+void Node::setRunning(bool running) {
+    running_ = running;
+    for (const NodePtr& c : children_) c->setRunning(running);
+}
+
+std::uint64_t Node::treeRevision() {
+    return g_treeRevision;
 }
 
 Node* Node::findByName(const std::string& name) const {
@@ -66,7 +90,9 @@ Node* Node::findByName(const std::string& name) const {
 }
 
 void Node::setZ(int z) {
+    if (z == z_) return;
     z_ = z;
+    if (parent_) parent_->drawOrderStale_ = true;
 }
 
 Affine Node::nodeToParent() const {
@@ -134,6 +160,7 @@ std::size_t Node::runningActionCount() const {
 }
 
 void Node::stepActions(Ticks dt) {
+    if (actions_.empty()) return;
     // An action may start, stop or finish actions of this node while it steps, so entries are
     // only emptied here and the list is compacted afterwards; new actions wait for the next frame.
     const bool outer = !steppingActions_;
@@ -149,18 +176,30 @@ void Node::stepActions(Ticks dt) {
     }
     if (!outer) return;
     steppingActions_ = false;
+    // An entry is only ever emptied by retiring its action.
+    if (retiredActions_.empty()) return;
     std::erase(actions_, nullptr);
     retiredActions_.clear();
 }
 
 void Node::addTimer(const std::string& key, TimerFn fn, Ticks delay, Ticks interval, bool repeat) {
-    if (timers_.contains(key)) return;
     Timer t;
     t.fn = std::move(fn);
     t.interval = interval;
     t.remaining = delay;
     t.repeat = repeat;
-    timers_.emplace(key, std::move(t));
+    auto it = timers_.find(key);
+    if (it == timers_.end()) {
+        t.addedDuringStep = steppingTimers_;
+        timers_.emplace(key, std::move(t));
+        return;
+    }
+    if (!it->second.removed) return;
+    // A key removed during this step comes back in its old place: the step reaches it when
+    // its turn is still to come, as it would have looked the key up again.
+    t.addedDuringStep = it->second.addedDuringStep;
+    t.generation = it->second.generation + 1;
+    it->second = std::move(t);
 }
 
 void Node::scheduleOnce(const std::string& key, TimerFn fn, double delaySeconds) {
@@ -173,51 +212,68 @@ void Node::schedule(const std::string& key, TimerFn fn, double intervalSeconds) 
 }
 
 void Node::unschedule(const std::string& key) {
-    timers_.erase(key);
+    auto it = timers_.find(key);
+    if (it == timers_.end()) return;
+    if (steppingTimers_) {
+        it->second.removed = true;
+    } else {
+        timers_.erase(it);
+    }
 }
 
 void Node::unscheduleAll() {
-    timers_.clear();
+    if (!steppingTimers_) {
+        timers_.clear();
+        return;
+    }
+    for (auto& [key, timer] : timers_) timer.removed = true;
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return timers_.contains(key);
+    auto it = timers_.find(key);
+    return it != timers_.end() && !it->second.removed;
 }
 
 void Node::stepTimers(Ticks dt) {
-    // A call may add or remove timers (its own included), so walk a snapshot of the keys and
-    // look each one up again; timers added during the walk start counting next frame.
-    std::vector<std::string> keys;
-    keys.reserve(timers_.size());
-    for (const auto& [key, timer] : timers_) keys.push_back(key);
-    for (const std::string& key : keys) {
-        auto it = timers_.find(key);
-        if (it == timers_.end()) continue;
-        Timer& t = it->second;
+    if (timers_.empty()) return;
+    // A call may add or remove timers (its own included). Entries are never erased while the
+    // step walks them, so the walk goes on from where it was; each call is moved out of its
+    // timer while it runs, so a call that replaces its own timer does not destroy itself.
+    steppingTimers_ = true;
+    for (auto& [key, t] : timers_) {
+        if (t.removed || t.addedDuringStep) continue;
         t.remaining -= dt;
         t.sinceLast += dt;
         if (t.remaining > 0) continue;
         const auto elapsed = static_cast<float>(ticksToSeconds(t.sinceLast));
-        TimerFn fn = t.fn;
+        const unsigned generation = t.generation;
+        TimerFn fn = std::move(t.fn);
         if (t.repeat) {
             t.remaining = t.interval > 0 ? t.remaining + t.interval : 0;
             t.sinceLast = 0;
         } else {
-            timers_.erase(it);
+            t.removed = true;
         }
         fn(elapsed);
+        if (t.repeat && !t.removed && t.generation == generation) t.fn = std::move(fn);
+    }
+    steppingTimers_ = false;
+    sweepTimers();
+}
+
+void Node::sweepTimers() {
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if (it->second.removed) {
+            it = timers_.erase(it);
+        } else {
+            it->second.addedDuringStep = false;
+            ++it;
+        }
     }
 }
 
 void Node::setTouchListener(std::shared_ptr<TouchListener> listener) {
     touchListener_ = std::move(listener);
-}
-
-bool Node::isRunning() const {
-    if (!Engine::exists()) return false;
-    const Node* root = this;
-    while (root->parent_) root = root->parent_;
-    return root == Engine::current().stage().runningScene();
 }
 
 }  // namespace eng

@@ -47,8 +47,9 @@ class Node : public std::enable_shared_from_this<Node> {
     void removeAllChildren();
     Node* parent() const { return parent_; }
     const std::vector<NodePtr>& children() const { return children_; }
-    // Children sorted by z, ties in insertion order.
-    std::vector<Node*> childrenInDrawOrder() const;
+    // Children sorted by z, ties in insertion order. Kept between calls until the children or
+    // their z change.
+    const std::vector<Node*>& childrenInDrawOrder() const;
     // Depth-first search of the subtree below this node (not the node itself).
     Node* findByName(const std::string& name) const;
 
@@ -117,10 +118,16 @@ class Node : public std::enable_shared_from_this<Node> {
     TouchListener* touchListener() const { return touchListener_.get(); }
 
     // True while the node is part of the scene the stage is running.
-    bool isRunning() const;
+    bool isRunning() const { return running_; }
+    // Changes whenever a node anywhere joins or leaves a tree, so a list of nodes walked every
+    // frame is rebuilt only when the trees changed.
+    static std::uint64_t treeRevision();
 
-    // --- description (dumps, traces) ------------------------------------------------------
+    // --- description (dumps, traces, drawing) ---------------------------------------------
     virtual const char* kindName() const { return "node"; }
+    // What a renderer draws for the node besides its children, so it needs no type tests.
+    enum class Content { None, Picture, Text, Particles, Canvas, Ripples };
+    virtual Content content() const { return Content::None; }
     // The picture file of a sprite, the text of a label; empty otherwise.
     virtual std::string imageName() const { return {}; }
 
@@ -135,14 +142,24 @@ class Node : public std::enable_shared_from_this<Node> {
     virtual void onParentChanged() {}
 
   private:
+    friend class Stage;
+    // Marks this node and everything below it as in or out of the running scene.
+    void setRunning(bool running);
+
     struct Timer {
         TimerFn fn;
         Ticks interval = 0;
         Ticks remaining = 0;
         Ticks sinceLast = 0;
         bool repeat = false;
+        // While the timers step, a removed timer is only marked, and one added under a key the
+        // step did not start with waits for the next frame.
+        bool removed = false;
+        bool addedDuringStep = false;
+        unsigned generation = 0;  // bumped when a removed timer's key is scheduled again
     };
     void addTimer(const std::string& key, TimerFn fn, Ticks delay, Ticks interval, bool repeat);
+    void sweepTimers();
 
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;
@@ -166,7 +183,11 @@ class Node : public std::enable_shared_from_this<Node> {
     std::vector<ActionPtr> retiredActions_;
     bool steppingActions_ = false;
     std::map<std::string, Timer> timers_;
+    bool steppingTimers_ = false;
     std::shared_ptr<TouchListener> touchListener_;
+    bool running_ = false;
+    mutable std::vector<Node*> drawOrder_;
+    mutable bool drawOrderStale_ = true;
 };
 
 }  // namespace eng

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
 
 #include "engine/engine.h"
@@ -26,10 +25,6 @@ Vec2 onCircle(const Particle& p) {
     return {-std::cos(a) * p.radius, -std::sin(a) * p.radius};
 }
 
-bool fileReadable(const std::string& path) {
-    return static_cast<bool>(std::ifstream(path));
-}
-
 }  // namespace
 
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
@@ -37,7 +32,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
     system->file_ = file;
     Engine& engine = Engine::current();
     const std::string path = engine.assetPath(file);
-    if (fileReadable(path)) system->config_ = loadParticleConfig(path, engine.media());
+    system->config_ = loadParticleConfig(path, engine.media());
     const ParticleConfig& c = system->config_;
     if (!c.valid()) {
         engine.trace().emit(TraceEvent("missing-asset").str("file", file));

@@ -70,6 +70,7 @@ class ParticleSystem : public Node {
     bool active() const;
 
     const char* kindName() const override { return "particles"; }
+    Content content() const override { return Content::Particles; }
     std::string imageName() const override { return file_; }
     void update(Ticks dt) override;
 

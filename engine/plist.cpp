@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <pugixml.hpp>
+
+#include "engine/file_bytes.h"
 
 namespace eng {
 
@@ -95,243 +97,132 @@ namespace {
 
 // Deeper nesting than any real file has is taken as hostile input rather than recursed into.
 constexpr int kMaxDepth = 128;
+// A particle file is a few kilobytes, a few hundred with its picture inline.
+constexpr std::size_t kLargestPlistFile = std::size_t{16} << 20;
+// 2^63: the first value a 64-bit integer cannot hold.
+constexpr double kIntegerBound = 9223372036854775808.0;
 
-struct Tag {
-    std::string name;
-    bool closing = false;
-    bool selfClosing = false;
-};
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-class PlistParser {
-  public:
-    explicit PlistParser(std::string_view xml) : s_(xml) {}
+bool blank(const char* text) {
+    for (; *text; ++text)
+        if (!isSpace(*text)) return false;
+    return true;
+}
 
-    PlistValue parseDocument() {
-        Tag tag;
-        if (!nextTag(tag) || tag.closing) return {};
-        PlistValue root;
-        if (tag.name == "plist") {
-            if (tag.selfClosing) return {};
-            Tag inner;
-            if (!nextTag(inner) || inner.closing) return {};
-            root = parseValue(inner, 0);
-            Tag end;
-            if (!ok_ || !nextTag(end) || !end.closing || end.name != "plist") return {};
-        } else {
-            root = parseValue(tag, 0);
-        }
-        return ok_ ? root : PlistValue{};
+// The text of a leaf element: its character data and CDATA sections, in order. False when it
+// holds an element.
+bool leafText(const pugi::xml_node& leaf, std::string& out) {
+    for (const pugi::xml_node& part : leaf.children()) {
+        if (part.type() != pugi::node_pcdata && part.type() != pugi::node_cdata) return false;
+        out += part.value();
     }
+    return true;
+}
 
-  private:
-    PlistValue fail() {
-        ok_ = false;
-        return {};
-    }
-
-    bool startsWith(std::string_view prefix) const {
-        return s_.substr(pos_, prefix.size()) == prefix;
-    }
-
-    bool skipPast(std::string_view terminator) {
-        std::size_t at = s_.find(terminator, pos_);
-        if (at == std::string_view::npos) return false;
-        pos_ = at + terminator.size();
-        return true;
-    }
-
-    // Skips white space, comments, processing instructions and the document type.
-    bool skipMisc() {
-        for (;;) {
-            while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
-            if (startsWith("<!--")) {
-                if (!skipPast("-->")) return false;
-            } else if (startsWith("<?")) {
-                if (!skipPast("?>")) return false;
-            } else if (startsWith("<!DOCTYPE")) {
-                if (!skipPast(">")) return false;
-            } else {
-                return true;
-            }
-        }
-    }
-
-    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-    // Reads the next tag after optional white space; attributes are skipped.
-    bool nextTag(Tag& tag) {
-        if (!skipMisc() || pos_ >= s_.size() || s_[pos_] != '<') return false;
-        ++pos_;
-        tag = Tag{};
-        if (pos_ < s_.size() && s_[pos_] == '/') {
-            tag.closing = true;
-            ++pos_;
-        }
-        std::size_t start = pos_;
-        while (pos_ < s_.size() && !isSpace(s_[pos_]) && s_[pos_] != '>' && s_[pos_] != '/') ++pos_;
-        tag.name = std::string(s_.substr(start, pos_ - start));
-        std::size_t close = s_.find('>', pos_);
-        if (tag.name.empty() || close == std::string_view::npos) return false;
-        tag.selfClosing = !tag.closing && close > pos_ && s_[close - 1] == '/';
-        pos_ = close + 1;
-        return true;
-    }
-
-    static void appendUtf8(std::string& out, unsigned long cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
-    bool decodeEntity(std::string_view entity, std::string& out) {
-        if (entity == "lt")
-            out += '<';
-        else if (entity == "gt")
-            out += '>';
-        else if (entity == "amp")
-            out += '&';
-        else if (entity == "quot")
-            out += '"';
-        else if (entity == "apos")
-            out += '\'';
-        else if (entity.size() > 1 && entity[0] == '#') {
-            bool hex = entity[1] == 'x' || entity[1] == 'X';
-            std::string digits(entity.substr(hex ? 2 : 1));
-            if (digits.empty()) return false;
-            char* end = nullptr;
-            unsigned long cp = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
-            if (*end != '\0' || cp == 0 || cp > 0x10FFFF) return false;
-            appendUtf8(out, cp);
-        } else {
+// Elements of a dictionary or an array; false when text other than white space lies between.
+bool elementsOf(const pugi::xml_node& container, std::vector<pugi::xml_node>& out) {
+    for (const pugi::xml_node& child : container.children()) {
+        if (child.type() == pugi::node_element) {
+            out.push_back(child);
+        } else if (!blank(child.value())) {
             return false;
         }
-        return true;
     }
+    return true;
+}
 
-    // Character data up to the next tag, with entities and CDATA sections decoded.
-    bool readText(std::string& out) {
-        while (pos_ < s_.size()) {
-            char c = s_[pos_];
-            if (startsWith("<![CDATA[")) {
-                std::size_t start = pos_ + 9;
-                std::size_t end = s_.find("]]>", start);
-                if (end == std::string_view::npos) return false;
-                out.append(s_.substr(start, end - start));
-                pos_ = end + 3;
-            } else if (c == '<') {
-                return true;
-            } else if (c == '&') {
-                std::size_t semi = s_.find(';', pos_);
-                if (semi == std::string_view::npos || semi - pos_ > 12) return false;
-                if (!decodeEntity(s_.substr(pos_ + 1, semi - pos_ - 1), out)) return false;
-                pos_ = semi + 1;
-            } else {
-                out += c;
-                ++pos_;
-            }
-        }
-        return false;
-    }
+// Reads one value element; Empty (and `ok` false) when it is not one a plist may hold.
+class PlistBuilder {
+  public:
+    bool ok = true;
 
-    // The text of a leaf element whose opening tag has been read, and its closing tag.
-    bool leafText(const Tag& open, std::string& out) {
-        if (open.selfClosing) return true;
-        if (!readText(out)) return false;
-        Tag end;
-        return nextTag(end) && end.closing && end.name == open.name;
-    }
-
-    PlistValue parseValue(const Tag& open, int depth) {
-        if (open.closing || depth > kMaxDepth) return fail();
-        const std::string& name = open.name;
-        if (name == "dict") return parseDict(open, depth);
-        if (name == "array") return parseArray(open, depth);
-        if (name == "true" || name == "false") {
-            std::string ignored;
-            if (!leafText(open, ignored)) return fail();
-            return PlistValue::makeBoolean(name == "true");
-        }
+    PlistValue value(const pugi::xml_node& element, int depth) {
+        if (depth > kMaxDepth) return fail();
+        const std::string_view name = element.name();
+        if (name == "dict") return dict(element, depth);
+        if (name == "array") return array(element, depth);
         std::string text;
+        if (!leafText(element, text)) return fail();
+        if (name == "true" || name == "false") return PlistValue::makeBoolean(name == "true");
         if (name == "string" || name == "data" || name == "date") {
-            if (!leafText(open, text)) return fail();
             return PlistValue::makeString(std::move(text));
         }
-        if (name == "real" || name == "integer") {
-            double v = 0.0;
-            if (!leafText(open, text) || !parseWholeNumber(text, v)) return fail();
-            return name == "real" ? PlistValue::makeReal(v)
-                                  : PlistValue::makeInteger(static_cast<long long>(v));
+        double v = 0.0;
+        if (name == "real") {
+            return parseWholeNumber(text, v) ? PlistValue::makeReal(v) : fail();
+        }
+        if (name == "integer") {
+            // A whole number of the text, cut toward zero; one that no 64-bit integer holds
+            // is as unreadable as a word.
+            if (!parseWholeNumber(text, v) || !(std::fabs(v) < kIntegerBound)) return fail();
+            return PlistValue::makeInteger(static_cast<long long>(v));
         }
         return fail();
     }
 
-    PlistValue parseDict(const Tag& open, int depth) {
+  private:
+    PlistValue fail() {
+        ok = false;
+        return {};
+    }
+
+    PlistValue dict(const pugi::xml_node& element, int depth) {
+        std::vector<pugi::xml_node> children;
+        if (!elementsOf(element, children) || children.size() % 2 != 0) return fail();
         std::vector<std::string> keys;
         std::vector<PlistValue> values;
-        if (open.selfClosing) return PlistValue::makeDict({}, {});
-        for (;;) {
-            Tag tag;
-            if (!nextTag(tag)) return fail();
-            if (tag.closing) {
-                if (tag.name != "dict") return fail();
-                return PlistValue::makeDict(std::move(keys), std::move(values));
-            }
+        for (std::size_t i = 0; i < children.size(); i += 2) {
             std::string key;
-            if (tag.name != "key" || !leafText(tag, key)) return fail();
-            Tag valueTag;
-            if (!nextTag(valueTag)) return fail();
-            PlistValue value = parseValue(valueTag, depth + 1);
-            if (!ok_) return {};
-            keys.push_back(std::move(key));
-            values.push_back(std::move(value));
-        }
-    }
-
-    PlistValue parseArray(const Tag& open, int depth) {
-        std::vector<PlistValue> items;
-        if (open.selfClosing) return PlistValue::makeArray({});
-        for (;;) {
-            Tag tag;
-            if (!nextTag(tag)) return fail();
-            if (tag.closing) {
-                if (tag.name != "array") return fail();
-                return PlistValue::makeArray(std::move(items));
+            if (std::string_view(children[i].name()) != "key" || !leafText(children[i], key)) {
+                return fail();
             }
-            PlistValue value = parseValue(tag, depth + 1);
-            if (!ok_) return {};
-            items.push_back(std::move(value));
+            PlistValue v = value(children[i + 1], depth + 1);
+            if (!ok) return {};
+            keys.push_back(std::move(key));
+            values.push_back(std::move(v));
         }
+        return PlistValue::makeDict(std::move(keys), std::move(values));
     }
 
-    std::string_view s_;
-    std::size_t pos_ = 0;
-    bool ok_ = true;
+    PlistValue array(const pugi::xml_node& element, int depth) {
+        std::vector<pugi::xml_node> children;
+        if (!elementsOf(element, children)) return fail();
+        std::vector<PlistValue> items;
+        for (const pugi::xml_node& child : children) {
+            PlistValue v = value(child, depth + 1);
+            if (!ok) return {};
+            items.push_back(std::move(v));
+        }
+        return PlistValue::makeArray(std::move(items));
+    }
 };
 
 }  // namespace
 
 PlistValue parsePlist(std::string_view xml) {
-    return PlistParser(xml).parseDocument();
+    pugi::xml_document document;
+    // Single white space is kept where it is a string's whole text.
+    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+    if (!document.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8)) return {};
+    std::vector<pugi::xml_node> roots;
+    if (!elementsOf(document, roots) || roots.size() != 1) return {};
+    pugi::xml_node root = roots.front();
+    if (std::string_view(root.name()) == "plist") {
+        std::vector<pugi::xml_node> inner;
+        if (!elementsOf(root, inner) || inner.size() != 1) return {};
+        root = inner.front();
+    }
+    PlistBuilder builder;
+    PlistValue value = builder.value(root, 0);
+    return builder.ok ? value : PlistValue{};
 }
 
 PlistValue readPlistFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parsePlist(content.str());
+    const std::optional<std::string> text = readRegularFile(path, kLargestPlistFile);
+    return text ? parsePlist(*text) : PlistValue{};
 }
 
 }  // namespace eng

@@ -28,6 +28,7 @@ class RenderTexture : public Node {
 
     unsigned drawCount() const { return drawCount_; }
     const char* kindName() const override { return "canvas"; }
+    Content content() const override { return Content::Canvas; }
 
     // The renderer's target for this canvas.
     void setBackendHandle(void* handle, void (*deleter)(void*));

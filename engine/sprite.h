@@ -20,6 +20,7 @@ class Sprite : public Node {
 
     Size contentSize() const override;
     const char* kindName() const override { return "sprite"; }
+    Content content() const override { return Content::Picture; }
     std::string imageName() const override;
 
   private:

@@ -14,7 +14,7 @@ void collectPreOrder(const NodePtr& node, std::vector<NodePtr>& out) {
 
 // The order nodes are drawn in: children below zero, the node, then the rest.
 void collectDrawOrder(Node& node, std::vector<NodePtr>& out) {
-    const std::vector<Node*> kids = node.childrenInDrawOrder();
+    const std::vector<Node*>& kids = node.childrenInDrawOrder();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->z() < 0; ++i) collectDrawOrder(*kids[i], out);
     out.push_back(node.shared_from_this());
@@ -60,9 +60,17 @@ Affine Stage::sceneToView() const {
 
 void Stage::runWithScene(std::shared_ptr<Scene> scene) {
     if (!scene) return;
-    if (running_) retired_.push_back(std::move(running_));
-    running_ = std::move(scene);
+    makeRunning(std::move(scene));
     pending_.reset();
+}
+
+void Stage::makeRunning(std::shared_ptr<Scene> scene) {
+    if (running_) {
+        running_->setRunning(false);
+        retired_.push_back(std::move(running_));
+    }
+    running_ = std::move(scene);
+    running_->setRunning(true);
     traceScene(*running_);
 }
 
@@ -73,9 +81,18 @@ void Stage::replaceScene(std::shared_ptr<Scene> scene) {
 
 void Stage::applyPendingScene() {
     if (!pending_) return;
-    if (running_) retired_.push_back(std::move(running_));
-    running_ = std::move(pending_);
-    traceScene(*running_);
+    makeRunning(std::move(pending_));
+    // The handler that asked for the switch returned long ago: the outgoing scene, and the
+    // pictures it holds on the GPU, go before the new scene's first frame brings its own.
+    retired_.clear();
+}
+
+void Stage::refreshStepList() {
+    if (stepListScene_ == running_.get() && stepListRevision_ == Node::treeRevision()) return;
+    stepList_.clear();
+    collectPreOrder(running_, stepList_);
+    stepListScene_ = running_.get();
+    stepListRevision_ = Node::treeRevision();
 }
 
 void Stage::frame(Ticks dt) {
@@ -88,14 +105,13 @@ void Stage::frame(Ticks dt) {
     clock_ += dt;
     if (running_) {
         // Every node stepped this frame stays alive until the frame is over, whatever the
-        // actions and timers remove or replace.
+        // actions and timers remove or replace: the list holds them.
+        refreshStepList();
         const std::shared_ptr<Scene> scene = running_;
-        std::vector<NodePtr> nodes;
-        collectPreOrder(scene, nodes);
-        for (const NodePtr& n : nodes) {
+        for (const NodePtr& n : stepList_) {
             if (n->isRunning()) n->stepTimers(dt);
         }
-        for (const NodePtr& n : nodes) {
+        for (const NodePtr& n : stepList_) {
             if (!n->isRunning()) continue;
             n->stepActions(dt);
             n->update(dt);
@@ -104,6 +120,11 @@ void Stage::frame(Ticks dt) {
             view_->renderer()->setRootTransform(sceneToView());
             view_->renderer()->drawFrame(*scene);
             view_->renderer()->present();
+        }
+        // What the frame took out of the tree goes now, not with some later frame.
+        if (stepListScene_ != running_.get() || stepListRevision_ != Node::treeRevision()) {
+            stepList_.clear();
+            stepListScene_ = nullptr;
         }
     }
     ++frames_;
@@ -121,13 +142,15 @@ void Stage::dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches) {
         }
     }
     if (running_) {
-        const std::shared_ptr<Scene> scene = running_;
         // The scene hears its own coordinates, wherever the fit has put it in the view.
         const Affine toScene = sceneToView().inverse();
         std::vector<Touch> inScene = touches;
         for (Touch& t : inScene) t.location = toScene.apply(t.location);
-        std::vector<NodePtr> nodes;
-        collectDrawOrder(*scene, nodes);
+        // The nodes stay alive until every listener has had the touch; a handler delivering
+        // touches itself gets a list of its own.
+        std::vector<NodePtr> nodes = std::move(touchList_);
+        nodes.clear();
+        collectDrawOrder(*running_, nodes);
         // Topmost first.
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             Node& n = **it;
@@ -135,6 +158,8 @@ void Stage::dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches) {
             if (!listener || !listener->enabled() || !n.isRunning()) continue;
             listener->deliver(phase, inScene);
         }
+        nodes.clear();
+        touchList_ = std::move(nodes);
     }
     notify();
 }
@@ -142,17 +167,18 @@ void Stage::dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches) {
 void Stage::notify() {
     // An observer may add another; that one is first called next time.
     const std::size_t count = observers_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Observer fn = observers_[i];
-        fn();
-    }
+    for (std::size_t i = 0; i < count; ++i) observers_[i]();
 }
 
 void Stage::reset() {
     pending_.reset();
+    if (running_) running_->setRunning(false);
     running_.reset();
     retired_.clear();
     observers_.clear();
+    stepList_.clear();
+    stepListScene_ = nullptr;
+    touchList_.clear();
 }
 
 }  // namespace eng

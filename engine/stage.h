@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -76,6 +77,8 @@ class Stage {
 
   private:
     void applyPendingScene();
+    void makeRunning(std::shared_ptr<Scene> scene);
+    void refreshStepList();
     void notify();
 
     Size windowSize_{1136, 640};
@@ -89,7 +92,13 @@ class Stage {
     bool drawing_ = true;
     Ticks clock_ = 0;
     std::uint64_t frames_ = 0;
-    std::vector<Observer> observers_;
+    std::deque<Observer> observers_;  // a deque: one may add another while it is called
+    // The running scene's nodes in the order they step, kept from frame to frame until a tree
+    // changes; it also keeps every node stepped in a frame alive until the frame is over.
+    std::vector<NodePtr> stepList_;
+    const Scene* stepListScene_ = nullptr;
+    std::uint64_t stepListRevision_ = 0;
+    std::vector<NodePtr> touchList_;  // room for the nodes of one touch delivery
 };
 
 }  // namespace eng

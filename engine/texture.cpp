@@ -2,6 +2,20 @@
 
 namespace eng {
 
+Texture::Texture(std::string name, Image image, Source source)
+    : name_(std::move(name)),
+      image_(std::move(image)),
+      width_(image_.empty() ? 0 : image_.width),
+      height_(image_.empty() ? 0 : image_.height),
+      source_(source) {}
+
+std::shared_ptr<Texture> Texture::placeholder(std::string name, int width, int height) {
+    auto texture = std::make_shared<Texture>(std::move(name), Image{});
+    texture->width_ = width;
+    texture->height_ = height;
+    return texture;
+}
+
 Texture::~Texture() {
     if (handle_ && deleter_) deleter_(handle_);
 }

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "engine/pixel_bytes.h"
 
 namespace eng {
 
@@ -11,23 +12,39 @@ namespace eng {
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    PixelBytes rgba;
 
     bool empty() const { return width <= 0 || height <= 0; }
 };
 
-// A picture as the scene graph uses it. An empty one (size 0) stands in for a file that is
-// missing or cannot be decoded. The renderer keeps its GPU copy in `backendHandle`.
+// A picture as the scene graph uses it. An empty one (no pixels) stands in for a file that is
+// missing or cannot be decoded; it keeps the size the picture was meant to have, so what is
+// laid out and touched by its box still is. The renderer keeps its GPU copy in
+// `backendHandle`.
+//
+// A picture from an asset file can be decoded again, so once a renderer has its own copy the
+// pixels here may go (releasePixels) and only the size stays.
 class Texture {
   public:
-    Texture(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) {}
+    enum class Source { Memory, AssetFile };
+    Texture(std::string name, Image image, Source source = Source::Memory);
+    // No pixels, but a size.
+    static std::shared_ptr<Texture> placeholder(std::string name, int width, int height);
     ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     const std::string& name() const { return name_; }
-    int width() const { return image_.width; }
-    int height() const { return image_.height; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Nothing to draw, ever: no pixels, and none to be decoded again.
+    bool empty() const { return !hasPixels() && !fromAssetFile(); }
+    // The pixels, until they are released: then an empty image (the size above stays).
     const Image& image() const { return image_; }
-    bool empty() const { return image_.empty(); }
+    bool hasPixels() const { return !image_.empty(); }
+    // True for a picture that can be decoded again from the asset file `name`.
+    bool fromAssetFile() const { return source_ == Source::AssetFile; }
+    void releasePixels() { image_ = Image{}; }
 
     // Owned by the renderer that set it; released through the deleter when the texture goes.
     void setBackendHandle(void* handle, void (*deleter)(void*));
@@ -36,6 +53,9 @@ class Texture {
   private:
     std::string name_;
     Image image_;
+    int width_ = 0;
+    int height_ = 0;
+    Source source_;
     void* handle_ = nullptr;
     void (*deleter_)(void*) = nullptr;
 };

@@ -3,22 +3,36 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/texture.h"
 
 namespace eng {
 
 // Pictures by file name, loaded from the asset folder once. A missing or corrupt file gives
-// an empty texture (and a "missing-asset" trace line) and is not retried until purge().
+// a texture without pixels of the size the asset manifest gives it (zero when it gives none),
+// and a "missing-asset" trace line; it is not retried until purge().
+//
+// preload() decodes a batch of files at once on the engine's workers. Their trace lines
+// wait until get() first asks for the file, so a run traces the same lines in the same order
+// whether its pictures were decoded ahead or on first use.
 class TextureCache {
   public:
     std::shared_ptr<Texture> get(const std::string& file);
-    // Forgets every picture; sprites that still hold one keep it.
+    // Decodes every file of `files` not loaded yet, several at once, and returns when all are
+    // done. Empty names are skipped.
+    void preload(const std::vector<std::string>& files);
+    // Forgets every picture, those loaded ahead included; sprites that still hold one keep it.
     void purge();
     std::size_t size() const { return textures_.size(); }
+    // The files decoded since the last purge (asked for or loaded ahead), by name.
+    std::vector<std::string> files() const;
 
   private:
+    std::shared_ptr<Texture> adopt(const std::string& file, Image image);
+
     std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::map<std::string, Image> ahead_;  // decoded by preload(), not asked for yet
 };
 
 }  // namespace eng

@@ -93,4 +93,9 @@ void Trace::assetLoaded(const std::string& file) {
     emit(TraceEvent("asset").str("loaded", file));
 }
 
+void Trace::assetMissing(const std::string& file) {
+    if (!enabled() || !missingAssets_.insert(file).second) return;
+    emit(TraceEvent("missing-asset").str("file", file));
+}
+
 }  // namespace eng

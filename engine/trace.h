@@ -38,10 +38,14 @@ class Trace {
     void emit(const TraceEvent& event);
     // An "asset" line the first time `file` is loaded well, so a run shows which files it used.
     void assetLoaded(const std::string& file);
+    // A "missing-asset" line the first time `file` cannot be used, for files that are asked for
+    // again and again (a sound, a font).
+    void assetMissing(const std::string& file);
 
   private:
     Sink sink_;
     std::set<std::string> loadedAssets_;
+    std::set<std::string> missingAssets_;
 };
 
 }  // namespace eng

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "kit/kitchen_scene.h"
 #include "kit/pick_up_sound.h"
 
@@ -12,17 +14,54 @@ void KitchenScene::pickUp(int mode) {
     hintHand->setVisible(false);
     CallSound(kPickUpSound);
     dragMode = mode;
+    carried_.clear();
 }
 
-bool KitchenScene::follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target) {
-    dragged->setPosition(point);
+bool KitchenScene::follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target,
+                          eng::Vec2 held) {
+    carry(dragged, point + held);
     dragProbe->setPosition(point);
     return dragProbe->boundingBox().intersects(target->boundingBox());
 }
 
 bool KitchenScene::followByOwnBox(eng::Node* dragged, eng::Vec2 point, const eng::Node* target) {
-    dragged->setPosition(point);
+    carry(dragged, point);
     return dragged->boundingBox().intersects(target->boundingBox());
+}
+
+void KitchenScene::carry(eng::Node* piece, eng::Vec2 point) {
+    const bool known = std::any_of(carried_.begin(), carried_.end(),
+                                   [piece](const Carried& c) { return c.piece == piece; });
+    if (!known) carried_.push_back({piece, piece->position()});
+    piece->setPosition(point);
+}
+
+void KitchenScene::onTouchEnded(const std::vector<eng::Touch>& touches) {
+    if (!touches.empty()) returnFromMenuBar(layerPoint(touches));
+}
+
+void KitchenScene::returnFromMenuBar(eng::Vec2 released) {
+    if (dragMode == FrameStep::kNone || carried_.empty()) return;
+    const bool over = overMenuBar(released) ||
+                      std::any_of(carried_.begin(), carried_.end(), [this](const Carried& c) {
+                          return overMenuBar(anchorInLayer(*c.piece));
+                      });
+    if (!over) return;
+    for (const Carried& c : carried_) c.piece->setPosition(c.from);
+}
+
+eng::Vec2 KitchenScene::anchorInLayer(const eng::Node& piece) const {
+    const eng::Node* parent = piece.parent();
+    return parent && parent != this ? toNodeSpace(parent->nodeToWorld().apply(piece.position()))
+                                    : piece.position();
+}
+
+bool KitchenScene::overMenuBar(eng::Vec2 at) const {
+    for (const eng::Sprite* button :
+         {settingButton, likeButton, shareButton, backButton, musicButton}) {
+        if (button->boundingBox().contains(at)) return true;
+    }
+    return false;
 }
 
 void KitchenScene::parkProbe(eng::Vec2 at) {

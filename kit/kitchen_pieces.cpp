@@ -9,7 +9,10 @@ constexpr int kTaskBoardZ = 21;
 constexpr int kTaskLabelZ = 22;
 constexpr std::uint8_t kTaskDimOpacity = 190;
 constexpr int kHintHandZ = 50000000;
-constexpr int kSettingButtonZ = 10;
+// The menu bar stays over everything a scene plays with, the picture of a plate being eaten
+// bite by bite (z 15) included, and under the task pop-up's dim.
+constexpr int kMenuItemZ = 16;
+constexpr int kSettingButtonZ = 17;
 constexpr int kOverlayZ = 9999999;
 }  // namespace
 
@@ -30,7 +33,7 @@ void KitchenScene::buildTaskPopup() {
     taskBoard =
         makeSprite("taskBoard", "Alert_Task.png", GetPositionMin({568, 320}), 0.0f, kTaskBoardZ);
     // In the board's own, unscaled coordinates: the middle of the board picture.
-    taskLabel = makeLabel("taskLabel", "Add ingredient into Pam and Mix it..", 35, {229, 146},
+    taskLabel = makeLabel("taskLabel", "Add ingredient into Pan and Mix it..", 35, {229, 146},
                           kTaskLabelZ, taskBoard);
 }
 
@@ -47,12 +50,12 @@ void KitchenScene::buildMenuBarAndOverlay() {
     const eng::Vec2 home = menuSlot(0);
     settingButton = makeSprite("settingButton", "BT_setting.png", home, minScale, kSettingButtonZ);
     // The item buttons wait behind the setting button until the bar opens.
-    backButton = makeSprite("backButton", "BT_Back.png", home, minScale, 0);
+    backButton = makeSprite("backButton", "BT_Back.png", home, minScale, kMenuItemZ);
     backButton->setFlipX(true);
     // The picture says what the setting holds, from the moment the button appears.
-    musicButton = makeSprite("musicButton", musicPicture(), home, minScale, 0);
-    likeButton = makeSprite("likeButton", "BT_like.png", home, minScale, 0);
-    shareButton = makeSprite("shareButton", "BT_Share.png", home, minScale, 0);
+    musicButton = makeSprite("musicButton", musicPicture(), home, minScale, kMenuItemZ);
+    likeButton = makeSprite("likeButton", "BT_like.png", home, minScale, kMenuItemZ);
+    shareButton = makeSprite("shareButton", "BT_Share.png", home, minScale, kMenuItemZ);
     for (eng::Sprite* item : {backButton, musicButton, likeButton, shareButton})
         item->setPosition(settingButton->position());
     menuOpen = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kit/frame_steps.h"
 #include "kit/scene_layer.h"
@@ -50,6 +51,9 @@ class KitchenScene : public SceneLayer {
     // What follows the "Tap to Eat..." pop-up (the assembly scenes, at FrameStep::kTapToEat).
     virtual void Eat_Puri() {}
 
+    // The pictures of the frame every kitchen scene shows, both music buttons included.
+    static std::vector<std::string> framePictures();
+
   protected:
     // The common beginning of a kitchen scene's build: the kit, then praiseIndex.
     bool initKitchen();
@@ -68,11 +72,17 @@ class KitchenScene : public SceneLayer {
     bool touched(const eng::Node* node) const;  // touchPoint lies in the node's box
     // The pick-up answer: the hint hand goes, the pick-up sound plays, the drag is armed.
     void pickUp(int mode);
-    // Puts `dragged` and the probe under the finger; true when the probe meets `target`.
-    bool follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
+    // Puts `dragged` under the finger (its anchor `held` away from it) and the probe on the
+    // finger; true when the probe meets `target`.
+    bool follow(eng::Node* dragged, eng::Vec2 point, const eng::Node* target, eng::Vec2 held = {});
     // Puts `dragged` under the finger; true when its own box meets `target`.
     bool followByOwnBox(eng::Node* dragged, eng::Vec2 point, const eng::Node* target);
+    // Puts a piece that travels with the dragged one (a bowl's front layer) under the finger.
+    void carry(eng::Node* piece, eng::Vec2 point);
     void parkProbe(eng::Vec2 at);
+
+    // A drag let go over the menu bar: see returnFromMenuBar.
+    void onTouchEnded(const std::vector<eng::Touch>& touches) override;
 
     // Differences between the scenes.
     virtual bool requestsInterstitial() const { return true; }  // false in DahiPuri
@@ -88,6 +98,23 @@ class KitchenScene : public SceneLayer {
     }
 
   private:
+    // What a drag has moved since its pick-up, and from where.
+    struct Carried {
+        eng::Node* piece;
+        eng::Vec2 from;
+    };
+
+    // A piece let go over the menu bar would lie under buttons that are tested first, so a
+    // touch on it would open the bar instead: it goes back to where it was picked up, its
+    // drag still armed. Let go over the bar means the finger, or a carried piece's anchor,
+    // ends there (a piece held away from its anchor, the ladle, lies under the finger).
+    // Nothing else in the game reacts to the end of a touch.
+    void returnFromMenuBar(eng::Vec2 released);
+    bool overMenuBar(eng::Vec2 at) const;
+    eng::Vec2 anchorInLayer(const eng::Node& piece) const;
+
+    std::vector<Carried> carried_;
+
     void toggleMusic();
     // The music button's picture for the "SoundOn" setting as it stands.
     static const char* musicPicture();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/particle_system.h"
@@ -64,10 +65,17 @@ class SceneLayer : public eng::Layer {
         return layer;
     }
 
+    // Decodes every picture a scene of type T lists (its static pictures()), several at once.
+    template <class T>
+    static void preloadPictures() {
+        if constexpr (requires { T::pictures(); }) eng::textures().preload(T::pictures());
+    }
+
     // The scene wrapper: a new engine scene holding a freshly built layer of type T (an
     // empty scene when the build fails).
     template <class T>
     static std::shared_ptr<eng::Scene> createScene() {
+        preloadPictures<T>();
         std::shared_ptr<T> layer = create<T>();
         auto scene = eng::Scene::create(layer ? layer->className() : "");
         if (layer) scene->addChild(layer);

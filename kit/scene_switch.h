@@ -9,11 +9,13 @@
 namespace kit {
 
 // Replaces the running scene (or starts the first) with a freshly built scene of type T.
-// Every switch loads its pictures afresh. A scene that cannot be built leaves the running
-// one in place rather than a blank screen; returns whether the switch was made.
+// Every switch loads its pictures afresh, all of them at once before the build. A scene that
+// cannot be built leaves the running one in place rather than a blank screen; returns whether
+// the switch was made.
 template <class T>
 bool switchScene() {
     eng::textures().purge();
+    SceneLayer::preloadPictures<T>();
     std::shared_ptr<T> layer = kit::SceneLayer::create<T>();
     if (!layer) return false;
     auto scene = eng::Scene::create(layer->className());

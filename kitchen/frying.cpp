@@ -100,7 +100,10 @@ bool PlayArea::touchFrying() {
             pickRawPuri();
             return true;
         case Step::kLadle:
-            if (touched(fryToolBack)) pickUp(Step::kLadle);
+            if (touched(fryToolBack)) {
+                pickUp(Step::kLadle);
+                ladleHold = fryToolBack->position() - touchPoint;
+            }
             return true;
         case Step::kCarryPuris:
             if (touched(fryToolBack)) carryPuris();
@@ -122,8 +125,10 @@ bool PlayArea::dragFrying(eng::Vec2 p) {
         return true;
     }
     if (dragMode == Step::kLadle) {
-        fryToolFront->setPosition(p);
-        if (follow(fryToolBack, p, dropZone)) liftPuris();
+        // The ladle's anchor is its grip, far from its scoop: it keeps the place it was taken
+        // by under the finger, and the finger's own spot is what meets the pan.
+        carry(fryToolFront, p + ladleHold);
+        if (follow(fryToolBack, p, dropZone, ladleHold)) liftPuris();
         return true;
     }
     if (const FryRow* row = fryPuriForDrag(dragMode)) {
@@ -174,7 +179,7 @@ void PlayArea::landPuri(const FryRow& row) {
     this->*row.out = 0;
     (this->*row.bubble)->setVisible(true);
     eng::Sprite* puri = this->*row.puri;
-    puri->setScale(1);
+    puri->setScale(minScale);
     puri->setImage("pan_Puri1.png");
     // One pending call at most: a later landing keeps the first due time.
     scheduleOnce(

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/grid_container.h"
 #include "kit/kitchen_scene.h"
 #include "kitchen/kitchen_steps.h"
@@ -15,6 +18,10 @@ struct HintRow;
 class PlayArea : public kit::KitchenScene {
   public:
     const char* className() const override { return "PlayArea"; }
+
+    // Every picture the scene shows, from its build to its last step, decoded together when
+    // the scene is switched to.
+    static std::vector<std::string> pictures();
 
     // Members in the order of the scene's inventory; all point into the layer's child list.
     eng::Sprite* background = nullptr;
@@ -68,6 +75,8 @@ class PlayArea : public kit::KitchenScene {
     int puri3Out = 1;
     eng::Sprite* fryToolBack = nullptr;
     eng::Sprite* fryToolFront = nullptr;
+    // Where the ladle's anchor lies from the finger that took it: it is carried as held.
+    eng::Vec2 ladleHold;
 
     // Line-up, pop-up follow-up and touch dispatch.
     void CallAllItem() override;

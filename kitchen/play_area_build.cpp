@@ -35,7 +35,7 @@ constexpr Row kKitchenRows[] = {
        {&S::mixBowlFront,   "mixBowlFront",   "Bowl_pan2.png",           {-568, 250}, Compress,     1,     Min,      5},
        {&S::mixTool,        "mixTool",        "Mix_tool1.png",           {1400, 230}, Design,       1,     Min,      4},
     // The rolling board and the pin wait off screen right, the dough ball over the bowl's
-    // resting place, the puris at their places on the dish.
+    // resting place, the puris at their places on the dish with their bubbles inside them.
        {&S::rollingBoard,   "rollingBoard",   "Rolling_Bord.png",        {1600, 240}, Compress,     1,     Min,      3},
        {&S::roller,         "roller",         "Rorring_01.png",          {1600, 330}, Design,       0.55f, Min,      10},
     Row{&S::doughBall,      "doughBall",      "Flour_golla_1.png",       {150, 411},  Compress,     1,     Min,      6}.hide(),
@@ -43,9 +43,9 @@ constexpr Row kKitchenRows[] = {
     Row{&S::puri1,          "puri1",          "Flour_golla_3.png",       {947, 351},  Design,       0.8f,  Min,      3}.hide(),
     Row{&S::puri2,          "puri2",          "Flour_golla_3.png",       {985, 350},  Design,       0.8f,  Min,      3}.hide(),
     Row{&S::puri3,          "puri3",          "Flour_golla_3.png",       {1023, 345}, Design,       0.8f,  Min,      3}.hide(),
-    Row{&S::bubble3,        "bubble3",        "Bubble_01.png",           {50, 50},    Design,       1,     Min,      10, &S::puri3}.hide(),
-    Row{&S::bubble2,        "bubble2",        "Bubble_01.png",           {50, 50},    Design,       1,     Min,      10, &S::puri2}.hide(),
-    Row{&S::bubble1,        "bubble1",        "Bubble_01.png",           {50, 50},    Design,       1,     Min,      10, &S::puri1}.hide(),
+    Row{&S::bubble3,        "bubble3",        "Bubble_01.png",           {50, 50},    Raw,          1,     Absolute, 10, &S::puri3}.hide(),
+    Row{&S::bubble2,        "bubble2",        "Bubble_01.png",           {50, 50},    Raw,          1,     Absolute, 10, &S::puri2}.hide(),
+    Row{&S::bubble1,        "bubble1",        "Bubble_01.png",           {50, 50},    Raw,          1,     Absolute, 10, &S::puri1}.hide(),
     // The stove and the pan wait off screen left; the knob grows upwards from its bottom centre.
        {&S::stove,          "stove",          "Stove.png",               {-600, 260}, Compress,     1,     Min,      0},
     Row{&S::stoveFlame,     "stoveFlame",     "stove2.png",              {-600, 294}, Compress,     1,     Min,      1}.hide(),
@@ -65,6 +65,8 @@ constexpr Row kOilAndLadleRows[] = {
     Row{&S::fryToolBack,  "fryToolBack",  "Tool1.png",             {-600, 280}, Compress, 1, Min,      13}.anchored({0.9f, 0.9f}).turned(-20),
     Row{&S::fryToolFront, "fryToolFront", "Tool2.png",             {-600, 280}, Compress, 1, Min,      17}.anchored({0.9f, 0.9f}).turned(-20),
 };
+
+constexpr eng::Color kHotOilTint{255, 205, 140, 255};
 
 // After the frame's pieces: the drop targets over the pan and the bowl, the probe, the clock.
 constexpr Row kTargetRows[] = {
@@ -89,6 +91,9 @@ bool PlayArea::init() {
             eng::repeatForever(eng::animate({"Bubble_01.png", "Bubble_02.png"}, 0.3, 2)));
     buildOilWaves();
     buildRows(kOilAndLadleRows);
+    // The hot oil is the cold oil's picture in a deep amber, so the child sees it change as it
+    // fades in over the ripples.
+    panOil->setColor(kHotOilTint);
     buildNextButtons();
     buildTaskPopup();
     buildHintHand();
@@ -116,5 +121,5 @@ void PlayArea::buildOilWaves() {
     oilWavesContainer = add(std::move(grid), 4);
     panOilWaves = makeSprite("panOilWaves", "pan_oil2.png", GetPositionMinCompress({-600, 431}), 0,
                              4, oilWavesContainer);
-    oilWavesContainer->runAction(eng::repeatForever(eng::waves(30, 15, 10, 8, 7)));
+    oilWavesContainer->runAction(eng::repeatForever(eng::waves(30, 15, 10, 8, 7, minScale)));
 }

@@ -5,8 +5,8 @@
 
 namespace kitchen {
 
-// The three dough balls rolled one after the other differ only in these values. Scales are
-// plain numbers; bowl positions are in the bowl's own coordinates.
+// The three dough balls rolled one after the other differ only in these values. The dough left
+// in the bowl is scaled and placed in the bowl's own space.
 struct BallRow {
     int takeStep;          // stepIndex of the take, and the dragMode of the ball's drag
     float doughLeft;       // what stays in the bowl (mixFrame's scale)
@@ -139,9 +139,11 @@ void PlayArea::setUpRolling() {
     TouchEnable(false);
     stepIndex = Step::kNone;
     const eng::Vec2 aside = GetPositionMin({150, 400});
-    mixBowl->runAction(eng::spawn(eng::scaleTo(1, 0.7f), eng::moveTo(1, aside)));
-    mixBowlFront->runAction(eng::sequence(eng::spawn(eng::scaleTo(1, 0.7f), eng::moveTo(1, aside)),
-                                          eng::call([this] { Rolling_Bord_True(); })));
+    const float asideScale = 0.7f * minScale;
+    mixBowl->runAction(eng::spawn(eng::scaleTo(1, asideScale), eng::moveTo(1, aside)));
+    mixBowlFront->runAction(
+        eng::sequence(eng::spawn(eng::scaleTo(1, asideScale), eng::moveTo(1, aside)),
+                      eng::call([this] { Rolling_Bord_True(); })));
 }
 
 void PlayArea::Rolling_Bord_True() {
@@ -180,7 +182,7 @@ void PlayArea::landBall(const BallRow& row) {
 void PlayArea::landPin() {
     stepIndex = Step::kNone;
     dragMode = Step::kNone;
-    roller->runAction(eng::scaleTo(0.5, 1));
+    roller->runAction(eng::scaleTo(0.5, minScale));
     roller->setPosition(GetPositionMin({570, 255}));
     parkProbe(GetPositionMin({2000, 2000}));
     const BallRow& row = kBalls[kBall1];
@@ -190,7 +192,7 @@ void PlayArea::landPin() {
 }
 
 void PlayArea::Rolling_Move(float) {
-    roller->runAction(eng::scaleTo(0.5, 1));
+    roller->runAction(eng::scaleTo(0.5, minScale));
     roller->runAction(eng::moveTo(0.3, GetPositionMin({570, 255})));
 }
 
@@ -209,10 +211,10 @@ void PlayArea::startRolling(const BallRow& row) {
         eng::sequence(eng::moveTo(0.5, GetPositionMin({570, 320})), eng::delay(0),
                       eng::moveTo(0.5, GetPositionMin({570, 180})))));
     // The rolling is a fixed animation: the flat puri grows for 6 s whatever the finger does.
-    doughBall->setScale(0.6f);
+    doughBall->setScale(0.6f * minScale);
     doughBall->setImage("Flour_golla_3.png");
     const auto stop = row.stop;
-    doughBall->runAction(eng::sequence(eng::delay(0), eng::scaleTo(6, 1),
+    doughBall->runAction(eng::sequence(eng::delay(0), eng::scaleTo(6, minScale),
                                        eng::call([this, stop] { (this->*stop)(); })));
 }
 

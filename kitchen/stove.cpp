@@ -82,7 +82,7 @@ void PlayArea::pourOil() {
     oilBottle->runAction(eng::rotateTo(0.5, -80));
     oilBottle->setPosition(oilPourPlace());
     TouchEnable(false);
-    oilBottle->runAction(eng::sequence(eng::show(), eng::scaleTo(0.35, 1),
+    oilBottle->runAction(eng::sequence(eng::show(), eng::scaleTo(0.35, minScale),
                                        eng::call([this] { TouchEnable(true); })));
     scheduleOnce(
         "ShowPanOil", [this](float dt) { ShowPanOil(dt); }, 0.5);
@@ -120,7 +120,7 @@ void PlayArea::openKnob() {
     hintHand->setVisible(false);
     CallSound(kit::kPickUpSound);
     knobDim->setVisible(true);
-    stoveKnob->runAction(eng::sequence(eng::show(), eng::scaleTo(0.5, 1)));
+    stoveKnob->runAction(eng::sequence(eng::show(), eng::scaleTo(0.5, minScale)));
     stepIndex = stepIndex == Step::kKnobForFire ? Step::kFireOn : Step::kFireOff;
 }
 

@@ -39,12 +39,29 @@ const std::map<std::string, ValueFlag>& valueFlags() {
         {"--trace", [](CommandLine& c, const std::string& v) { return c.tracePath = v, true; }},
         {"--record", [](CommandLine& c, const std::string& v) { return c.recordPath = v, true; }},
         {"--shots", [](CommandLine& c, const std::string& v) { return c.shotsDir = v, true; }},
+        {"--soak",
+         [](CommandLine& c, const std::string& v) {
+             c.soak = true;
+             return parseUnsigned(v, c.soakSeed);
+         }},
+        {"--soak-runs",
+         [](CommandLine& c, const std::string& v) {
+             return parseUnsigned(v, c.soakRuns) && c.soakRuns > 0;
+         }},
+        {"--soak-events",
+         [](CommandLine& c, const std::string& v) { return parseUnsigned(v, c.soakEvents); }},
     };
     return flags;
 }
 
 std::string checkCombination(const CommandLine& c) {
     if (c.checkAssets) return {};
+    if (c.soak) {
+        if (!c.scriptPath.empty() || !c.recordPath.empty() || c.fullscreen) {
+            return "--soak plays headless on its own: no --script, --record or --fullscreen";
+        }
+        return {};
+    }
     if (c.headless && c.scriptPath.empty()) {
         return "--headless needs --script FILE: there is no one to play";
     }
@@ -109,5 +126,8 @@ const char* commandLineUsage() {
            "  --trace FILE        write the trace as JSON Lines (- for standard output)\n"
            "  --record FILE       write what a person plays as a script\n"
            "  --shots DIR         folder for the pictures of 'shot'\n"
-           "  --check-assets [DIR]  check an asset folder against its manifest\n";
+           "  --check-assets [DIR]  check an asset folder against its manifest\n"
+           "  --soak SEED         play each dish with random touches, from seed SEED on\n"
+           "  --soak-runs N       soak runs, one seed each (default 1)\n"
+           "  --soak-events N     touch and lifecycle events per soak run (default 3000)\n";
 }

@@ -21,6 +21,10 @@ struct CommandLine {
     std::string shotsDir;
     bool checkAssets = false;
     std::string checkAssetsDir;  // empty: the asset folder in use
+    bool soak = false;
+    std::uint32_t soakSeed = 1;  // the first run's seed
+    std::uint32_t soakRuns = 1;
+    std::uint32_t soakEvents = 3000;  // per run
     bool help = false;
 };
 

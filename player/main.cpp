@@ -1,13 +1,17 @@
 // The desktop program: reads the flags, makes the platform (window or headless, sound, trace),
 // launches the game as the platform would, then runs a person's loop or a script.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/game_application.h"
 #include "engine/engine.h"
@@ -23,6 +27,7 @@
 #include "player/script_include.h"
 #include "player/script_parser.h"
 #include "player/script_runner.h"
+#include "player/soak.h"
 #include "player/trace_file.h"
 #include "player/trace_watcher.h"
 #include "player/window_platform.h"
@@ -32,18 +37,20 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kPlatformError = 1;
 
+// Pictures are decoded on helper threads and let go on the main one. With an arena per thread,
+// and a threshold for memory of its own that grows with the largest block freed, glibc would
+// keep what they held; one arena and a fixed threshold give a picture's memory back to the
+// system when it goes.
+void givePictureMemoryBack() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 int fail(int code, const std::string& line) {
     std::cerr << "chaat-corner: " << line << "\n";
     return code;
-}
-
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return !in.bad();
 }
 
 std::string assetDirOf(const CommandLine& options) {
@@ -76,10 +83,37 @@ std::unique_ptr<eng::AudioBackend> audioBackend(const CommandLine& options) {
     return std::make_unique<eng::RecordingAudioBackend>();
 }
 
+// Random touches through every dish; the per-user settings are never touched.
+int soak(const CommandLine& options) {
+    SoakOptions soak;
+    soak.assetDir = assetDirOf(options);
+    soak.scriptsDir = CHAAT_SCRIPT_DIR;
+    soak.settingsPath = options.settingsPath.empty()
+                            ? (std::filesystem::temp_directory_path() /
+                               ("chaat-soak-" + std::to_string(::getpid()) + ".settings"))
+                                  .string()
+                            : options.settingsPath;
+    soak.firstSeed = options.soakSeed;
+    soak.runs = static_cast<int>(options.soakRuns);
+    soak.events = static_cast<int>(options.soakEvents);
+    if (!options.tracePath.empty()) {
+        std::string error;
+        soak.trace = openTraceFile(options.tracePath, error);
+        if (!soak.trace) return fail(kUsageError, error);
+    }
+    const int result = runSoak(soak, std::cout);
+    if (options.settingsPath.empty()) std::filesystem::remove(soak.settingsPath);
+    return result;
+}
+
 int play(const CommandLine& options) {
     std::string scriptText;
-    if (!options.scriptPath.empty() && !readFile(options.scriptPath, scriptText)) {
-        return fail(kUsageError, "cannot read the script file '" + options.scriptPath + "'");
+    bool tooLong = false;
+    if (!options.scriptPath.empty() &&
+        !script::readScriptText(options.scriptPath, script::kLongestScript, scriptText, tooLong)) {
+        return fail(kUsageError,
+                    tooLong ? "the script file '" + options.scriptPath + "' is longer than 64 MB"
+                            : "cannot read the script file '" + options.scriptPath + "'");
     }
     const std::string assetDir = assetDirOf(options);
     if (!std::filesystem::is_directory(assetDir)) {
@@ -154,6 +188,7 @@ int play(const CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    givePictureMemoryBack();
     const CommandLineResult parsed =
         parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok()) return fail(kUsageError, parsed.error + " (see --help)");
@@ -167,5 +202,6 @@ int main(int argc, char** argv) {
             options.checkAssetsDir.empty() ? assetDirOf(options) : options.checkAssetsDir;
         return checkAssets(dir, dir + "/manifest.tsv", std::cout);
     }
+    if (options.soak) return soak(options);
     return play(options);
 }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace script {
@@ -19,6 +18,7 @@ struct Loader {
     std::string top;
     Script out;
     std::vector<fs::path> open;  // the files being read, outermost first
+    std::size_t length = 0;      // of every text read so far
 
     bool fail(const std::string& file, int line, std::string error) {
         out.errorLine = line;
@@ -44,12 +44,11 @@ struct Loader {
 
     bool include(const std::string& from, const Command& command) {
         const fs::path path = fs::path(from).parent_path() / command.file;
-        std::ifstream in(path, std::ios::binary);
-        if (!in || fs::is_directory(path)) {
+        std::error_code ec;
+        if (fs::is_directory(path, ec)) {
             return fail(from, command.line,
                         "cannot read the included script '" + path.string() + "'");
         }
-        std::error_code ec;
         const fs::path identity = fs::weakly_canonical(path, ec);
         for (const fs::path& opened : open) {
             if (opened == identity) {
@@ -60,10 +59,17 @@ struct Loader {
         if (open.size() >= kDeepestInclude) {
             return fail(from, command.line, "includes nested too deeply");
         }
-        std::stringstream text;
-        text << in.rdbuf();
+        std::string text;
+        bool tooLong = false;
+        if (!readScriptText(path.string(), kLongestScript - length, text, tooLong)) {
+            return fail(from, command.line,
+                        tooLong ? "the included script '" + path.string() +
+                                      "' makes the script longer than 64 MB"
+                                : "cannot read the included script '" + path.string() + "'");
+        }
+        length += text.size();
         open.push_back(identity);
-        const bool ok = load(path.string(), text.str());
+        const bool ok = load(path.string(), text);
         open.pop_back();
         return ok;
     }
@@ -71,9 +77,28 @@ struct Loader {
 
 }  // namespace
 
+bool readScriptText(const std::string& path, std::size_t limit, std::string& text, bool& tooLong) {
+    tooLong = false;
+    text.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    char chunk[65536];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > limit) {
+            tooLong = true;
+            text.clear();
+            return false;
+        }
+    }
+    return !in.bad();
+}
+
 Script loadScript(const std::string& path, std::string_view text) {
     Loader loader;
     loader.top = path;
+    loader.length = text.size();
     std::error_code ec;
     loader.open.push_back(fs::weakly_canonical(path, ec));
     loader.load(path, text);

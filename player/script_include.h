@@ -7,6 +7,14 @@
 
 namespace script {
 
+// A script, with everything it includes, is never longer than this: a recording of an hour's
+// play is a few megabytes. More is a file without end (a device, a pipe), not a script.
+inline constexpr std::size_t kLongestScript = std::size_t{64} << 20;
+
+// The text of a script file, of any kind of file, up to `limit` bytes. False, with `tooLong`
+// telling why, when it cannot be read or holds more.
+bool readScriptText(const std::string& path, std::size_t limit, std::string& text, bool& tooLong);
+
 // Parses `text`, read from the file `path`, running every `include FILE` in place: FILE is
 // found relative to the folder of the script that names it. Each command from an included file
 // remembers that file. A wrong line, a missing included file or an include cycle fails the whole

@@ -29,6 +29,18 @@ RunResult Runner::run(const Script& script) {
     return result_;
 }
 
+RunResult Runner::run(const Command& command) {
+    Script one;
+    one.commands.push_back(command);
+    return run(one);
+}
+
+RunResult Runner::stopped() {
+    RunResult result;
+    result.stopped = true;
+    return result;
+}
+
 void Runner::start(const Script& script) {
     script_ = &script;
     next_ = 0;
@@ -44,13 +56,13 @@ bool Runner::step() {
         std::string error;
         switch (advance(command, touches, error)) {
             case Advance::Frame:
-                return frame(touches) || finish({});
+                return frame(touches) || finish(stopped());
             case Advance::Done:
                 ++next_;
                 progress_ = {};
                 continue;
             case Advance::Stop:
-                return finish({});
+                return finish(stopped());
             case Advance::Fail: {
                 eng::TraceEvent event("script");
                 event.integer("line", command.line);

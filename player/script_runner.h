@@ -17,6 +17,7 @@ struct RunResult {
     int line = 0;
     std::string file;  // the script file holding the line, empty for plain text
     std::string error;
+    bool stopped = false;  // a `quit`, or the platform asked to stop
 };
 
 // Plays a script against whatever scene the stage runs. Every frame first takes the
@@ -35,6 +36,8 @@ class Runner {
     Runner(eng::Stage& stage, eng::Application& app, eng::Platform& platform, std::string shotsDir);
 
     RunResult run(const Script& script);
+    // One line; a failing one writes its `script` trace line as run() does.
+    RunResult run(const Command& command);
 
     // The script must outlive the run.
     void start(const Script& script);
@@ -73,6 +76,7 @@ class Runner {
     // One frame with the given touches; false when the platform asked to stop.
     bool frame(const Touches& touches);
     bool finish(RunResult result);
+    static RunResult stopped();
 
     eng::Stage& stage_;
     eng::Application& app_;

@@ -1,5 +1,7 @@
 #include "player/script_target.h"
 
+#include <algorithm>
+
 #include "player/script_text.h"
 
 namespace script {
@@ -17,6 +19,22 @@ bool parsePair(std::string_view text, eng::Vec2& out) {
     }
     out = {static_cast<float>(x), static_cast<float>(y)};
     return true;
+}
+
+// A node's bounding box in the scene's coordinates.
+eng::Rect sceneBox(const eng::Node& node) {
+    const eng::Rect box = node.boundingBox();
+    const eng::Node* parent = node.parent();
+    return parent ? parent->nodeToWorld().applyToRect(box) : box;
+}
+
+// The point of `box` nearest `p`, kept a tenth of the box's size inside its edges so that a
+// touch there surely lands on it.
+eng::Vec2 nearestInside(const eng::Rect& box, eng::Vec2 p) {
+    const float insetX = box.size.width * 0.1f;
+    const float insetY = box.size.height * 0.1f;
+    return {std::clamp(p.x, box.minX() + insetX, box.maxX() - insetX),
+            std::clamp(p.y, box.minY() + insetY, box.maxY() - insetY)};
 }
 
 // Design units of the running scene: its layout may be for another size than the window's.
@@ -38,6 +56,14 @@ bool parseTarget(std::string_view text, Target& out, std::string& error) {
         }
     } else if (parsePair(text, target.point)) {
         target.kind = Target::Kind::Design;
+    } else if (const auto at = text.find('@'); at != std::string_view::npos) {
+        target.kind = Target::Kind::Node;
+        target.node = std::string(text.substr(0, at));
+        target.within = std::string(text.substr(at + 1));
+        if (target.node.empty() || target.within.empty()) {
+            error = "bad target '" + std::string(text) + "' (NAME@OTHER)";
+            return false;
+        }
     } else {
         target.kind = Target::Kind::Node;
         const auto sign = text.find_first_of("+-", 1);
@@ -73,14 +99,21 @@ bool resolveTarget(const Target& target, const eng::Stage& stage, eng::Vec2& out
             break;
     }
     const eng::Scene* scene = stage.runningScene();
-    const eng::Node* node = scene ? scene->findByName(target.node) : nullptr;
-    if (!node) {
-        error = "no node named '" + target.node + "' in the running scene";
-        return false;
+    auto find = [scene, &error](const std::string& name) -> const eng::Node* {
+        const eng::Node* node = scene ? scene->findByName(name) : nullptr;
+        if (!node) error = "no node named '" + name + "' in the running scene";
+        return node;
+    };
+    const eng::Node* node = find(target.node);
+    if (!node) return false;
+    const eng::Vec2 centre = sceneBox(*node).center();
+    if (!target.within.empty()) {
+        const eng::Node* other = find(target.within);
+        if (!other) return false;
+        out = stage.sceneToView().apply(nearestInside(sceneBox(*other), centre));
+        return true;
     }
-    eng::Rect box = node->boundingBox();
-    if (const eng::Node* parent = node->parent()) box = parent->nodeToWorld().applyToRect(box);
-    out = stage.sceneToView().apply(box.center() +
+    out = stage.sceneToView().apply(centre +
                                     eng::Vec2{target.point.x * scale.x, target.point.y * scale.y});
     return true;
 }

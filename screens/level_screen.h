@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "kit/scene_layer.h"
 
 namespace screens {
@@ -11,6 +14,10 @@ struct DishButtonRow;
 class LevelScreen : public kit::SceneLayer {
   public:
     const char* className() const override { return "LevelScreen"; }
+
+    // Every picture the scene shows, from its build to its last step, decoded together when
+    // the scene is switched to.
+    static std::vector<std::string> pictures();
 
     eng::Sprite* background = nullptr;
     eng::Sprite* dishButton1 = nullptr;

@@ -63,7 +63,7 @@ void MainMenu::buildTitle() {
     titleWaves = add(std::move(waves), kButtonZ);
     title = makeSprite("title", "Title.png", GetPositionMin({569, 455}), minScale, kButtonZ,
                        titleWaves);
-    titleWaves->runAction(eng::repeatForever(eng::waves(40, 15, 10, 8, 7)));
+    titleWaves->runAction(eng::repeatForever(eng::waves(40, 15, 10, 8, 7, minScale)));
 }
 
 void MainMenu::buildBubbles() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/grid_container.h"
 #include "kit/scene_layer.h"
 
@@ -9,6 +12,10 @@
 class MainMenu : public kit::SceneLayer {
   public:
     const char* className() const override { return "MainMenu"; }
+
+    // Every picture the scene shows, from its build to its last step, decoded together when
+    // the scene is switched to.
+    static std::vector<std::string> pictures();
 
     eng::Sprite* background = nullptr;
     eng::Sprite* character = nullptr;

@@ -44,7 +44,7 @@ TEST_F(LaunchTest, EveryLaunchStoresSoundOnAndLoopsTheMusic) {
         EXPECT_TRUE(engine->audio().isBackgroundMusicPlaying());
         EXPECT_EQ(Level_Index, 1);
         ASSERT_NE(engine->stage().view(), nullptr);
-        EXPECT_EQ(engine->stage().view()->title(), "My Game");
+        EXPECT_EQ(engine->stage().view()->title(), "Chaat Corner");
         EXPECT_EQ(sceneName(), "LoadingScreen");
         finish();
     }

@@ -69,19 +69,19 @@ TEST_P(DahiCurd, EachPurisCurdAppearsASecondAfterItsPourAndGrowsToItsSizeInHalfA
 
         waitUntil(poured + 1_s - 1_frames);
         for (std::size_t other = 0; other < std::size(kRounds); ++other)
-            EXPECT_FLOAT_EQ((dahi().*kRounds[other].layer)->scaleX(), other < r ? 0.7f : 0.0f)
+            EXPECT_FLOAT_EQ((dahi().*kRounds[other].layer)->scaleX(), other < r ? 0.525f : 0.0f)
                 << "round " << r << ", layer " << other;
 
         waitUntil(poured + 1_s);
         expectAt(dahi().spoon, kRounds[r].pourPoint, "the spoon at the pour point");
         waitUntil(poured + 1.25_s);
         EXPECT_GT(layer->scaleX(), 0.1f) << "round " << r;
-        EXPECT_LT(layer->scaleX(), 0.6f) << "round " << r;
+        EXPECT_LT(layer->scaleX(), 0.45f) << "round " << r;
 
-        // Absolute: the window's minScale (0.75) plays no part.
+        // 0.7 of the window's minScale (0.75), as eat-again gives it back.
         waitUntil(poured + 1.5_s);
-        EXPECT_FLOAT_EQ(layer->scaleX(), 0.7f) << "round " << r;
-        EXPECT_FLOAT_EQ(layer->scaleY(), 0.7f) << "round " << r;
+        EXPECT_FLOAT_EQ(layer->scaleX(), 0.525f) << "round " << r;
+        EXPECT_FLOAT_EQ(layer->scaleY(), 0.525f) << "round " << r;
         ASSERT_TRUE(runUntil([&] { return dahi().stepIndex != DahiStep::kCurdPour; }, 5));
     }
 }

@@ -111,6 +111,26 @@ TEST_P(BiteEating, TheButtonAtStepFortyStartsAFreshRound) {
     EXPECT_EQ(scene->stepIndex, Step::kAllBitten);
 }
 
+// The picture of the plate lies over the whole window; the menu bar stays above it, and a
+// child's tap on it works the bar rather than biting.
+TEST_P(BiteEating, TheMenuBarStaysOverThePictureAndAnswersWhileThePlateIsBitten) {
+    serveForBites();
+    ASSERT_TRUE(scene->eatCanvas->visible());
+    for (eng::Sprite* button : {scene->settingButton, scene->backButton, scene->musicButton,
+                                scene->likeButton, scene->shareButton}) {
+        EXPECT_GT(button->z(), scene->eatCanvas->z()) << button->name();
+        EXPECT_TRUE(button->visible()) << button->name();
+    }
+    EXPECT_GT(scene->settingButton->z(), scene->backButton->z()) << "the items wait under it";
+    biteSpot(0);
+    tapNode(scene->settingButton);
+    EXPECT_EQ(scene->menuOpen, 1);
+    EXPECT_EQ(bitten(), 1);
+    wait(1.3);  // the bar opens with touches off
+    biteSpot(1);
+    EXPECT_EQ(bitten(), 2) << "bites go on with the bar open";
+}
+
 INSTANTIATE_TEST_SUITE_P(Dishes, BiteEating, ::testing::ValuesIn(kBitingDishes), dishName);
 
 // Two Sev Puri spots lie on one point: each needs its own bite.

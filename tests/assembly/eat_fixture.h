@@ -33,7 +33,7 @@ inline const std::map<std::string, std::vector<PlateKind>> kPlates = {
       {"puriSev", 1.0f},
       {"puriBhaji", 1.0f}}},
     {"PaniPuri", {{"puri", 0.75f}, {"puriOnion", 1.0f}, {"puriBhaji", 1.0f}}},
-    {"DahiPuri", {{"puri", 0.75f}, {"puriDahi", 0.75f}, {"puriSev", 1.0f}, {"puriBhaji", 1.0f}}},
+    {"DahiPuri", {{"puri", 0.75f}, {"puriDahi", 0.7f}, {"puriSev", 1.0f}, {"puriBhaji", 1.0f}}},
 };
 
 // The pieces on puri number `puri` (1..3), or on all three (0), kind by kind.

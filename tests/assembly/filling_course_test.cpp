@@ -30,6 +30,22 @@ TEST_P(FillingCourse, StepsOpenInOrderWithNothingOpenBetweenADropAndTheNextStep)
     EXPECT_EQ(seen, expected);
 }
 
+// The first scoop empties over the same four seconds as the tomato grows in the bowl; the
+// spoon that comes back for the second is full again, and stays so until it is tipped.
+TEST_P(FillingCourse, TheSecondScoopOfTomatoIsFullWhenTheSpoonIsTakenUp) {
+    playCourse(Step::kTomatoScoop2);
+    EXPECT_FALSE(scene->pourSpoonLoad->visible());
+    EXPECT_FLOAT_EQ(scene->pourSpoonLoad->scaleX(), 1.0f);
+    press(centreOf(scene->pourSpoon));
+    EXPECT_TRUE(scene->pourSpoonLoad->visible());
+    EXPECT_FLOAT_EQ(scene->pourSpoonLoad->scaleX(), 1.0f);
+    drag(scene->pourSpoon, scene->dropZone);
+    ASSERT_EQ(scene->stepIndex, Step::kNone);
+    wait(2);
+    EXPECT_GT(scene->pourSpoonLoad->scaleX(), 0.3f) << "it empties over four seconds";
+    EXPECT_LT(scene->pourSpoonLoad->scaleX(), 0.7f);
+}
+
 TEST_P(FillingCourse, StirringEndsEightSecondsAfterTheToolDropWhateverTheChildDoes) {
     playCourse(Step::kMix);
     drag(scene->mixTool, scene->dropZone);

@@ -11,6 +11,8 @@
 #include "engine/platform/sdl/sdl_asset_probe.h"
 #include "engine/platform/sdl/sdl_media.h"
 #include "player/asset_check.h"
+#include "tests/support/png_bytes.h"
+#include "tests/support/watchdog.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +20,7 @@ namespace {
 
 const std::string kPack = std::string(CHAAT_SOURCE_DIR) + "/assets";
 const std::string kManifest = kPack + "/manifest.tsv";
+const std::string kData = std::string(CHAAT_TEST_DATA) + "/engine/";
 // Files of the pack that nothing plays yet, listed apart so that the game's list stays the
 // list of what it loads.
 const std::string kUnplayed = kPack + "/manifest-unplayed.tsv";
@@ -140,7 +143,7 @@ TEST_F(DamagedPack, AnIntactCopyPasses) {
 TEST_F(DamagedPack, EachDamagedFileIsReportedByNameAndOnlyIt) {
     struct Case {
         const char* file;
-        enum { Truncate, Remove, Garble } damage;
+        enum { Truncate, Remove, Garble, CutInsideAChunk, HugeHeader, Folder } damage;
         const char* expected;
     };
     const Case kCases[] = {
@@ -149,20 +152,41 @@ TEST_F(DamagedPack, EachDamagedFileIsReportedByNameAndOnlyIt) {
         {"all star .mp3", Case::Garble, "cannot decode: all star .mp3"},
         {"explosion_0.plist", Case::Garble, "cannot decode: explosion_0.plist"},
         {"ARLRDBD_0.TTF", Case::Truncate, "cannot decode: ARLRDBD_0.TTF"},
+        {"Hand.png", Case::CutInsideAChunk,
+         "cannot decode: Hand.png (not a decodable picture: a chunk runs past the end"},
+        {"BT_Eat Again.png", Case::HugeHeader, "cannot decode: BT_Eat Again.png"},
+        {"Hand.png", Case::Folder, "cannot decode: Hand.png (not a file but a folder"},
+        {"explosion_0.plist", Case::Folder, "cannot decode: explosion_0.plist (not a file"},
+        {"all star .mp3", Case::Folder, "cannot decode: all star .mp3 (not a file"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.file);
         TearDown();
         SetUp();
         const fs::path target = dir_ / c.file;
-        if (c.damage == Case::Remove) {
-            fs::remove(target);
-        } else if (c.damage == Case::Truncate) {
-            fs::resize_file(target, fs::file_size(target) / 3);
-        } else {
-            std::ofstream(target, std::ios::trunc) << "this is not what the name says\n";
+        switch (c.damage) {
+            case Case::Remove:
+                fs::remove(target);
+                break;
+            case Case::Truncate:
+                fs::resize_file(target, fs::file_size(target) / 3);
+                break;
+            case Case::Garble:
+                std::ofstream(target, std::ios::trunc) << "this is not what the name says\n";
+                break;
+            case Case::CutInsideAChunk:
+                png_bytes::write(target, png_bytes::read(kData + "chunk_past_end.png"));
+                break;
+            case Case::HugeHeader:
+                png_bytes::write(target, png_bytes::read(kData + "huge_dimensions.png"));
+                break;
+            case Case::Folder:
+                fs::remove(target);
+                fs::create_directory(target);
+                break;
         }
         std::string report;
+        Watchdog watchdog(std::string("checking a damaged ") + c.file);
         EXPECT_EQ(check(&report), 1);
         EXPECT_NE(report.find(c.expected), std::string::npos) << report;
         for (const char* other : kFiles) {
@@ -182,6 +206,17 @@ TEST_F(DamagedPack, AMalformedOrMissingManifestFailsWithoutACrash) {
     std::ostringstream out;
     EXPECT_EQ(checkAssets(dir_.string(), (dir_ / "no-such-manifest.tsv").string(), out), 1);
     EXPECT_NE(out.str().find("cannot read the manifest"), std::string::npos);
+}
+
+TEST_F(DamagedPack, ANameWithANulByteIsReportedAndTheRestStillChecked) {
+    const std::string name = std::string("Hand") + '\0' + ".png";
+    std::ofstream(dir_ / "manifest.tsv", std::ios::app) << name << "\tpng\t1\t1\tx\n";
+    std::string report;
+    EXPECT_EQ(check(&report), 1);
+    EXPECT_NE(report.find("cannot decode: Hand\\x00.png (a name with a NUL byte in it)"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("1 problem(s) among 6 files"), std::string::npos) << report;
 }
 
 TEST_F(DamagedPack, APictureOfAnotherSizeIsNotedButStillCounts) {

@@ -33,6 +33,19 @@ TEST_F(LabelTest, AMissingFontMeasuresNothingAndRendersNothing) {
     EXPECT_TRUE(engine->media().renderText("no_such_font.ttf", 30, "hello", eng::kWhite).empty());
 }
 
+TEST_F(LabelTest, AFontThatCannotBeUsedIsTracedMissingOnceAndItsLabelsShowNothing) {
+    for (const char* font : {"no_such_font.ttf", "garbled_font.ttf", "cut_font.ttf"}) {
+        const std::string file = std::string(CHAAT_TEST_DATA) + "/engine/" + font;
+        auto first = eng::Label::create("Tap to Eat...", file, 35);
+        auto second = eng::Label::create("00:00", file, 35);
+        EXPECT_EQ(first->contentSize(), (eng::Size{0, 0})) << font;
+        EXPECT_EQ(trace.where("missing-asset", {{"file", file}}).count(), 1u) << font;
+    }
+    auto empty = eng::Label::create("", kFont, 35);
+    EXPECT_FALSE(trace.where("missing-asset", {{"file", kFont}}).any())
+        << "an empty text proves nothing about its font";
+}
+
 TEST_F(LabelTest, RenderedTextIsAsBigAsItsMeasureAndHasInk) {
     const eng::Size box = engine->media().measureText(kFont, 24, "Hi\nthere");
     const eng::Image image = engine->media().renderText(kFont, 24, "Hi\nthere", {255, 0, 0, 255});

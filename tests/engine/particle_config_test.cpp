@@ -91,6 +91,10 @@ TEST(ParticleFile, BrokenOrHostileFilesGiveAnInvalidConfig) {
          eng::particleConfigFromPlist(eng::parsePlist("<plist><array/></plist>"), media())},
         {"no particles", fromXml("<key>duration</key><real>1</real>")},
         {"negative count", fromXml("<key>maxParticles</key><integer>-5</integer>")},
+        // More than 64 bits hold: refused as unreadable rather than cast out of range.
+        {"count beyond any integer", fromXml("<key>maxParticles</key><integer>1e20</integer>")},
+        {"blend beyond any integer", fromXml("<key>maxParticles</key><integer>3</integer>"
+                                             "<key>blendFuncSource</key><integer>-1e20</integer>")},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(c.config.valid()) << c.what;

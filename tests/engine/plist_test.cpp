@@ -71,9 +71,12 @@ TEST(PlistReader, MalformedInputGivesAnEmptyValue) {
         {"unknown element", wrap("<dict><key>a</key><colour>red</colour></dict>")},
         {"not a number", wrap("<dict><key>a</key><real>fast</real></dict>")},
         {"infinite number", wrap("<dict><key>a</key><real>inf</real></dict>")},
-        {"unknown entity", wrap("<string>&nbsp;</string>")},
-        {"entity never ends", wrap("<string>&amp</string>")},
-        {"code point zero", wrap("<string>&#0;</string>")},
+        {"text between values", wrap("<dict><key>a</key>stray<real>1</real></dict>")},
+        {"element inside a string", wrap("<string>a<b/></string>")},
+        {"two values in the plist", wrap("<real>1</real><real>2</real>")},
+        {"two documents", "<plist><real>1</real></plist><plist/>"},
+        {"integer beyond 64 bits", wrap("<integer>1e20</integer>")},
+        {"negative integer beyond 64 bits", wrap("<integer>-9.3e18</integer>")},
         {"unterminated comment", "<plist><!-- <dict/></plist>"},
         {"unterminated tag", "<plist><dict"},
         {"missing plist close", "<plist version=\"1.0\"><dict/>"},
@@ -82,6 +85,25 @@ TEST(PlistReader, MalformedInputGivesAnEmptyValue) {
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(parsePlist(c.xml).empty()) << c.what;
+    }
+}
+
+TEST(PlistReader, IntegersAreWholeNumbersThatSixtyFourBitsHold) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {{"42", 42}, {"-7", -7}, {"12.7", 12}, {"-12.7", -12}, {"9.2e18", 9.2e18}};
+    for (const auto& c : cases) {
+        const PlistValue v = parsePlist(wrap(std::string("<integer>") + c.text + "</integer>"));
+        ASSERT_EQ(v.kind(), PlistValue::Kind::Integer) << c.text;
+        EXPECT_DOUBLE_EQ(v.number(), c.expected) << c.text;
+    }
+}
+
+TEST(PlistReader, EntitiesXmlDoesNotDefineStayAsWritten) {
+    for (const char* text : {"&nbsp;", "&amp"}) {
+        const PlistValue v = parsePlist(wrap(std::string("<string>") + text + "</string>"));
+        EXPECT_EQ(v.text(), text);
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/sprite.h"
 #include "engine_fixture.h"
 
@@ -33,6 +38,26 @@ TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveSizeZeroAndOneTraceLine) {
     }
 }
 
+TEST_F(TextureCacheTest, AMissingOrDamagedPictureKeepsTheSizeTheManifestGivesIt) {
+    const struct {
+        const char* file;
+        eng::Size size;
+    } cases[] = {
+        {"listed_but_missing.png", {30, 20}},
+        {"chunk_past_end.png", {80, 80}},
+        {"sound.mp3", {0, 0}},  // listed without a size
+    };
+    for (const auto& c : cases) {
+        auto sprite = eng::Sprite::create(c.file);
+        sprite->setScale(2);
+        sprite->setPosition({100, 100});
+        EXPECT_TRUE(sprite->texture()->empty()) << c.file << " has no pixels";
+        EXPECT_EQ(sprite->contentSize(), c.size) << c.file;
+        EXPECT_EQ(sprite->boundingBox().contains({100, 100}), c.size.width > 0) << c.file;
+        EXPECT_EQ(trace.where("missing-asset", {{"file", c.file}}).count(), 1u) << c.file;
+    }
+}
+
 TEST_F(TextureCacheTest, PurgeForgetsPicturesButSpritesKeepTheirs) {
     auto sprite = eng::Sprite::create("red_4x2.png");
     const auto held = sprite->texture();
@@ -51,6 +76,50 @@ TEST_F(TextureCacheTest, ChangingASpritesPictureChangesItsSize) {
     EXPECT_EQ(sprite->contentSize(), (eng::Size{6, 3}));
     EXPECT_EQ(sprite->imageName(), "blue_6x3.png");
     EXPECT_EQ(sprite->boundingBox().size, (eng::Size{12, 6}));
+}
+
+// Every picture of the game's pack, by its full path, in name order.
+std::vector<std::string> packPictures() {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(CHAAT_SOURCE_DIR "/assets")) {
+        if (entry.path().extension() == ".png") out.push_back(entry.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(TextureCacheTest, PicturesDecodedTogetherAreThoseDecodedOneByOne) {
+    const std::vector<std::string> files = packPictures();
+    ASSERT_GT(files.size(), 100u);
+    engine->textures().preload(files);
+    for (const std::string& file : files) {
+        const eng::Image alone = engine->media().decodeImage(file);
+        const auto texture = engine->textures().get(file);
+        ASSERT_FALSE(alone.empty()) << file;
+        EXPECT_EQ(texture->width(), alone.width) << file;
+        EXPECT_EQ(texture->height(), alone.height) << file;
+        EXPECT_TRUE(std::equal(alone.rgba.begin(), alone.rgba.end(), texture->image().rgba.begin(),
+                               texture->image().rgba.end()))
+            << file << " decoded together differs from decoded alone";
+    }
+}
+
+TEST_F(TextureCacheTest, PicturesLoadedAheadTraceOnFirstUseInTheOrderUsed) {
+    const std::size_t start = trace.size();
+    engine->textures().preload({"red_4x2.png", "no_such_file.png", "blue_6x3.png"});
+    EXPECT_EQ(trace.size(), start) << "nothing is traced before a picture is used";
+    engine->textures().get("blue_6x3.png");
+    engine->textures().get("no_such_file.png");
+    engine->textures().get("red_4x2.png");
+    engine->textures().get("blue_6x3.png");
+    std::vector<harness::Json> want = {
+        {{"ev", "asset"}, {"loaded", "blue_6x3.png"}},
+        {{"ev", "missing-asset"}, {"file", "no_such_file.png"}},
+        {{"ev", "asset"}, {"loaded", "red_4x2.png"}},
+    };
+    std::vector<harness::Json> got;
+    for (std::size_t i = start; i < trace.size(); ++i) got.push_back(trace.all()[i].event());
+    EXPECT_EQ(got, want);
 }
 
 }  // namespace

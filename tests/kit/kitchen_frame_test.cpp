@@ -309,7 +309,7 @@ TEST_F(KitchenFrameTest, PopUpAtAnotherStepLeavesTouchAsItWas) {
         wait(6);
         EXPECT_EQ(touchOn(), on);
         EXPECT_FALSE(scene->taskDim->visible());
-        EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into Pam and Mix it..");
+        EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into Pan and Mix it..");
         EXPECT_TRUE(scene->afters.empty());
         EXPECT_TRUE(scene->eats.empty());
     }

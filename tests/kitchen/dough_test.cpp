@@ -24,6 +24,7 @@ TEST_F(DoughTest, LineUpButtonOpensThePopUpThenBringsTheBowl) {
     // The pop-up is called 1.6 s after the tap; its board opens 0.8 s later, less the frame in
     // which the board's sequence, run from the button's call-back, takes its first step.
     EXPECT_EQ(heard("pop_up_open.mp3", tap), tap + 2.4_s - 1_frames);
+    EXPECT_EQ(scene->taskLabel->text(), "Add ingredient into \nPan and Mix it..");
     expectAt(node("mixBowl")->position(), bowlAway);
     ASSERT_TRUE(untilStep(Step::kFlour, 5));
     EXPECT_EQ(stepTick(Step::kFlour, tap), tap + 7.8_s - 1_frames);

@@ -35,6 +35,28 @@ TEST_F(DragRulesTest, MissedDropLeavesTheBagUnderTheFingerWithTheDragArmed) {
     EXPECT_EQ(scene->stepIndex, Step::kNone);
 }
 
+TEST_F(DragRulesTest, OnlyABagLetGoOverTheMenuBarGoesBackToWhereItWasTaken) {
+    press(centreOf("flourBag"));
+    const eng::Vec2 shortOfBowl = stretched(900, 120);
+    moveTo(shortOfBowl);
+    release(shortOfBowl);
+    // A tap on the bar while the bag lies elsewhere leaves it there.
+    tapNode("settingButton");
+    EXPECT_EQ(scene->menuOpen, 1);
+    expectAt(node("flourBag")->position(), shortOfBowl);
+
+    wait(1.5);  // the bar has opened and touch is back
+    press(centreOf("flourBag"));
+    const eng::Vec2 onTheBar = centreOf("settingButton");
+    // Off the window and round its left edge, clear of the bowl.
+    for (const eng::Vec2 at : {stretched(-60, -60), stretched(-60, 570)}) moveTo(at);
+    moveTo(onTheBar);
+    release(onTheBar);
+    expectAt(node("flourBag")->position(), shortOfBowl);  // where this drag took it
+    EXPECT_EQ(scene->dragMode, Step::kFlour);
+    EXPECT_EQ(scene->menuOpen, 1) << "letting go is not a touch on the bar";
+}
+
 TEST_F(DragRulesTest, TouchingTheBagAgainRepeatsThePickUp) {
     press(centreOf("flourBag"));
     release(centreOf("flourBag"));

@@ -22,6 +22,30 @@ class FryingTest : public KitchenTest {
     }
 };
 
+// The ladle is held by its grip, far from its scoop. Taken by the scoop, where its hint starts,
+// it is carried as it was taken, and the finger on the scoop is what reaches the pan.
+TEST_F(FryingTest, TheLadleTakenByItsScoopIsCarriedAsTakenAndLiftsThePurisOverThePan) {
+    toKnob();
+    ASSERT_FALSE(HasFatalFailure());
+    tapNode("stoveKnob");
+    ASSERT_TRUE(untilStep(Step::kRawPuris, 15));
+    for (const char* puri : {"puri3", "puri2", "puri1"}) drag(puri, "panDropZone");
+    untilOffered(Step::kLadle);
+    const eng::Vec2 scoop = stretched(170, 170);
+    ASSERT_TRUE(node("fryToolBack")->boundingBox().contains(scoop));
+    const eng::Vec2 rest = node("fryToolBack")->position();
+    press(scoop);
+    ASSERT_EQ(scene->dragMode, Step::kLadle);
+    const eng::Vec2 along{60, 40};
+    moveTo(scoop + along);
+    expectAt(node("fryToolBack")->position(), rest + along);
+    expectAt(node("fryToolFront")->position(), rest + along);
+    EXPECT_EQ(scene->dragMode, Step::kLadle) << "not over the pan yet";
+    moveTo(centreOf("panBack"));
+    EXPECT_EQ(scene->dragMode, Step::kNone);
+    EXPECT_TRUE(untilStep(Step::kCarryPuris, 1));
+}
+
 // From the tap that lights the fire: flame at once, clock and flame animation at 1.5 s (first
 // tick at 2.5 s), oil changing at 3.5 s and hot at 6.5 s, puris accepted at 11.5 s as the clock
 // reads "00:00", the clock hidden and empty a second later.

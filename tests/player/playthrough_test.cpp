@@ -1,10 +1,13 @@
-// The three play-throughs under scripts/, played headless by the built game as CI plays them.
+// The three play-throughs under scripts/, played headless by the built game as CI plays them:
+// in the design's window, a 4:3 one and a phone's 20:9 one.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/headless_program.h"
@@ -59,44 +62,64 @@ const std::vector<Playthrough>& playthroughs() {
     return all;
 }
 
-// Each play-through runs once; the tests read its trace.
-class PlaythroughTest : public ::testing::TestWithParam<Playthrough> {
-  public:
-    static void SetUpTestSuite() {
-        for (const Playthrough& p : playthroughs()) {
-            const harness::ProgramFiles files("playthrough");
-            runs()[p.script] = harness::playHeadless(
-                files, std::string(CHAAT_SOURCE_DIR "/scripts/") + p.script, 3);
-        }
-    }
+struct Window {
+    const char* name;
+    const char* size;
+};
 
+void PrintTo(const Playthrough& p, std::ostream* out) {
+    *out << p.script;
+}
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.size;
+}
+
+constexpr Window kDesign{"Design", "1136x640"};
+constexpr Window kWindows[] = {kDesign, {"FourByThree", "1024x768"}, {"Phone", "2400x1080"}};
+
+// A play-through runs once in a window, when a test first reads its trace (each test may run
+// in a process of its own).
+class PlaythroughTest : public ::testing::TestWithParam<std::tuple<Playthrough, Window>> {
   protected:
-    static std::map<std::string, harness::ProgramRun>& runs() {
-        static std::map<std::string, harness::ProgramRun> played;
-        return played;
+    static const harness::ProgramRun& played(const std::string& script,
+                                             const Window& window = kDesign) {
+        static std::map<std::string, harness::ProgramRun> runs;
+        const std::string key = script + " " + window.size;
+        if (!runs.count(key)) {
+            const harness::ProgramFiles files("playthrough");
+            runs[key] =
+                harness::playHeadless(files, CHAAT_SOURCE_DIR "/scripts/" + script, 3, window.size);
+        }
+        return runs[key];
     }
 };
 
+// Eating the plate twice bite by bite takes every bite spot twice (step 40 each time), so the
+// script's taps must find the spots whatever the window's shape.
 TEST_P(PlaythroughTest, PlaysEveryScreenInOrderAndEatsThePlateTwice) {
-    const Playthrough& p = GetParam();
-    const harness::ProgramRun& run = runs()[p.script];
+    const auto& [p, window] = GetParam();
+    const harness::ProgramRun& run = played(p.script, window);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.trace.where("scene").values<std::string>("name"), p.scenes);
     EXPECT_TRUE(inOrder(steps(run.trace), p.eating));
     EXPECT_FALSE(run.trace.where("missing-asset").any());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, PlaythroughTest, ::testing::ValuesIn(playthroughs()),
-                         [](const ::testing::TestParamInfo<Playthrough>& info) {
-                             const std::string name = info.param.script;
-                             return name.substr(0, name.find('_')) + "Puri";
+INSTANTIATE_TEST_SUITE_P(Dishes, PlaythroughTest,
+                         ::testing::Combine(::testing::ValuesIn(playthroughs()),
+                                            ::testing::ValuesIn(kWindows)),
+                         [](const ::testing::TestParamInfo<std::tuple<Playthrough, Window>>& info) {
+                             const std::string script = std::get<0>(info.param).script;
+                             return script.substr(0, script.find('_')) + "Puri" +
+                                    std::get<1>(info.param).name;
                          });
 
 // Together the play-throughs load every file of the pack's manifest: none is dead weight.
 TEST_F(PlaythroughTest, TogetherTheyLoadEveryAssetOfTheManifest) {
     std::set<std::string> loaded;
-    for (const auto& [script, run] : runs()) {
-        ASSERT_EQ(run.exitCode, 0) << script << ": " << run.errors;
+    for (const Playthrough& p : playthroughs()) {
+        const harness::ProgramRun& run = played(p.script);
+        ASSERT_EQ(run.exitCode, 0) << p.script << ": " << run.errors;
         for (const std::string& file : run.trace.where("asset").values<std::string>("loaded"))
             loaded.insert(file);
     }
@@ -113,7 +136,7 @@ TEST_F(PlaythroughTest, TogetherTheyLoadEveryAssetOfTheManifest) {
 
 // The music button pressed twice silences the tune and brings it back.
 TEST_F(PlaythroughTest, DahiPuriSwitchesTheMusicOffAndOnAgain) {
-    const harness::Trace& trace = runs()["dahi_puri.script"].trace;
+    const harness::Trace& trace = played("dahi_puri.script").trace;
     const std::vector<harness::TraceLine> off =
         trace.where("setting", {{"key", "SoundOn"}, {"value", false}}).lines();
     ASSERT_FALSE(off.empty());

@@ -73,6 +73,11 @@ TEST_F(ProgramTest, UsageMistakesExitTwoWithOneLine) {
         {{"--headless", "--script", script, "--record", "r.script"}, "--record needs a window"},
         {{"--script", script, "--record", "r.script"}, "cannot be used together"},
         {{"--headless", "--script", "/nonexistent/play.script"}, "cannot read the script file"},
+        {{"--soak", "1", "--script", script}, "--soak plays headless on its own"},
+        {{"--soak", "one"}, "bad value for --soak: 'one'"},
+        {{"--soak", "1", "--soak-runs", "0"}, "bad value for --soak-runs: '0'"},
+        {{"--headless", "--script", "/dev/zero"},
+         "the script file '/dev/zero' is longer than 64 MB"},
         {{"--headless", "--script", script, "--trace", "/nonexistent/t.jsonl"},
          "cannot write the trace file '/nonexistent/t.jsonl'"},
         {{"--headless", "--script", script, "--assets", "/nonexistent"}, "no asset folder"},
@@ -94,6 +99,16 @@ TEST_F(ProgramTest, AWrongScriptLineExitsThreeBeforeTheGameStarts) {
     EXPECT_EQ(o.errorLines[0], "chaat-corner: " + script + ":3: unknown command 'jump'");
     EXPECT_EQ(readFile(path("t.jsonl")),
               "{\"t\":0.000,\"ev\":\"script\",\"line\":3,\"error\":\"unknown command 'jump'\"}\n");
+}
+
+TEST_F(ProgramTest, AnIncludeWithoutEndExitsThreeNamingItsLine) {
+    const std::string script = writeScript("endless.script", "wait 1\ninclude /dev/zero\n");
+    const Outcome o = run({"--headless", "--script", script});
+    EXPECT_EQ(o.exitCode, 3);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_EQ(o.errorLines[0], "chaat-corner: " + script +
+                                   ":2: the included script '/dev/zero' makes the script longer "
+                                   "than 64 MB");
 }
 
 TEST_F(ProgramTest, AnUntilThatNeverHoldsExitsThreeNamingItsLine) {

@@ -99,7 +99,7 @@ SessionPlatform::Frame inFrame(std::vector<eng::PlatformEvent> list) {
 // A tap on the centre of a node of the running scene.
 SessionPlatform::Frame tapOn(eng::Engine& engine, const std::string& node) {
     return [&engine, node] {
-        script::Target target{script::Target::Kind::Node, node, {}};
+        script::Target target{script::Target::Kind::Node, node, {}, {}};
         eng::Vec2 at;
         std::string error;
         EXPECT_TRUE(script::resolveTarget(target, engine.stage(), at, error)) << error;

@@ -92,4 +92,31 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"NoFileNamed", "include\n", "wait 1\n", "", 1, "expected 'include FILE'"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
+TEST_F(ScriptInclude, IncludesWithoutEndOrBeyondTheLongestScriptFailNamingTheLine) {
+    // Comments only, a little over half the longest script: one include of it is fine, the
+    // second goes past.
+    {
+        std::ofstream big(dir / "parts" / "big.script");
+        const std::string line = "# " + std::string(1021, '-') + "\n";
+        for (std::size_t written = 0; written <= script::kLongestScript / 2; written += line.size())
+            big << line;
+    }
+    const struct {
+        const char* top;
+        int line;
+        const char* error;
+    } cases[] = {
+        {"include /dev/zero\n", 1, "the included script '/dev/zero' makes the script longer"},
+        {"include parts/big.script\ninclude parts/big.script\n", 2,
+         "big.script' makes the script longer than 64 MB"},
+    };
+    for (const auto& c : cases) {
+        const script::Script s = load(c.top);
+        EXPECT_FALSE(s.ok()) << c.top;
+        EXPECT_EQ(s.errorLine, c.line) << c.top;
+        EXPECT_NE(s.error.find(c.error), std::string::npos) << s.error;
+    }
+    EXPECT_TRUE(load("include parts/big.script\nwait 1\n").ok());
+}
+
 }  // namespace

@@ -85,6 +85,7 @@ struct TargetCase {
     Target::Kind kind;
     const char* node;
     float x, y;
+    const char* within = "";
 };
 
 TEST(ScriptParser, Targets) {
@@ -93,6 +94,7 @@ TEST(ScriptParser, Targets) {
         {"flourBag+10,20", Target::Kind::Node, "flourBag", 10, 20},
         {"flourBag-10,-20.5", Target::Kind::Node, "flourBag", -10, -20.5f},
         {"biteSpots[3]+0,-4", Target::Kind::Node, "biteSpots[3]", 0, -4},
+        {"biteSpots[3]@puri2", Target::Kind::Node, "biteSpots[3]", 0, 0, "puri2"},
         {"568,320", Target::Kind::Design, "", 568, 320},
         {"-5,12.25", Target::Kind::Design, "", -5, 12.25f},
         {"px:100,200.5", Target::Kind::Pixels, "", 100, 200.5f},
@@ -103,6 +105,7 @@ TEST(ScriptParser, Targets) {
         const Target& t = s.commands[0].target;
         EXPECT_EQ(t.kind, c.kind) << c.text;
         EXPECT_EQ(t.node, c.node) << c.text;
+        EXPECT_EQ(t.within, c.within) << c.text;
         EXPECT_FLOAT_EQ(t.point.x, c.x) << c.text;
         EXPECT_FLOAT_EQ(t.point.y, c.y) << c.text;
     }
@@ -153,6 +156,8 @@ TEST(ScriptParser, WrongLinesAreNamedAndStopTheScript) {
         {"tap px:1", "bad pixel point"},
         {"tap bag+1", "bad offset"},
         {"tap 1,2,3", "bad target"},
+        {"tap @puri1", "bad target '@puri1' (NAME@OTHER)"},
+        {"tap biteSpots[0]@", "bad target"},
         {"drag a", "expected 'drag T1 T2 [N]'"},
         {"drag a b -1", "bad number of moves '-1'"},
         {"shot picture.jpg", "plain file name ending in .png"},

@@ -38,6 +38,9 @@ TEST_F(ScriptTest, TargetsLandWhereTheirFormSays) {
         {"button-10,-10", {1136, 1280}, 290, 180},
         {"568,320", {2272, 1280}, 1136, 640},
         {"px:5,6.5", {2272, 1280}, 5, 6.5f},
+        // The point of the button nearest the hidden sprite, a tenth of the button inside it.
+        {"secret@button", {1136, 640}, 284, 192},
+        {"badge@button", {1136, 640}, 290, 195},  // already inside: its own centre
     };
     for (const TargetCase& c : cases) {
         start(c.window);

@@ -47,12 +47,14 @@ struct ProgramRun {
     std::string errors;
 };
 
-// Plays `script` headless with `seed`, the settings file and trace of `files`.
-inline ProgramRun playHeadless(const ProgramFiles& files, const std::string& script, int seed) {
-    const std::string command = std::string(CHAAT_BINARY) + " --headless --seed " +
-                                std::to_string(seed) + " --settings " + files.settings() +
-                                " --script " + script + " --trace " + files.trace() + " 2>" +
-                                files.errors();
+// Plays `script` headless with `seed` in a window of `size` ("WxH"), the settings file and
+// trace of `files`.
+inline ProgramRun playHeadless(const ProgramFiles& files, const std::string& script, int seed,
+                               const std::string& size = "1136x640") {
+    const std::string command = std::string(CHAAT_BINARY) + " --headless --size " + size +
+                                " --seed " + std::to_string(seed) + " --settings " +
+                                files.settings() + " --script " + script + " --trace " +
+                                files.trace() + " 2>" + files.errors();
     const int status = std::system(command.c_str());
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

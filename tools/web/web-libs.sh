@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds SDL2, SDL2_image (PNG), SDL2_ttf and SDL2_mixer (MP3, OGG) for the browser from Debian's
-# source packages into a cache folder outside the checkout, and prints that folder on standard
+# Builds SDL2, SDL2_image (PNG), SDL2_ttf and SDL2_mixer (MP3, OGG) for the browser, with libpng,
+# libmpg123 and pugixml that the engine calls itself, from Debian's source packages into a cache folder outside the checkout, and prints that folder on standard
 # output. The folder appears whole or not at all, so a complete one is simply reused.
 #
 # It holds include/, lib/*.a and lib/pkgconfig/*.pc. Build against it after sourcing
 # emscripten-env.sh, with PKG_CONFIG_LIBDIR=FOLDER/lib/pkgconfig and
-# `pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer`.
+# `pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer libpng16 libmpg123 pugixml`.
 # JOBS sets the parallel jobs (default: the cores this process may use).
 set -euo pipefail
 shopt -s inherit_errexit
@@ -19,6 +19,8 @@ suite=bookworm
 # The upstream version of each Debian source package, and the order they build in.
 declare -A versions=(
   [zlib]=1.2.13
+  [pugixml]=1.13
+  [mpg123]=1.31.2
   [libpng1.6]=1.6.39
   [freetype]=2.12.1
   [libsdl2]=2.26.5
@@ -26,8 +28,9 @@ declare -A versions=(
   [libsdl2-ttf]=2.20.1
   [libsdl2-mixer]=2.6.2
 )
-build_order=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
-archives=(libSDL2_mixer.a libSDL2_ttf.a libSDL2_image.a libSDL2.a libfreetype.a libpng16.a libz.a)
+build_order=(zlib pugixml mpg123 libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
+archives=(libSDL2_mixer.a libSDL2_ttf.a libSDL2_image.a libSDL2.a libfreetype.a libpng16.a libz.a
+  libmpg123.a libpugixml.a)
 
 key="$(cat "$here/web-libs.sh" "$here/emscripten-env.sh" <(echo "$emscripten_package_version") |
   sha256sum | cut -c1-16)"
@@ -70,17 +73,33 @@ setup_apt() {
   run_logged apt apt-get "${apt_options[@]}" -q update
 }
 
-# Fetches and unpacks one source package (with Debian's patches); prints its folder.
+# Fetches and unpacks one source package (with Debian's patches); prints its folder. A mirror
+# may lack the upstream signature (.asc) a package lists: apt has checked the other files against
+# the signed index, so the package is unpacked without it; any other missing file still fails.
 fetch_source() {
   local package=$1 expected=$2 dsc version upstream
-  (cd "$work/src" && run_logged "$package" apt-get "${apt_options[@]}" -q source "$package/$suite")
-  dsc="$(ls "$work/src/${package}_"*.dsc)"
+  (cd "$work/src" && apt-get "${apt_options[@]}" -q source --download-only "$package/$suite" \
+    >>"$work/logs/$package.log" 2>&1) || true
+  dsc="$(ls "$work/src/${package}_"*.dsc 2>/dev/null)" ||
+    die "no source package $package/$suite (see $work/logs/$package.log)"
+  drop_missing_signatures "$dsc"
+  (cd "$work/src" && run_logged "$package" dpkg-source --no-check -x "$(basename "$dsc")")
   version="$(sed -n 's/^Version: //p' "$dsc")"
   upstream="${version#*:}"
   upstream="${upstream%-*}"
   [ "${upstream%[.+]dfsg}" = "$expected" ] || die "$package/$suite is $version, not $expected"
   echo "$package $version" >>"$work/prefix/versions.txt"
   echo "$work/src/$package-$upstream"
+}
+
+# Leaves out of a .dsc the .asc files that were not downloaded.
+drop_missing_signatures() {
+  local dsc=$1 folder
+  folder="$(dirname "$dsc")"
+  awk -v folder="$folder" '
+    / [^ ]+\.asc$/ { name = $NF; if (system("test -e \"" folder "/" name "\"") != 0) next }
+    { print }' "$dsc" >"$dsc.kept"
+  mv "$dsc.kept" "$dsc"
 }
 
 cmake_library() {
@@ -101,6 +120,22 @@ build_library() {
       cd "$folder"
       run_logged zlib emconfigure ./configure --static --prefix="$stage"
       run_logged zlib emmake make -j "$jobs" install
+      cd "$work"
+      ;;
+    pugixml)
+      cmake_library pugixml "$folder" -DPUGIXML_BUILD_TESTS=OFF
+      ;;
+    mpg123)
+      # Only the decoding library. The host names a cross build (emcc's programs cannot run
+      # at configure time); the generic code has no assembly.
+      cd "$folder"
+      run_logged mpg123 emconfigure ./configure --host=i686-pc-linux-gnu --prefix="$stage" \
+        --disable-shared --enable-static --with-cpu=generic_fpu --enable-modules=no \
+        --enable-network=no --with-audio=dummy --with-default-audio=dummy
+      run_logged mpg123 emmake make -j "$jobs" src/libmpg123/libmpg123.la
+      mkdir -p "$stage/include" "$stage/lib"
+      cp src/libmpg123/mpg123.h src/libmpg123/fmt123.h "$stage/include/"
+      cp src/libmpg123/.libs/libmpg123.a "$stage/lib/"
       cd "$work"
       ;;
     libpng1.6)
@@ -160,6 +195,8 @@ write_pc_files() {
   printf '%s\n' '$autoResumeAudioContext' '$dynCall' >"$work/prefix/lib/sdl2-library-funcs.txt"
   write_pc zlib "${versions[zlib]}" "" '-I${includedir}' '${libdir}/libz.a'
   write_pc libpng16 "${versions[libpng1.6]}" zlib '-I${includedir}/libpng16' '${libdir}/libpng16.a'
+  write_pc libmpg123 "${versions[mpg123]}" "" '-I${includedir}' '${libdir}/libmpg123.a'
+  write_pc pugixml "${versions[pugixml]}" "" '-I${includedir}' '${libdir}/libpugixml.a'
   # FreeType's pkg-config version numbers its library interface, not its release (2.12.1).
   write_pc freetype2 24.3.18 zlib '-I${includedir}/freetype2' '${libdir}/libfreetype.a'
   # USE_SDL=0 keeps out emcc's own SDL written in JavaScript.
@@ -179,15 +216,17 @@ write_pc_files() {
 check_link() {
   local flags
   flags="$(PKG_CONFIG_LIBDIR="$work/prefix/lib/pkgconfig" pkg-config --cflags --libs \
-    sdl2 SDL2_image SDL2_ttf SDL2_mixer)"
+    sdl2 SDL2_image SDL2_ttf SDL2_mixer libpng16 libmpg123)"
   cat >"$work/link-check.c" <<'EOF'
+#include <mpg123.h>
+#include <png.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 int main(void) {
     return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) | IMG_Init(IMG_INIT_PNG) | TTF_Init() |
-           Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+           Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG) | mpg123_init() | (png_access_version_number() == 0);
 }
 EOF
   # shellcheck disable=SC2086 # pkg-config prints separate words

@@ -6,13 +6,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <filesystem>
+#include <optional>
 
+#include "engine/file_bytes.h"
+#include "engine/media.h"
 #include "engine/particle_system.h"
 #include "engine/platform/sdl/sdl_image_bytes.h"
 #include "engine/platform/sdl/sdl_media.h"
+#include "engine/png_check.h"
 
 namespace eng {
 
@@ -33,29 +35,24 @@ bool fail(std::string* why, std::string reason) {
 }
 
 bool probePicture(const std::string& path, std::string* why, Size* size) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
-    const Image image = decodeImageBytes(bytes);
+    const std::optional<std::string> bytes = readRegularFile(path, kLargestPictureFile);
+    if (!bytes) return fail(why, "too large to be a picture, or unreadable");
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    const PngCheck check = checkPng(data, bytes->size());
+    if (!check.ok) return fail(why, "not a decodable picture: " + check.why);
+    const Image image = decodeImageBytes(data, bytes->size());
     if (image.empty()) return fail(why, "not a decodable picture");
     if (size) *size = {static_cast<float>(image.width), static_cast<float>(image.height)};
     return true;
 }
 
-bool probeParticles(const std::string& path, std::string* why) {
-    const ParticleConfig config = loadParticleConfig(path, *createSdlMedia());
-    if (!config.valid()) return fail(why, "not a particle file (no particles)");
-    if (config.textureImage.empty() && config.textureFileName.empty()) {
-        return fail(why, "particle file without a usable picture");
-    }
-    return true;
-}
+}  // namespace
 
-// Opens the mixer for the length of one decode, on the dummy driver when the machine has no
-// sound device, and leaves audio exactly as it found it.
-class MixerSession {
+// The mixer, opened for decoding (on the dummy driver when the machine has no sound device)
+// unless it is open already, and closed again only if it was opened here.
+class AssetProbe::Mixer {
   public:
-    MixerSession() {
+    Mixer() {
         int frequency = 0, channels = 0;
         Uint16 format = 0;
         if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
@@ -69,12 +66,12 @@ class MixerSession {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         open();
     }
-    ~MixerSession() {
+    ~Mixer() {
         if (ownsMixer_) Mix_CloseAudio();
         if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    MixerSession(const MixerSession&) = delete;
-    MixerSession& operator=(const MixerSession&) = delete;
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
 
     bool ready() const { return ready_; }
 
@@ -92,9 +89,46 @@ class MixerSession {
     bool ownsSubsystem_ = false;
 };
 
-bool probeSound(const std::string& path, std::string* why) {
-    MixerSession mixer;
-    if (!mixer.ready()) return fail(why, std::string("no audio to decode with: ") + Mix_GetError());
+AssetProbe::AssetProbe() = default;
+
+AssetProbe::~AssetProbe() {
+    if (ttfOpened_) TTF_Quit();
+}
+
+bool AssetProbe::probe(const std::string& path, std::string* why, Size* pictureSize) {
+    if (path.find('\0') != std::string::npos) return fail(why, "a name with a NUL byte in it");
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return fail(why, "missing");
+    if (!std::filesystem::is_regular_file(status))
+        return fail(why, "not a file but a folder or a device");
+    const std::string ext = lowerExtension(path);
+    if (ext == "png") return probePicture(path, why, pictureSize);
+    if (ext == "plist") return probeParticles(path, why);
+    if (ext == "mp3") return probeSound(path, why);
+    if (ext == "ttf") return probeFont(path, why);
+    return fail(why, "unknown kind of asset");
+}
+
+bool AssetProbe::isPicture(const std::string& path) {
+    return lowerExtension(path) == "png";
+}
+
+bool AssetProbe::probeParticles(const std::string& path, std::string* why) {
+    if (!media_) media_ = createSdlMedia();
+    const ParticleConfig config = loadParticleConfig(path, *media_);
+    if (!config.valid()) return fail(why, "not a particle file (no particles)");
+    if (config.textureImage.empty() && config.textureFileName.empty()) {
+        return fail(why, "particle file without a usable picture");
+    }
+    return true;
+}
+
+bool AssetProbe::probeSound(const std::string& path, std::string* why) {
+    if (!mixer_) mixer_ = std::make_unique<Mixer>();
+    if (!mixer_->ready()) {
+        return fail(why, std::string("no audio to decode with: ") + Mix_GetError());
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) return fail(why, std::string("not a decodable sound: ") + Mix_GetError());
     const bool empty = chunk->alen == 0;
@@ -103,30 +137,27 @@ bool probeSound(const std::string& path, std::string* why) {
     return true;
 }
 
-bool probeFont(const std::string& path, std::string* why) {
-    const bool ownsTtf = TTF_WasInit() == 0;
-    if (ownsTtf && TTF_Init() != 0)
-        return fail(why, std::string("no font engine: ") + TTF_GetError());
+bool AssetProbe::probeFont(const std::string& path, std::string* why) {
+    if (!ttfOpened_ && !ttfFailed_) {
+        // Someone else's font engine is used as it is, and left running.
+        if (TTF_WasInit() == 0) {
+            ttfOpened_ = TTF_Init() == 0;
+            ttfFailed_ = !ttfOpened_;
+        }
+    }
+    if (ttfFailed_) return fail(why, std::string("no font engine: ") + TTF_GetError());
     TTF_Font* font = TTF_OpenFont(path.c_str(), 35);
     int width = 0, height = 0;
     const bool measured = font && TTF_SizeUTF8(font, "Tap to Eat...", &width, &height) == 0 &&
                           width > 0 && height > 0;
     std::string error = font ? "font draws no text" : std::string("not a font: ") + TTF_GetError();
     if (font) TTF_CloseFont(font);
-    if (ownsTtf) TTF_Quit();
     return measured ? true : fail(why, error);
 }
 
-}  // namespace
-
 bool probeAsset(const std::string& path, std::string* why, Size* pictureSize) {
-    if (!std::ifstream(path, std::ios::binary)) return fail(why, "missing");
-    const std::string ext = lowerExtension(path);
-    if (ext == "png") return probePicture(path, why, pictureSize);
-    if (ext == "plist") return probeParticles(path, why);
-    if (ext == "mp3") return probeSound(path, why);
-    if (ext == "ttf") return probeFont(path, why);
-    return fail(why, "unknown kind of asset");
+    AssetProbe probe;
+    return probe.probe(path, why, pictureSize);
 }
 
 }  // namespace eng

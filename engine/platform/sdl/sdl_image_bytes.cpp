@@ -1,35 +1,46 @@
 #include "engine/platform/sdl/sdl_image_bytes.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
+#include <optional>
+
+#include "engine/file_bytes.h"
+#include "engine/platform/sdl/png_decoder.h"
+#include "engine/png_check.h"
 
 namespace eng {
 
-Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return {};
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return {};
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+Image imageFromSurface(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return {};
     Image image;
     image.width = rgba->w;
     image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    image.rgba = PixelBytes::forOverwrite(row * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.rgba.data() + y * row, src + static_cast<std::size_t>(y) * rgba->pitch,
-                    row);
+        std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
+                    src + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch), row);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+
+Image decodeImageBytes(const std::uint8_t* bytes, std::size_t size) {
+    // A decoder reading bytes cut inside a chunk could wait for ever on a stale buffer: only
+    // checked bytes reach it.
+    if (size > kLargestPictureFile || !checkPng(bytes, size).ok) return {};
+    return decodePng(bytes, size);
+}
+
+Image decodeImageFile(const std::string& path) {
+    const std::optional<std::string> bytes = readRegularFile(path, kLargestPictureFile);
+    if (!bytes) return {};
+    return decodeImageBytes(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
 }
 
 }  // namespace eng

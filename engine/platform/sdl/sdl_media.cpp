@@ -1,20 +1,25 @@
 #include "engine/platform/sdl/sdl_media.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/file_bytes.h"
+#include "engine/platform/sdl/mp3_check.h"
 #include "engine/platform/sdl/sdl_image_bytes.h"
 
 namespace eng {
 namespace {
+
+// The longest sound of the game is half a minute of music, well under a megabyte.
+constexpr std::size_t kLargestSoundFile = std::size_t{64} << 20;
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -28,25 +33,6 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-Image imageFromSurface(SDL_Surface* surface) {
-    Image image;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-    if (!rgba) return image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    image.rgba.resize(row * static_cast<std::size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
-                    src + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch), row);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
-}
-
 class SdlMedia : public Media {
   public:
     ~SdlMedia() override {
@@ -56,16 +42,16 @@ class SdlMedia : public Media {
         if (ttfStarted_) TTF_Quit();
     }
 
-    Image decodeImage(const std::string& path) override {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (!loaded) return {};
-        Image image = imageFromSurface(loaded);
-        SDL_FreeSurface(loaded);
-        return image;
-    }
+    Image decodeImage(const std::string& path) override { return decodeImageFile(path); }
 
     Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) override {
         return eng::decodeImageBytes(bytes);
+    }
+
+    bool decodesSound(const std::string& path) override {
+        const std::optional<std::string> bytes = readRegularFile(path, kLargestSoundFile);
+        return bytes && mp3FirstFrameDecodes(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size());
     }
 
     Size measureText(const std::string& fontPath, float size, const std::string& text) override {
@@ -119,7 +105,7 @@ class SdlMedia : public Media {
                 if (ox < 0 || ox >= out.width) continue;
                 const std::size_t from = (static_cast<std::size_t>(y) * line.width + x) * 4;
                 const std::size_t to = (static_cast<std::size_t>(oy) * out.width + ox) * 4;
-                std::memcpy(&out.rgba[to], &line.rgba[from], 4);
+                std::memcpy(out.rgba.data() + to, line.rgba.data() + from, 4);
             }
         }
     }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "engine/engine.h"
@@ -14,6 +13,7 @@
 #include "engine/node.h"
 #include "engine/particle_system.h"
 #include "engine/platform/sdl/sdl_blend.h"
+#include "engine/platform/sdl/sdl_draw_list.h"
 #include "engine/platform/sdl/sdl_gpu_texture.h"
 #include "engine/platform/sdl/waves_mesh.h"
 #include "engine/render_texture.h"
@@ -41,24 +41,28 @@ SDL_Texture* makeTarget(SDL_Renderer* renderer, int width, int height) {
     return texture;
 }
 
+Uint8 alphaByte(float alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+}
+
 SDL_Color vertexColor(const Node& node, float alpha) {
     const Color c = node.color();
-    const auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
-    return SDL_Color{c.r, c.g, c.b, a};
+    return SDL_Color{c.r, c.g, c.b, alphaByte(alpha)};
 }
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), gpu_(std::make_shared<GpuTextureSet>()) {
+    : renderer_(renderer),
+      gpu_(std::make_shared<GpuTextureSet>()),
+      mesh_(std::make_unique<WavesMesh>()) {
     SDL_assert(renderer_);
 }
 
 SdlRenderer::~SdlRenderer() {
     gpu_->destroyAll();
     for (auto& [label, picture] : labels_) SDL_DestroyTexture(picture.texture);
-    for (SDL_Texture* t : scratch_) SDL_DestroyTexture(t);
-    SDL_DestroyTexture(frame_);
+    for (const Scratch& picture : scratch_) SDL_DestroyTexture(picture.texture);
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -74,43 +78,34 @@ int SdlRenderer::outputHeight() const {
     return h;
 }
 
-bool SdlRenderer::ensureFrameTarget() {
-    const int w = outputWidth(), h = outputHeight();
-    if (w <= 0 || h <= 0) return false;
-    if (frame_ && w == frameWidth_ && h == frameHeight_) return true;
-    SDL_DestroyTexture(frame_);
-    frame_ = makeTarget(renderer_, w, h);
-    frameWidth_ = w;
-    frameHeight_ = h;
-    frameDrawn_ = false;
-    if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    return frame_ != nullptr;
-}
-
 SDL_Texture* SdlRenderer::aimAt(SDL_Texture* target, int height) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, target ? target : frame_);
+    SDL_SetRenderTarget(renderer_, target);
     targetHeight_ = static_cast<float>(height);
     return previous;
 }
 
 void SdlRenderer::drawFrame(Node& root) {
-    if (!ensureFrameTarget()) return;
-    aimAt(frame_, frameHeight_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const Affine parent = root.parent() ? root.parent()->nodeToWorld() : Affine::identity();
-    visit(root, parent.then(rootTransform()), 1.0f, false);
-    frameDrawn_ = true;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    aimAt(nullptr, h);
+    if (recording_) recording_->clear();
+    drawingFrame_ = true;
+    drawScene(root, h);
+    drawingFrame_ = false;
+    lastRoot_ = root.weak_from_this();
     pruneLabels();
 }
 
+void SdlRenderer::drawScene(Node& root, int height) {
+    paint(SDL_Color{0, 0, 0, 255});
+    targetHeight_ = static_cast<float>(height);
+    const Affine parent = root.parent() ? root.parent()->nodeToWorld() : Affine::identity();
+    visit(root, parent.then(rootTransform()), 1.0f, false);
+}
+
 void SdlRenderer::present() {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (frame_ && frameDrawn_) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
 }
 
@@ -121,7 +116,7 @@ Image SdlRenderer::readTarget(SDL_Texture* target, int width, int height) {
     SDL_SetRenderTarget(renderer_, target);
     image.width = width;
     image.height = height;
-    image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    image.rgba = PixelBytes::forOverwrite(static_cast<std::size_t>(width) * height * 4);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
                              width * 4) != 0) {
         image = Image{};
@@ -131,8 +126,17 @@ Image SdlRenderer::readTarget(SDL_Texture* target, int width, int height) {
 }
 
 Image SdlRenderer::readFrame() {
-    if (!frameDrawn_) return {};
-    return readTarget(frame_, frameWidth_, frameHeight_);
+    const std::shared_ptr<Node> root = lastRoot_.lock();
+    if (!root) return {};
+    const int w = outputWidth(), h = outputHeight();
+    SDL_Texture* picture = makeTarget(renderer_, w, h);
+    if (!picture) return {};
+    SDL_Texture* previous = aimAt(picture, h);
+    drawScene(*root, h);
+    Image image = readTarget(picture, w, h);
+    aimAt(previous, h);
+    SDL_DestroyTexture(picture);
+    return image;
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
@@ -153,10 +157,23 @@ SDL_Texture* SdlRenderer::textureOf(Texture& texture) {
     if (void* handle = texture.backendHandle(); handle && gpu_->owns(handle)) {
         return static_cast<GpuTexture*>(handle)->texture;
     }
-    SDL_Texture* uploaded = uploadImage(renderer_, texture.image());
+    Image decodedAgain;
+    const Image* pixels = &texture.image();
+    if (!texture.hasPixels()) {
+        if (!texture.fromAssetFile()) return nullptr;
+        Engine& engine = Engine::current();
+        decodedAgain = engine.media().decodeImage(engine.assetPath(texture.name()));
+        if (decodedAgain.width != texture.width() || decodedAgain.height != texture.height()) {
+            return nullptr;
+        }
+        pixels = &decodedAgain;
+    }
+    SDL_Texture* uploaded = uploadImage(renderer_, *pixels);
     if (!uploaded) return nullptr;
     texture.setBackendHandle(gpu_->adopt(gpu_, uploaded, texture.width(), texture.height()),
                              &releaseGpuTexture);
+    // Nothing reads a picture back from the GPU, and one from a file can be decoded again.
+    if (texture.fromAssetFile()) texture.releasePixels();
     return uploaded;
 }
 
@@ -208,16 +225,29 @@ void SdlRenderer::pruneLabels() {
     });
 }
 
-SDL_Texture* SdlRenderer::scratchTarget(std::size_t depth, int width, int height) {
-    if (scratch_.size() <= depth) scratch_.resize(depth + 1, nullptr);
-    SDL_Texture*& target = scratch_[depth];
-    int w = 0, h = 0;
-    if (target) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
-    if (!target || w != width || h != height) {
-        SDL_DestroyTexture(target);
-        target = makeTarget(renderer_, width, height);
+void SdlRenderer::PixelBox::add(float x, float y) {
+    if (empty()) {
+        minX = maxX = x;
+        minY = maxY = y;
+        return;
     }
-    return target;
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+}
+
+SdlRenderer::Scratch* SdlRenderer::scratchTarget(std::size_t depth, int width, int height) {
+    if (scratch_.size() <= depth) scratch_.resize(depth + 1);
+    Scratch& picture = scratch_[depth];
+    if (!picture.texture || picture.width != width || picture.height != height) {
+        SDL_DestroyTexture(picture.texture);
+        picture = Scratch{makeTarget(renderer_, width, height), width, height, {}};
+        // A new target's pixels are undefined: all of it is to be cleared.
+        picture.used.add(0, 0);
+        picture.used.add(static_cast<float>(width), static_cast<float>(height));
+    }
+    return picture.texture ? &picture : nullptr;
 }
 
 // --- the scene graph ---------------------------------------------------------------------
@@ -227,9 +257,12 @@ void SdlRenderer::visit(Node& node, const Affine& parentWorld, float parentAlpha
     if (!node.visible() && !forceVisible) return;
     const Affine world = node.nodeToParent().then(parentWorld);
     const float alpha = parentAlpha * static_cast<float>(node.opacity()) / 255.0f;
-    if (auto* grid = dynamic_cast<GridContainer*>(&node); grid && grid->wavesState().active) {
-        drawWaves(*grid, world, alpha);
-        return;
+    if (node.content() == Node::Content::Ripples) {
+        auto& grid = static_cast<GridContainer&>(node);
+        if (grid.wavesState().active) {
+            drawWaves(grid, world, alpha);
+            return;
+        }
     }
     drawChildren(node, world, alpha, true);
     drawContent(node, world, alpha);
@@ -243,20 +276,31 @@ void SdlRenderer::drawChildren(Node& node, const Affine& world, float alpha, boo
 }
 
 void SdlRenderer::drawContent(Node& node, const Affine& world, float alpha) {
-    if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
-        drawSprite(*sprite, world, alpha);
-    } else if (auto* label = dynamic_cast<Label*>(&node)) {
-        drawLabel(*label, world, alpha);
-    } else if (auto* particles = dynamic_cast<ParticleSystem*>(&node)) {
-        drawParticles(*particles, world, alpha);
-    } else if (auto* canvas = dynamic_cast<RenderTexture*>(&node)) {
-        drawCanvas(*canvas, world, alpha);
+    switch (node.content()) {
+        case Node::Content::Picture:
+            drawSprite(static_cast<Sprite&>(node), world, alpha);
+            break;
+        case Node::Content::Text:
+            drawLabel(static_cast<Label&>(node), world, alpha);
+            break;
+        case Node::Content::Particles:
+            drawParticles(static_cast<ParticleSystem&>(node), world, alpha);
+            break;
+        case Node::Content::Canvas:
+            drawCanvas(static_cast<RenderTexture&>(node), world, alpha);
+            break;
+        case Node::Content::None:
+        case Node::Content::Ripples:
+            break;
     }
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& world,
                            const Node& node, float alpha, bool flipX, int blendMode) {
     const SDL_Color color = vertexColor(node, alpha);
+    // Drawn at no opacity, a picture leaves every pixel as it was, in normal blending and
+    // erasing alike: it costs filling and changes nothing.
+    if (color.a == 0) return;
     const float u0 = flipX ? quad.u1 : quad.u0;
     const float u1 = flipX ? quad.u0 : quad.u1;
     const SDL_FPoint uv[4] = {{u0, quad.v1}, {u1, quad.v1}, {u1, quad.v0}, {u0, quad.v0}};
@@ -266,7 +310,46 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine&
         v[i] = SDL_Vertex{{p.x, targetHeight_ - p.y}, color, uv[i]};
     }
     if (!useBlend(texture, blendMode)) return;
-    SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+    submit(texture, v, 4, kQuadIndices, 6);
+}
+
+void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                         const int* indices, int indexCount) {
+    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+    if (scratchDepth_ > 0) {
+        PixelBox& used = scratch_[scratchDepth_ - 1].used;
+        for (int i = 0; i < vertexCount; ++i)
+            used.add(vertices[i].position.x, vertices[i].position.y);
+    }
+    if (!recording_ || !drawingFrame_ || scratchDepth_ > 0) return;
+    SdlDrawCall call;
+    call.texture = texture;
+    if (texture) {
+        SDL_GetTextureBlendMode(texture, &call.blend);
+    } else {
+        SDL_GetRenderDrawBlendMode(renderer_, &call.blend);
+    }
+    call.vertices.assign(vertices, vertices + vertexCount);
+    call.indices.assign(indices, indices + indexCount);
+    recording_->push_back(std::move(call));
+}
+
+void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    if (rect) {
+        SDL_RenderFillRectF(renderer_, rect);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+    if (!recordingNow()) return;
+    SdlDrawCall call;
+    call.kind = rect ? SdlDrawCall::Kind::Fill : SdlDrawCall::Kind::Clear;
+    call.target = SDL_GetRenderTarget(renderer_);
+    call.blend = SDL_BLENDMODE_NONE;
+    call.colour = colour;
+    if (rect) call.rect = *rect;
+    recording_->push_back(std::move(call));
 }
 
 bool SdlRenderer::useBlend(SDL_Texture* texture, int blendMode) {
@@ -333,10 +416,8 @@ void SdlRenderer::drawParticles(ParticleSystem& system, const Affine& world, flo
     SDL_Texture* texture = system.texture() ? textureOf(*system.texture()) : nullptr;
     const ParticleConfig& config = system.config();
     const Color tint = system.color();
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(particles.size() * 4);
-    indices.reserve(particles.size() * 6);
+    vertices_.clear();
+    indices_.clear();
     constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
     const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
@@ -345,26 +426,25 @@ void SdlRenderer::drawParticles(ParticleSystem& system, const Affine& world, flo
         // Positive rotation turns clockwise, as for nodes.
         const float r = -p.rotation * kDegreesToRadians;
         const float cs = std::cos(r) * p.size, sn = std::sin(r) * p.size;
-        const SDL_Color color{
-            static_cast<Uint8>(std::lround(p.color[0] * tint.r)),
-            static_cast<Uint8>(std::lround(p.color[1] * tint.g)),
-            static_cast<Uint8>(std::lround(p.color[2] * tint.b)),
-            static_cast<Uint8>(std::lround(std::clamp(p.color[3] * alpha, 0.0f, 1.0f) * 255.0f))};
-        const int base = static_cast<int>(vertices.size());
+        const SDL_Color color{static_cast<Uint8>(std::lround(p.color[0] * tint.r)),
+                              static_cast<Uint8>(std::lround(p.color[1] * tint.g)),
+                              static_cast<Uint8>(std::lround(p.color[2] * tint.b)),
+                              alphaByte(p.color[3] * alpha)};
+        const int base = static_cast<int>(vertices_.size());
         for (int i = 0; i < 4; ++i) {
             const Vec2 local{p.position.x + corners[i].x * cs - corners[i].y * sn,
                              p.position.y + corners[i].x * sn + corners[i].y * cs};
             const Vec2 w = world.apply(local);
-            vertices.push_back(SDL_Vertex{{w.x, targetHeight_ - w.y}, color, uv[i]});
+            vertices_.push_back(SDL_Vertex{{w.x, targetHeight_ - w.y}, color, uv[i]});
         }
-        for (int i : kQuadIndices) indices.push_back(base + i);
+        for (int i : kQuadIndices) indices_.push_back(base + i);
     }
-    if (vertices.empty()) return;
+    if (vertices_.empty()) return;
     if (!useBlend(texture, blendModeFromGlFactors(config.blendSource, config.blendDestination))) {
         return;
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    submit(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+           static_cast<int>(indices_.size()));
 }
 
 void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alpha) {
@@ -375,41 +455,74 @@ void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alph
     } else {
         SDL_GetRendererOutputSize(renderer_, &w, &h);
     }
-    SDL_Texture* picture = scratchTarget(scratchDepth_, w, h);
-    if (!picture) return;
+    Scratch* scratch = scratchTarget(scratchDepth_, w, h);
+    if (!scratch) return;
 
-    // The children are drawn flat into a picture of their own...
+    // The children are drawn flat into a picture of their own, made all transparent again
+    // where the last ripple left anything...
     const float outerHeight = targetHeight_;
-    ++scratchDepth_;
-    SDL_SetRenderTarget(renderer_, picture);
+    SDL_SetRenderTarget(renderer_, scratch->texture);
     targetHeight_ = static_cast<float>(h);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    if (!scratch->used.empty()) {
+        const PixelBox& u = scratch->used;
+        const SDL_FRect dirty{u.minX, u.minY, u.maxX - u.minX, u.maxY - u.minY};
+        paint(SDL_Color{0, 0, 0, 0}, &dirty);
+    }
+    scratch->used = {};
+    ++scratchDepth_;
     drawChildren(grid, world, alpha, true);
     drawContent(grid, world, alpha);
     drawChildren(grid, world, alpha, false);
     --scratchDepth_;
+    SDL_SetRenderTarget(renderer_, outer);
+    targetHeight_ = outerHeight;
+    // The scratch may have moved in the list while the children drew.
+    scratch = &scratch_[scratchDepth_];
+    if (scratch->used.empty()) return;
+    // Edges rasterise a pixel beyond their vertices, and filtering reads one more.
+    PixelBox& used = scratch->used;
+    used = {std::max(0.0f, std::floor(used.minX) - 2), std::max(0.0f, std::floor(used.minY) - 2),
+            std::min(static_cast<float>(w), std::ceil(used.maxX) + 2),
+            std::min(static_cast<float>(h), std::ceil(used.maxY) + 2)};
 
     // ...which then ripples through the grid. Drawing over transparent black leaves its
     // colours multiplied by their alpha, hence the premultiplied blend.
-    SDL_SetRenderTarget(renderer_, outer);
-    targetHeight_ = outerHeight;
-    const WavesMesh mesh =
-        buildWavesMesh(grid.wavesState(), Size{static_cast<float>(w), static_cast<float>(h)});
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(mesh.positions.size());
+    WavesMesh& mesh = *mesh_;
+    buildWavesMesh(grid.wavesState(), Size{static_cast<float>(w), static_cast<float>(h)}, mesh);
+    vertices_.clear();
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         const Vec2 p = mesh.positions[i];
-        vertices.push_back(SDL_Vertex{{p.x, static_cast<float>(h) - p.y},
-                                      SDL_Color{255, 255, 255, 255},
-                                      {mesh.texCoords[i].x, mesh.texCoords[i].y}});
+        vertices_.push_back(SDL_Vertex{{p.x, static_cast<float>(h) - p.y},
+                                       SDL_Color{255, 255, 255, 255},
+                                       {mesh.texCoords[i].x, mesh.texCoords[i].y}});
     }
-    if (SDL_SetTextureBlendMode(picture, premultipliedBlendMode()) != 0) {
-        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    tilesOver(mesh, used, w, h);
+    if (indices_.empty()) return;
+    if (SDL_SetTextureBlendMode(scratch->texture, premultipliedBlendMode()) != 0) {
+        SDL_SetTextureBlendMode(scratch->texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_RenderGeometry(renderer_, picture, vertices.data(), static_cast<int>(vertices.size()),
-                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    submit(scratch->texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+           static_cast<int>(indices_.size()));
+}
+
+void SdlRenderer::tilesOver(const WavesMesh& mesh, const PixelBox& used, int width, int height) {
+    indices_.clear();
+    const auto tiles = static_cast<std::size_t>(mesh.columns * mesh.rows);
+    const float tileWidth = static_cast<float>(width) / static_cast<float>(mesh.columns);
+    const float tileHeight = static_cast<float>(height) / static_cast<float>(mesh.rows);
+    for (std::size_t t = 0; t < tiles; ++t) {
+        const int i = static_cast<int>(t) % mesh.columns;
+        const int j = static_cast<int>(t) / mesh.columns;
+        // Tile (i, j) counts rows from the bottom; the picture's pixels from the top.
+        const float left = static_cast<float>(i) * tileWidth;
+        const float top = static_cast<float>(height) - static_cast<float>(j + 1) * tileHeight;
+        if (left > used.maxX || left + tileWidth < used.minX || top > used.maxY ||
+            top + tileHeight < used.minY) {
+            continue;
+        }
+        const int* tile = mesh.indices.data() + t * 6;
+        indices_.insert(indices_.end(), tile, tile + 6);
+    }
 }
 
 // --- canvases ----------------------------------------------------------------------------

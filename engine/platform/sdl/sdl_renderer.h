@@ -11,6 +11,9 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Color;
+struct SDL_FRect;
 
 namespace eng {
 
@@ -20,17 +23,25 @@ class Sprite;
 class ParticleSystem;
 class GridContainer;
 struct GpuTextureSet;
+struct SdlDrawCall;
+struct WavesMesh;
 
 // Draws the scene graph with SDL_Renderer geometry, so it runs on every SDL renderer that
-// supports custom blend modes (OpenGL, GLES2, Direct3D, Metal).
+// supports custom blend modes (OpenGL, GLES2, WebGL, Direct3D, Metal) and, but for those
+// blends, on the software one.
 //
 // A node draws its negative-z children, then its own content, then the other children.
 // Positions are in the scene's pixels with y up, put into the window by the root transform;
-// opacity multiplies down the tree. A frame is drawn into an off-screen picture first, so the
-// last frame can be read back or saved at any time; present() shows it in the window.
+// opacity multiplies down the tree. A frame is drawn straight into the window. Reading it
+// back (a screenshot) draws the last frame's scene again, through the same root transform,
+// into an off-screen picture made for that read only: between two frames the scene stands
+// still, so that is the frame shown.
 //
 // Canvas calls draw the given node even when it is hidden (a brush need never be shown),
 // with the opacity of its ancestors and its current world transform.
+//
+// A picture from an asset file gives up its pixels once it is on the GPU; should a later
+// renderer need it again, it is decoded anew.
 class SdlRenderer : public Renderer {
   public:
     // Takes ownership of `renderer`.
@@ -53,6 +64,11 @@ class SdlRenderer : public Renderer {
     int outputWidth() const;
     int outputHeight() const;
 
+    // While `list` is given, each frame drawn lists the calls it made into the window there
+    // (emptied first), so plain SDL can draw the same picture; null stops.
+    void recordFrameDraws(std::vector<SdlDrawCall>* list) { recording_ = list; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+
   private:
     struct LabelPicture {
         std::weak_ptr<Node> node;
@@ -64,7 +80,21 @@ class SdlRenderer : public Renderer {
         Vec2 corners[4];  // bottom-left, bottom-right, top-right, top-left in local space
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     };
+    // Pixels of a target, x right and y down as SDL counts them.
+    struct PixelBox {
+        float minX = 0, minY = 0, maxX = -1, maxY = -1;
+        bool empty() const { return maxX < minX || maxY < minY; }
+        void add(float x, float y);
+    };
+    // The picture a rippling container's children are drawn into. Only `used` holds anything:
+    // the rest is transparent.
+    struct Scratch {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        PixelBox used;
+    };
 
+    void drawScene(Node& root, int height);
     void visit(Node& node, const Affine& parentWorld, float parentAlpha, bool forceVisible);
     void drawChildren(Node& node, const Affine& world, float alpha, bool negative);
     void drawContent(Node& node, const Affine& world, float alpha);
@@ -75,6 +105,11 @@ class SdlRenderer : public Renderer {
     void drawWaves(GridContainer& grid, const Affine& world, float alpha);
     void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& world, const Node& node,
                   float alpha, bool flipX, int blendMode);
+    void submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                const int* indices, int indexCount);
+    // The current target all `colour` (a fill of `rect` only, when given), blending nothing.
+    void paint(const SDL_Color& colour, const SDL_FRect* rect = nullptr);
+    bool recordingNow() const { return recording_ && drawingFrame_; }
 
     // Sets the blend for the next draw (or the eraser's, during an erase); false when the
     // draw must be skipped.
@@ -82,23 +117,29 @@ class SdlRenderer : public Renderer {
     SDL_Texture* textureOf(Texture& texture);
     SDL_Texture* canvasTexture(RenderTexture& canvas);
     SDL_Texture* labelTexture(Label& label, int& width, int& height);
-    SDL_Texture* scratchTarget(std::size_t depth, int width, int height);
-    bool ensureFrameTarget();
-    // Points drawing at `target` (null: the frame) and returns the previous target.
+    Scratch* scratchTarget(std::size_t depth, int width, int height);
+    // The mesh's tiles whose part of the picture lies within `used` (the rest would only
+    // draw transparent pixels), into indices_.
+    void tilesOver(const WavesMesh& mesh, const PixelBox& used, int width, int height);
+    // Points drawing at `target` (null: the window) of `height` pixels; returns the previous.
     SDL_Texture* aimAt(SDL_Texture* target, int height);
     Image readTarget(SDL_Texture* target, int width, int height);
     void pruneLabels();
 
     SDL_Renderer* renderer_;
     std::shared_ptr<GpuTextureSet> gpu_;
-    SDL_Texture* frame_ = nullptr;
-    int frameWidth_ = 0, frameHeight_ = 0;
-    bool frameDrawn_ = false;
-    std::vector<SDL_Texture*> scratch_;  // one per nesting level of rippling containers
+    std::weak_ptr<Node> lastRoot_;  // the scene of the last frame, for reading it back
+    std::vector<Scratch> scratch_;  // one per nesting level of rippling containers
     std::size_t scratchDepth_ = 0;
     std::map<const Label*, LabelPicture> labels_;
     float targetHeight_ = 0;
     std::optional<int> blendOverride_;
+    std::vector<SdlDrawCall>* recording_ = nullptr;
+    bool drawingFrame_ = false;
+    // Room reused from frame to frame.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::unique_ptr<WavesMesh> mesh_;
 };
 
 }  // namespace eng

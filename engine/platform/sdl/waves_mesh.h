@@ -15,9 +15,12 @@ namespace eng {
 struct WavesMesh {
     std::vector<Vec2> positions;  // projected, y up
     std::vector<Vec2> texCoords;  // 0..1, v = 0 at the top edge
-    std::vector<int> indices;     // two triangles per tile
+    std::vector<int> indices;     // two triangles per tile, row by row from the bottom
+    int columns = 0, rows = 0;    // tiles
 };
 
 WavesMesh buildWavesMesh(const GridContainer::Waves& waves, Size area);
+// The same into `mesh`, reusing its room.
+void buildWavesMesh(const GridContainer::Waves& waves, Size area, WavesMesh& mesh);
 
 }  // namespace eng

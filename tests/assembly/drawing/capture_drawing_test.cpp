@@ -98,6 +98,18 @@ TEST_F(CaptureDrawing, TheCanvasHoldsThePlateWhileItsSpritesAreHidden) {
     }
 }
 
+TEST_F(CaptureDrawing, TheMenuBarShowsOverThePictureOfThePlate) {
+    const eng::Vec2 button = scene->settingButton->position();
+    const eng::Image before = frame();
+    scene->stepIndex = Step::kBite;
+    scene->CaptureState();
+    const eng::Image canvas = scene->eatCanvas->readPixels();
+    const eng::Image after = frame();
+    EXPECT_FALSE(near(at(canvas, button), at(before, button), kTolerance))
+        << "the picture holds the wall where the button is";
+    EXPECT_TRUE(near(at(after, button), at(before, button), kTolerance)) << "the button shows";
+}
+
 TEST_F(CaptureDrawing, ABiteLowersTheAlphaWhereTheBitePictureIsOpaqueAndKeepsTheColours) {
     scene->stepIndex = Step::kBite;
     scene->CaptureState();

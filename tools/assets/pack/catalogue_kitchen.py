@@ -12,8 +12,10 @@ from .picture import Picture, child_view, sibling_view
 
 BOWL_W, BOWL_H = 380, 280
 # The game scales the drop zone 0.65 x 0.5 and centres it above its target (the bowls, the
-# board, the pan), so it must be tall to reach down past each target's foot.
-ZONE_W, ZONE_H = 660, 1480
+# board, the pan), so it must be tall to reach down past each target's foot. Its width is the
+# targets' own (360 as scaled), since the game also puts it up to 33 design units off their
+# middle: the pan's far side must still count there, and a drop beside the near side miss.
+ZONE_W, ZONE_H = 554, 1480
 DISH_MARGIN = 20
 KNOB = 420
 
@@ -129,9 +131,10 @@ def pictures():
                 svg.rect(8, 8, ZONE_W - 16, ZONE_H - 16, p.WHITE, r=40, stroke=p.PINK, width=8,
                          extra='fill-opacity="0.25" stroke-dasharray="24 16"'),
                 f"invisible drop zone; scaled 0.65 x 0.5 it is {ZONE_W * 0.65:.0f} x "
-                f"{ZONE_H * 0.5:.0f}: a little wider than the bowls, the board and the pan with "
-                "their handles, and tall enough to reach from where the game puts it, above the "
-                "target, past the target's foot, so a finger anywhere on the target counts"),
+                f"{ZONE_H * 0.5:.0f}: as wide as the bowls, the board and the pan, so with the "
+                "fingertip a drop anywhere on them counts and a drop beside them misses even "
+                "where the zone stands a little off their middle, and tall enough to reach from "
+                "where the game puts it, above the target, past the target's foot"),
         Picture("Dummy_1_1.png", 60, 60, svg.circle(30, 30, 26, p.PINK, stroke=p.WHITE, width=4,
                                                     extra='fill-opacity="0.5"'),
                 "invisible probe under the finger; about a fingertip (60 x 60) so small, "

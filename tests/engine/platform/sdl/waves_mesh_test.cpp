@@ -44,6 +44,25 @@ TEST(WavesMesh, CrestsPushOutwardsTroughsInwardsAndTheCentreStays) {
     EXPECT_GT(mesh.positions[0].x, 0) << "a trough pulls the corner in";
 }
 
+TEST(WavesMesh, InUnitsOfTwoPixelsOverTwiceTheAreaTheMeshIsTheSameTwiceAsLarge) {
+    GridContainer::Waves w;
+    w.active = true;
+    w.gridX = 15;
+    w.gridY = 10;
+    w.waves = 8;
+    w.amplitude = 7;
+    w.progress = 0.3f;
+    const auto small = eng::buildWavesMesh(w, {1136, 640});
+    w.unit = 2;
+    const auto large = eng::buildWavesMesh(w, {2272, 1280});
+    ASSERT_EQ(large.positions.size(), small.positions.size());
+    for (std::size_t i = 0; i < small.positions.size(); ++i) {
+        EXPECT_NEAR(large.positions[i].x, 2 * small.positions[i].x, 1e-2) << "vertex " << i;
+        EXPECT_NEAR(large.positions[i].y, 2 * small.positions[i].y, 1e-2) << "vertex " << i;
+    }
+    EXPECT_GT(std::abs(small.positions[0].x), 1.0f) << "the ripples move the corner";
+}
+
 TEST(WavesMesh, AbsurdGridSizesAreClamped) {
     GridContainer::Waves w;
     w.gridX = 0;

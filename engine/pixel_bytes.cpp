@@ -1,0 +1,39 @@
+#include "engine/pixel_bytes.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace eng {
+
+PixelBytes PixelBytes::forOverwrite(std::size_t size) {
+    PixelBytes out;
+    if (size == 0) return out;
+    out.bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    out.size_ = size;
+    return out;
+}
+
+PixelBytes::PixelBytes(const PixelBytes& other) : PixelBytes(forOverwrite(other.size_)) {
+    std::copy(other.begin(), other.end(), bytes_.get());
+}
+
+PixelBytes& PixelBytes::operator=(const PixelBytes& other) {
+    if (this != &other) *this = PixelBytes(other);
+    return *this;
+}
+
+PixelBytes::PixelBytes(PixelBytes&& other) noexcept
+    : bytes_(std::move(other.bytes_)), size_(std::exchange(other.size_, 0)) {}
+
+PixelBytes& PixelBytes::operator=(PixelBytes&& other) noexcept {
+    bytes_ = std::move(other.bytes_);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+}
+
+void PixelBytes::assign(std::size_t size, std::uint8_t value) {
+    *this = forOverwrite(size);
+    std::fill(bytes_.get(), bytes_.get() + size_, value);
+}
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+
+// For the backend and the benchmarks only: it speaks in SDL's types.
+#include <SDL.h>
+
+#include <vector>
+
+namespace eng {
+
+// One drawing call a frame made, as the renderer handed it to SDL: plain SDL making the calls
+// of the list in order draws the same picture. A ripple's own picture is part of the list:
+// the calls drawing into it name it as their target.
+struct SdlDrawCall {
+    enum class Kind { Clear, Fill, Geometry };
+    Kind kind = Kind::Geometry;
+    SDL_Texture* target = nullptr;  // null: the window
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Color colour{0, 0, 0, 0};  // of a clear or a fill
+    SDL_FRect rect{0, 0, 0, 0};    // of a fill
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+using SdlDrawList = std::vector<SdlDrawCall>;
+
+}  // namespace eng

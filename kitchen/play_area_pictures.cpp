@@ -1,0 +1,61 @@
+#include "kitchen/play_area.h"
+
+std::vector<std::string> PlayArea::pictures() {
+    std::vector<std::string> all = framePictures();
+    all.insert(all.end(), {
+                              // dough
+                              "Flour.png",
+                              "Flour2.png",
+                              "cup1_Desk.png",
+                              "Suji_Flour.png",
+                              "cup2_0.png",
+                              "cup2_water.png",
+                              "cup2_1.png",
+                              "water1.png",
+                              "Bowl_pan1.png",
+                              "Bowl_pan2.png",
+                              "Pan1_Flour.png",
+                              "Pan1_Salt.png",
+                              "Pan1_suji.png",
+                              "Pan1_Water.png",
+                              "Pan1_Mix_01.png",
+                              "Pan1_Mix_02.png",
+                              "Pan1_Mix_03.png",
+                              "Mix_tool1.png",
+                              "Mix_tool2.png",
+                              // rolling
+                              "Rolling_Bord.png",
+                              "Rorring_01.png",
+                              "Rorring_02.png",
+                              "Flour_golla_1.png",
+                              "Flour_golla_3.png",
+                              "Dish.png",
+                              "Bubble_01.png",
+                              "Bubble_02.png",
+                              // stove and frying, the last picture for either kind of dish
+                              "Stove.png",
+                              "stove2.png",
+                              "stove3.png",
+                              "Stove_BT_1.png",
+                              "Stove_BT_2.png",
+                              "Stove_BT_BG_1.png",
+                              "Stove_BT_BG_2.png",
+                              "pan1.png",
+                              "pan2.png",
+                              "pan_oil2.png",
+                              "Oil.png",
+                              "OilMain.png",
+                              "burger_oil_ani_01.png",
+                              "burger_oil_ani_02.png",
+                              "burger_oil_ani_03.png",
+                              "Tool1.png",
+                              "Tool2.png",
+                              "pan_Puri1.png",
+                              "pan_Puri2.png",
+                              "pan_Puri3.png",
+                              "pan_Puri4.png",
+                              "Sev_Puri.png",
+                              "Timer.png",
+                          });
+    return all;
+}

@@ -1,0 +1,24 @@
+#include "player/game_session.h"
+
+#include "app/game_application.h"
+#include "engine/audio.h"
+#include "engine/platform/headless/headless_view.h"
+#include "engine/platform/sdl/sdl_backends.h"
+#include "player/trace_watcher.h"
+
+GameSession::GameSession(const Options& options) {
+    engine_ = std::make_unique<eng::Engine>(
+        eng::Engine::Options{options.assetDir, options.seed, {1136, 640}},
+        eng::sdlBackends(options.settingsPath, std::make_unique<eng::RecordingAudioBackend>()));
+    engine_->trace().setSink(options.trace);
+    engine_->setViewFactory(eng::headlessViews());
+    watchStepAndLevel(engine_->stage());
+    GameEntryPoint();
+    gameApplication()->onLaunchFinished();
+    runner_ = std::make_unique<script::Runner>(engine_->stage(), *gameApplication(), platform_, "");
+}
+
+GameSession::~GameSession() {
+    runner_.reset();
+    engine_->stage().reset();
+}

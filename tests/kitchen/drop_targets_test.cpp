@@ -1,0 +1,131 @@
+// Every drag of the puri kitchen, at the moment the play-through takes it up: a drop anywhere on
+// the bowl, board, dish or pan the child sees counts, and a drop clearly beside it does not, in
+// the design's window, a 4:3 one and a phone's.
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kitchen/kitchen_steps.h"
+#include "kitchen/play_area.h"
+#include "tests/support/drop_trials.h"
+#include "tests/support/playthrough_walk.h"
+
+namespace {
+
+using kitchen::Step;
+
+// A drag of the play-through: the step it is taken in, what it takes up, the drag that arms,
+// and the pictures that show the child where it goes.
+struct KitchenDrop {
+    int step;
+    const char* dragged;
+    int dragMode;
+    std::vector<std::string> target;
+};
+
+const std::vector<std::string> kBowl = {"mixBowl", "mixBowlFront"};
+const std::vector<std::string> kBoard = {"rollingBoard"};
+const std::vector<std::string> kDish = {"puriDish"};
+const std::vector<std::string> kPan = {"panBack", "panFront"};
+
+// clang-format off
+const KitchenDrop kDrops[] = {
+    {Step::kFlour,        "flourBag",    3,  kBowl},
+    {Step::kSalt,         "saltShaker",  5,  kBowl},
+    {Step::kSuji,         "sujiBag",     6,  kBowl},
+    {Step::kMix,          "mixTool",     7,  kBowl},
+    {Step::kBall1ToBoard, "doughBall",   9,  kBoard},
+    {Step::kPinToBoard,   "roller",      10, kBoard},
+    {Step::kPuri1ToDish,  "doughBall",   12, kDish},
+    {Step::kBall2ToBoard, "doughBall",   13, kBoard},
+    {Step::kPuri2ToDish,  "doughBall",   15, kDish},
+    {Step::kBall3ToBoard, "doughBall",   16, kBoard},
+    {Step::kPuri3ToDish,  "doughBall",   18, kDish},
+    {Step::kOil,          "oilBottle",   20, kPan},
+    {Step::kRawPuris,     "puri3",       23, kPan},
+    {Step::kRawPuris,     "puri2",       24, kPan},
+    {Step::kRawPuris,     "puri1",       25, kPan},
+    {Step::kLadle,        "fryToolBack", 26, kPan},
+};
+// clang-format on
+
+// How far beside the target a dropped piece must be to miss, in design units.
+constexpr float kBesideGap = 40;
+
+struct Window {
+    const char* name;
+    eng::Size size;
+};
+
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.name;
+}
+
+class KitchenDropTargets : public harness::PlaythroughWalk<::testing::TestWithParam<Window>> {
+  protected:
+    const KitchenDrop* rowFor(int step, const std::string& dragged) const {
+        for (const KitchenDrop& row : kDrops)
+            if (row.step == step && dragged == row.dragged) return &row;
+        return nullptr;
+    }
+
+    // Takes up what the drag takes and tries every drop point of the row on a copy of the game.
+    void tryDrops(const KitchenDrop& row, const script::Command& drag) {
+        press(pointOf(drag.target));
+        auto* kitchen = running<PlayArea>();
+        ASSERT_EQ(kitchen->dragMode, row.dragMode) << row.dragged << " is not taken up";
+        eng::Rect body;
+        for (const std::string& name : row.target)
+            body = harness::unionOf(body, harness::visibleBody(*node(name), kAssets));
+        ASSERT_FALSE(body.empty()) << row.target.front();
+        const float reach = kitchen->dragProbe->boundingBox().size.width / 2;
+        const eng::Size window = GetParam().size;
+        for (const harness::DropPoint& p :
+             harness::dropPoints(body, reach, reach, kBesideGap * kitchen->minScale)) {
+            if (p.at.x < 0 || p.at.x > window.width || p.at.y < 0 || p.at.y > window.height)
+                continue;  // no finger reaches there
+            const bool counted = harness::triedDrop(
+                p,
+                [&](eng::Vec2 at) {
+                    engine->stage().dispatchTouch(eng::TouchPhase::Moved, {{0, at}});
+                },
+                [&] { return kitchen->dragMode == 0; });
+            EXPECT_EQ(counted, p.counts)
+                << row.dragged << " at step " << row.step << " dropped " << p.where << " of "
+                << row.target.front() << ", at (" << p.at.x << ", " << p.at.y << ")";
+            // A drop that should have missed was made on the game itself: the drag is over.
+            if (counted && !p.counts) break;
+        }
+    }
+
+    static constexpr const char* kAssets = CHAAT_SOURCE_DIR "/assets";
+};
+
+TEST_P(KitchenDropTargets, DropsOnTheVisibleTargetCountAndDropsBesideItMiss) {
+    launchGame(GetParam().size);
+    std::set<const KitchenDrop*> tried;
+    const script::RunResult result = walk("sev_puri.script", [&](const script::Command& line) {
+        if (sceneName() == "SevPuri") return stopWalk();
+        auto* kitchen = running<PlayArea>();
+        if (!kitchen || line.kind != script::Command::Kind::Drag) return;
+        const KitchenDrop* row = rowFor(kitchen->stepIndex, line.target.node);
+        ASSERT_NE(row, nullptr) << "a drag of " << line.target.node << " at step "
+                                << kitchen->stepIndex << " that the table does not know";
+        tryDrops(*row, line);
+        tried.insert(row);
+    });
+    EXPECT_EQ(result.exitCode, 0) << "line " << result.line << ": " << result.error;
+    EXPECT_EQ(tried.size(), std::size(kDrops)) << "every drag of the kitchen was tried";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KitchenDropTargets,
+                         ::testing::Values(Window{"Design", {1136, 640}},
+                                           Window{"FourByThree", {1024, 768}},
+                                           Window{"Phone", {2400, 1080}}),
+                         [](const ::testing::TestParamInfo<Window>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
