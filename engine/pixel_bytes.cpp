@@ -8,7 +8,9 @@ namespace eng {
 PixelBytes PixelBytes::forOverwrite(std::size_t size) {
     PixelBytes out;
     if (size == 0) return out;
-    out.bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    // new[] without an initialiser leaves the bytes as they are (make_unique_for_overwrite
+    // says the same, but the libc++ of Android's and the browser's toolchains lacks it).
+    out.bytes_.reset(new std::uint8_t[size]);
     out.size_ = size;
     return out;
 }
