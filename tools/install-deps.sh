@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing need on Debian or Ubuntu, if anything is missing
 # (lame decodes the sounds for the loudness check; the tests read traces with nlohmann-json;
-# clang builds the fuzz targets and the second sanitizer run).
+# clang builds the fuzz targets and the second sanitizer run; ccache keeps compiles for the next
+# build).
 set -euo pipefail
-packages=(build-essential cmake pkg-config clang-format
+packages=(build-essential cmake pkg-config clang-format ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev libpng-dev
   libpugixml-dev libmpg123-dev clang libclang-rt-dev
   libgl1-mesa-dri libegl1
