@@ -92,19 +92,8 @@ std::vector<AssemblyDrop> allDrops() {
     return all;
 }
 
-// How far beside the target a dropped piece must be to miss, in design units.
-constexpr float kBesideGap = 40;
-
-struct Window {
-    const char* name;
-    eng::Size size;
-};
-
-void PrintTo(const Window& window, std::ostream* out) {
-    *out << window.name;
-}
-
-class AssemblyDropTargets : public harness::PlaythroughWalk<::testing::TestWithParam<Window>> {
+class AssemblyDropTargets
+    : public harness::PlaythroughWalk<::testing::TestWithParam<harness::DropWindow>> {
   protected:
     const AssemblyDrop* rowFor(const std::string& sceneName, int step) const {
         for (const AssemblyDrop& row : drops)
@@ -130,7 +119,7 @@ class AssemblyDropTargets : public harness::PlaythroughWalk<::testing::TestWithP
         const float right = box.maxX() - piece->position().x;
         const eng::Size window = GetParam().size;
         for (const harness::DropPoint& p :
-             harness::dropPoints(body, left, right, kBesideGap * scene->minScale)) {
+             harness::dropPoints(body, left, right, harness::kBesideGap * scene->minScale)) {
             if (p.at.x < 0 || p.at.x > window.width || p.at.y < 0 || p.at.y > window.height)
                 continue;  // no finger reaches there
             const bool counted = harness::triedDrop(
@@ -180,12 +169,7 @@ TEST_P(AssemblyDropTargets, DropsOnTheVisibleTargetCountAndDropsBesideItMiss) {
     EXPECT_EQ(static_cast<long>(tried.size()), toTry) << "every drag of the three scenes was tried";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, AssemblyDropTargets,
-                         ::testing::Values(Window{"Design", {1136, 640}},
-                                           Window{"FourByThree", {1024, 768}},
-                                           Window{"Phone", {2400, 1080}}),
-                         [](const ::testing::TestParamInfo<Window>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, AssemblyDropTargets, ::testing::ValuesIn(harness::kDropWindows),
+                         harness::dropWindowName);
 
 }  // namespace

@@ -51,19 +51,8 @@ const KitchenDrop kDrops[] = {
 };
 // clang-format on
 
-// How far beside the target a dropped piece must be to miss, in design units.
-constexpr float kBesideGap = 40;
-
-struct Window {
-    const char* name;
-    eng::Size size;
-};
-
-void PrintTo(const Window& window, std::ostream* out) {
-    *out << window.name;
-}
-
-class KitchenDropTargets : public harness::PlaythroughWalk<::testing::TestWithParam<Window>> {
+class KitchenDropTargets
+    : public harness::PlaythroughWalk<::testing::TestWithParam<harness::DropWindow>> {
   protected:
     const KitchenDrop* rowFor(int step, const std::string& dragged) const {
         for (const KitchenDrop& row : kDrops)
@@ -83,7 +72,7 @@ class KitchenDropTargets : public harness::PlaythroughWalk<::testing::TestWithPa
         const float reach = kitchen->dragProbe->boundingBox().size.width / 2;
         const eng::Size window = GetParam().size;
         for (const harness::DropPoint& p :
-             harness::dropPoints(body, reach, reach, kBesideGap * kitchen->minScale)) {
+             harness::dropPoints(body, reach, reach, harness::kBesideGap * kitchen->minScale)) {
             if (p.at.x < 0 || p.at.x > window.width || p.at.y < 0 || p.at.y > window.height)
                 continue;  // no finger reaches there
             const bool counted = harness::triedDrop(
@@ -120,12 +109,7 @@ TEST_P(KitchenDropTargets, DropsOnTheVisibleTargetCountAndDropsBesideItMiss) {
     EXPECT_EQ(tried.size(), std::size(kDrops)) << "every drag of the kitchen was tried";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, KitchenDropTargets,
-                         ::testing::Values(Window{"Design", {1136, 640}},
-                                           Window{"FourByThree", {1024, 768}},
-                                           Window{"Phone", {2400, 1080}}),
-                         [](const ::testing::TestParamInfo<Window>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, KitchenDropTargets, ::testing::ValuesIn(harness::kDropWindows),
+                         harness::dropWindowName);
 
 }  // namespace

@@ -117,4 +117,21 @@ inline std::vector<DropPoint> dropPoints(const eng::Rect& body, float reachLeft,
     };
 }
 
+// How far beside the target a dropped piece must be to miss, in design units.
+inline constexpr float kBesideGap = 40;
+
+// The windows every drag is tried in.
+struct DropWindow {
+    const char* name;
+    eng::Size size;
+};
+inline void PrintTo(const DropWindow& window, std::ostream* out) {
+    *out << window.name;
+}
+inline constexpr DropWindow kDropWindows[] = {
+    {"Design", {1136, 640}}, {"FourByThree", {1024, 768}}, {"Phone", {2400, 1080}}};
+inline std::string dropWindowName(const ::testing::TestParamInfo<DropWindow>& info) {
+    return info.param.name;
+}
+
 }  // namespace harness
