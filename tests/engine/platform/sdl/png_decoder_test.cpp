@@ -14,7 +14,7 @@ namespace {
 
 // A w x h PNG file in memory: `samples` holds each row's samples as the colour type and bit
 // depth lay them out (16-bit samples big-endian), with the palette and transparency given.
-struct PngSpec {
+struct PngShape {
     int width, height, colourType, bitDepth;
     bool interlaced;
     std::vector<png_color> palette;
@@ -26,7 +26,7 @@ void appendBytes(png_structp png, png_bytep data, png_size_t size) {
     out->insert(out->end(), data, data + size);
 }
 
-std::vector<std::uint8_t> writePng(const PngSpec& spec, std::vector<std::uint8_t> samples) {
+std::vector<std::uint8_t> writePng(const PngShape& shape, std::vector<std::uint8_t> samples) {
     std::vector<std::uint8_t> file;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -35,18 +35,18 @@ std::vector<std::uint8_t> writePng(const PngSpec& spec, std::vector<std::uint8_t
         return {};
     }
     png_set_write_fn(png, &file, &appendBytes, nullptr);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colourType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, shape.width, shape.height, shape.bitDepth, shape.colourType,
+                 shape.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty())
-        png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
-    if (!spec.paletteAlpha.empty())
-        png_set_tRNS(png, info, spec.paletteAlpha.data(),
-                     static_cast<int>(spec.paletteAlpha.size()), nullptr);
+    if (!shape.palette.empty())
+        png_set_PLTE(png, info, shape.palette.data(), static_cast<int>(shape.palette.size()));
+    if (!shape.paletteAlpha.empty())
+        png_set_tRNS(png, info, shape.paletteAlpha.data(),
+                     static_cast<int>(shape.paletteAlpha.size()), nullptr);
     png_write_info(png, info);
-    const std::size_t row = samples.size() / static_cast<std::size_t>(spec.height);
+    const std::size_t row = samples.size() / static_cast<std::size_t>(shape.height);
     std::vector<png_bytep> rows;
-    for (int y = 0; y < spec.height; ++y) rows.push_back(samples.data() + row * y);
+    for (int y = 0; y < shape.height; ++y) rows.push_back(samples.data() + row * y);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -83,7 +83,7 @@ TEST(PngDecoder, EveryKindOfPictureComesOutAsSdlImageGaveItInRgba) {
     for (int i = 0; i < w * h; ++i) indices[i] = static_cast<std::uint8_t>(i % 4);
     const struct {
         const char* what;
-        PngSpec spec;
+        PngShape shape;
         std::vector<std::uint8_t> samples;
     } cases[] = {
         {"RGBA", {w, h, PNG_COLOR_TYPE_RGBA, 8, false, {}, {}}, ramp(w * h * 4, 13)},
@@ -100,7 +100,7 @@ TEST(PngDecoder, EveryKindOfPictureComesOutAsSdlImageGaveItInRgba) {
         {"interlaced RGBA", {w, h, PNG_COLOR_TYPE_RGBA, 8, true, {}, {}}, ramp(w * h * 4, 17)},
     };
     for (const auto& c : cases) {
-        const std::vector<std::uint8_t> file = writePng(c.spec, c.samples);
+        const std::vector<std::uint8_t> file = writePng(c.shape, c.samples);
         ASSERT_FALSE(file.empty()) << c.what;
         const eng::Image image = eng::decodePng(file.data(), file.size());
         ASSERT_EQ(image.width, w) << c.what;
@@ -118,8 +118,8 @@ void fixCrc(std::vector<std::uint8_t>& file, std::size_t type, std::size_t lengt
 }
 
 TEST(PngDecoder, DamagedOrAbsurdFilesGiveNoPicture) {
-    const PngSpec spec{16, 16, PNG_COLOR_TYPE_RGBA, 8, false, {}, {}};
-    const std::vector<std::uint8_t> good = writePng(spec, ramp(16 * 16 * 4, 3));
+    const PngShape shape{16, 16, PNG_COLOR_TYPE_RGBA, 8, false, {}, {}};
+    const std::vector<std::uint8_t> good = writePng(shape, ramp(16 * 16 * 4, 3));
     ASSERT_FALSE(eng::decodePng(good.data(), good.size()).empty());
     constexpr std::size_t kIhdrType = 12, kWidth = 16;  // after the signature and the length
     auto cutShort = good;
