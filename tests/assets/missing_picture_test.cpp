@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -61,17 +62,23 @@ std::set<std::string> packPictures() {
 }
 
 // The game's own decoders, each picture file decoded once for all the runs of a test (the
-// runs differ only in the one picture that is gone).
+// runs differ only in the one picture that is gone). A scene switch decodes its pictures on
+// several threads at once, so the pictures kept are guarded.
 class DecodedOnce : public eng::Media {
   public:
     eng::Image decodeImage(const std::string& path) override {
+        static std::mutex guard;
         static std::map<fs::path, eng::Image> pictures;
         std::error_code ec;
         const fs::path file = fs::canonical(path, ec);
         if (ec) return {};
-        auto it = pictures.find(file);
-        if (it == pictures.end()) it = pictures.emplace(file, real_->decodeImage(file)).first;
-        return it->second;
+        {
+            const std::lock_guard<std::mutex> hold(guard);
+            if (auto it = pictures.find(file); it != pictures.end()) return it->second;
+        }
+        eng::Image decoded = real_->decodeImage(file);
+        const std::lock_guard<std::mutex> hold(guard);
+        return pictures.emplace(file, std::move(decoded)).first->second;
     }
     eng::Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) override {
         return real_->decodeImageBytes(bytes);
