@@ -5,6 +5,7 @@ set -euo pipefail
 shopt -s inherit_errexit
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-$repo/build-web/game}"
+mkdir -p "$(dirname "$build")"
 "$repo/tools/web/need-packages.sh" openjdk-17-jdk-headless nodejs
 prefix="$("$repo/tools/web/web-libs.sh")"
 # shellcheck source=tools/web/emscripten-env.sh
