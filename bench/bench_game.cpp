@@ -73,6 +73,7 @@ BenchGame::BenchGame(Drawing drawing)
     : settingsPath_("/tmp/chaat-bench-" + std::to_string(::getpid()) + ".settings") {
     eng::Engine::Options options;
     options.assetDir = CHAAT_ASSET_DIR;
+    options.picturesOnlyMeasured = drawing == Drawing::Never;
     engine_ = std::make_unique<eng::Engine>(
         options, eng::sdlBackends(settingsPath_, std::make_unique<eng::RecordingAudioBackend>()));
     if (drawing == Drawing::HiddenWindow) {

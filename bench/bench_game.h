@@ -15,7 +15,9 @@ class SdlRenderer;
 // as the platform launches it.
 class BenchGame {
   public:
-    enum class Drawing { None, HiddenWindow };
+    // Never: nothing will draw, so pictures are only measured, as the headless player runs.
+    // None: nothing draws, but pictures are decoded as for a window.
+    enum class Drawing { Never, None, HiddenWindow };
     explicit BenchGame(Drawing drawing);
     ~BenchGame();
     BenchGame(const BenchGame&) = delete;

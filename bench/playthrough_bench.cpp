@@ -7,7 +7,7 @@ namespace {
 
 void PlayThrough(benchmark::State& state, const char* script) {
     for (auto _ : state) {
-        BenchGame game(BenchGame::Drawing::None);
+        BenchGame game(BenchGame::Drawing::Never);
         if (!game.play(script)) {
             state.SkipWithError("the play-through failed");
             return;

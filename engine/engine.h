@@ -27,6 +27,9 @@ class Engine {
         std::string assetDir = "assets";
         std::uint32_t seed = 1;
         Size windowSize{1136, 640};
+        // No view will draw (headless without pictures to take): a picture's file is only
+        // measured, and decoded if a renderer ever asks for its pixels.
+        bool picturesOnlyMeasured = false;
     };
 
     // What the platform plugs in: the engine has no decoder, sound or storage of its own.
@@ -56,6 +59,7 @@ class Engine {
     WorkerPool& workers() { return workers_; }
 
     const std::string& assetDir() const { return options_.assetDir; }
+    bool picturesOnlyMeasured() const { return options_.picturesOnlyMeasured; }
     // The asset folder's manifest, read once when the engine is made (empty without one).
     const AssetManifest& manifest() const { return manifest_; }
     std::string assetPath(const std::string& file) const;

@@ -18,6 +18,12 @@ class Media {
     virtual ~Media() = default;
     // Empty image when the file is missing or not a picture.
     virtual Image decodeImage(const std::string& path) = 0;
+    // The size decodeImage would give, found as cheaply as the platform can; zero when the
+    // file is missing or not a picture the platform takes.
+    virtual Size pictureSize(const std::string& path) {
+        const Image image = decodeImage(path);
+        return {static_cast<float>(image.width), static_cast<float>(image.height)};
+    }
     // A picture file held in memory (a PNG); empty when the bytes are not a picture.
     virtual Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) = 0;
     // Whether a sound file holds audio the platform can play: it is there and its first frame

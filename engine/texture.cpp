@@ -16,6 +16,13 @@ std::shared_ptr<Texture> Texture::placeholder(std::string name, int width, int h
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::measured(std::string name, int width, int height) {
+    auto texture = std::make_shared<Texture>(std::move(name), Image{}, Source::AssetFile);
+    texture->width_ = width;
+    texture->height_ = height;
+    return texture;
+}
+
 Texture::~Texture() {
     if (handle_ && deleter_) deleter_(handle_);
 }

@@ -30,6 +30,8 @@ class Texture {
     Texture(std::string name, Image image, Source source = Source::Memory);
     // No pixels, but a size.
     static std::shared_ptr<Texture> placeholder(std::string name, int width, int height);
+    // The asset file `name`, measured but not decoded: its pixels come when a renderer asks.
+    static std::shared_ptr<Texture> measured(std::string name, int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -14,7 +14,19 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
         return adopt(file, std::move(image));
     }
     Engine& e = Engine::current();
+    if (e.picturesOnlyMeasured()) return measure(file);
     return adopt(file, e.media().decodeImage(e.assetPath(file)));
+}
+
+std::shared_ptr<Texture> TextureCache::measure(const std::string& file) {
+    Engine& e = Engine::current();
+    const Size size = e.media().pictureSize(e.assetPath(file));
+    if (size.width <= 0 || size.height <= 0) return adopt(file, Image{});
+    e.trace().assetLoaded(file);
+    auto texture =
+        Texture::measured(file, static_cast<int>(size.width), static_cast<int>(size.height));
+    textures_.emplace(file, texture);
+    return texture;
 }
 
 std::shared_ptr<Texture> TextureCache::adopt(const std::string& file, Image image) {
@@ -35,6 +47,7 @@ std::shared_ptr<Texture> TextureCache::adopt(const std::string& file, Image imag
 
 void TextureCache::preload(const std::vector<std::string>& files) {
     Engine& e = Engine::current();
+    if (e.picturesOnlyMeasured()) return;  // measuring on first use costs next to nothing
     std::vector<std::string> wanted;
     for (const std::string& file : files) {
         if (file.empty() || textures_.contains(file) || ahead_.contains(file)) continue;

@@ -15,7 +15,8 @@ namespace eng {
 //
 // preload() decodes a batch of files at once on the engine's workers. Their trace lines
 // wait until get() first asks for the file, so a run traces the same lines in the same order
-// whether its pictures were decoded ahead or on first use.
+// whether its pictures were decoded ahead or on first use. An engine whose pictures are only
+// measured (Options::picturesOnlyMeasured) decodes none: each gets its size from the file.
 class TextureCache {
   public:
     std::shared_ptr<Texture> get(const std::string& file);
@@ -30,6 +31,7 @@ class TextureCache {
 
   private:
     std::shared_ptr<Texture> adopt(const std::string& file, Image image);
+    std::shared_ptr<Texture> measure(const std::string& file);
 
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::map<std::string, Image> ahead_;  // decoded by preload(), not asked for yet

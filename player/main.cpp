@@ -140,7 +140,9 @@ int play(const CommandLine& options) {
         if (!sink) return fail(kUsageError, error);
     }
 
-    eng::Engine engine({assetDir, options.seed, options.windowSize},
+    // Headless without pictures to take, no view draws: pictures need only their sizes.
+    const bool nothingDrawn = options.headless && options.shotsDir.empty();
+    eng::Engine engine({assetDir, options.seed, options.windowSize, nothingDrawn},
                        eng::sdlBackends(options.settingsPath, audioBackend(options)));
     engine.trace().setSink(sink);
     auto viewError = std::make_shared<std::string>();

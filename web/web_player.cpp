@@ -48,7 +48,7 @@ void WebPlayer::settingsReady(std::unique_ptr<eng::SettingsStorage> settings) {
 
 void WebPlayer::launch(bool scriptFound) {
     engine_ = std::make_unique<eng::Engine>(
-        eng::Engine::Options{kAssetFolder, options_.seed, eng::canvasPixels()},
+        eng::Engine::Options{kAssetFolder, options_.seed, eng::canvasPixels(), false},
         eng::webBackends(std::move(settings_)));
     if (options_.traceToConsole) {
         std::string error;

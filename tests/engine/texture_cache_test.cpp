@@ -122,4 +122,43 @@ TEST_F(TextureCacheTest, PicturesLoadedAheadTraceOnFirstUseInTheOrderUsed) {
     EXPECT_EQ(got, want);
 }
 
+// With no view to draw, a picture's file is measured instead of decoded: each picture, good,
+// damaged or missing, has the size, the emptiness and the trace line a decoding cache gives it,
+// and a good one keeps its file to be decoded from when a renderer asks.
+TEST_F(TextureCacheTest, PicturesOnlyMeasuredAreAsDecodedOnesSaveForThePixels) {
+    const char* const files[] = {"red_4x2.png",   "no_such_file.png",   "not_a_picture.png",
+                                 "truncated.png", "chunk_past_end.png", "listed_but_missing.png"};
+    struct Seen {
+        int width, height;
+        bool empty;
+    };
+    std::vector<Seen> decoded;
+    for (const char* file : files) {
+        auto t = engine->textures().get(file);
+        decoded.push_back({t->width(), t->height(), t->empty()});
+    }
+
+    eng::Engine::Options options;
+    options.assetDir = std::string(CHAAT_TEST_DATA) + "/engine";
+    options.picturesOnlyMeasured = true;
+    harness::Trace measuredTrace;
+    eng::Engine measuring(options, eng::sdlBackends((scratch / "measuring.txt").string()));
+    measuring.trace().setSink([&](const std::string& line) { measuredTrace.add(line); });
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        const std::string file = files[i];
+        auto t = measuring.textures().get(file);
+        EXPECT_EQ(t->width(), decoded[i].width) << file;
+        EXPECT_EQ(t->height(), decoded[i].height) << file;
+        EXPECT_EQ(t->empty(), decoded[i].empty) << file;
+        EXPECT_FALSE(t->hasPixels()) << file;
+        for (const char* ev : {"asset", "missing-asset"}) {
+            const char* field = std::string(ev) == "asset" ? "loaded" : "file";
+            EXPECT_EQ(measuredTrace.where(ev, {{field, file}}).count(),
+                      trace.where(ev, {{field, file}}).count())
+                << file << " " << ev;
+        }
+    }
+    EXPECT_TRUE(measuring.textures().get("red_4x2.png")->fromAssetFile());
+}
+
 }  // namespace

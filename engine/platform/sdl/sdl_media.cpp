@@ -44,6 +44,8 @@ class SdlMedia : public Media {
 
     Image decodeImage(const std::string& path) override { return decodeImageFile(path); }
 
+    Size pictureSize(const std::string& path) override { return pictureFileSize(path); }
+
     Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) override {
         return eng::decodeImageBytes(bytes);
     }
