@@ -6,6 +6,7 @@
 #include "engine/platform/headless/headless_view.h"
 #include "engine/render_texture.h"
 #include "engine_fixture.h"
+#include "tests/support/counting_renderer.h"
 
 namespace {
 
@@ -17,21 +18,6 @@ class CountedScene : public eng::Scene {
 
   private:
     int& alive_;
-};
-
-// Counts the frames drawn and shown; draws nothing.
-class CountingRenderer : public eng::Renderer {
-  public:
-    void drawFrame(eng::Node&) override { ++drawn; }
-    void present() override { ++shown; }
-    bool saveScreenshot(const std::string&) override { return false; }
-    eng::Image readFrame() override { return {}; }
-    void canvasClear(eng::RenderTexture&, eng::Color) override {}
-    void canvasDraw(eng::RenderTexture&, eng::Node&) override {}
-    void canvasErase(eng::RenderTexture&, eng::Node&) override {}
-    eng::Image canvasRead(const eng::RenderTexture&) override { return {}; }
-    int drawn = 0;
-    int shown = 0;
 };
 
 class StageTest : public EngineTest {
@@ -165,8 +151,8 @@ TEST_F(StageTest, TheFirstSceneIsTracedAndObserversHearEveryFrameAndTouch) {
 }
 
 TEST_F(StageTest, FramesSteppedWithDrawingOffMoveTheGameButDrawNothing) {
-    auto renderer = std::make_unique<CountingRenderer>();
-    CountingRenderer& counted = *renderer;
+    auto renderer = std::make_unique<harness::CountingRenderer>();
+    harness::CountingRenderer& counted = *renderer;
     stage().setView(std::make_unique<eng::HeadlessView>("counted", 1136, 640, std::move(renderer)));
     eng::Node* n = addBox();
     n->setPosition(0, 0);

@@ -6,6 +6,7 @@
 #include "engine/render_texture.h"
 #include "kit/level_index.h"
 #include "script_fixture.h"
+#include "tests/support/counting_renderer.h"
 
 namespace {
 
@@ -192,24 +193,11 @@ TEST_F(ScriptTest, AHostOwningTheFrameLoopGetsOneFrameAStep) {
     EXPECT_EQ(runner.result().exitCode, 0);
 }
 
-// Draws nothing and can save no picture.
-class UnsavingRenderer : public eng::Renderer {
-  public:
-    void drawFrame(eng::Node&) override {}
-    void present() override {}
-    bool saveScreenshot(const std::string&) override { return false; }
-    eng::Image readFrame() override { return {}; }
-    void canvasClear(eng::RenderTexture&, eng::Color) override {}
-    void canvasDraw(eng::RenderTexture&, eng::Node&) override {}
-    void canvasErase(eng::RenderTexture&, eng::Node&) override {}
-    eng::Image canvasRead(const eng::RenderTexture&) override { return {}; }
-};
-
 TEST_F(ScriptTest, ShotsAskedToBeSkippedAreSkippedEvenWithARenderer) {
     for (const bool skipped : {false, true}) {
         start();
         engine->stage().setView(std::make_unique<eng::HeadlessView>(
-            "drawn", 1136, 640, std::make_unique<UnsavingRenderer>()));
+            "drawn", 1136, 640, std::make_unique<harness::CountingRenderer>()));
         const script::Script s = script::parseScript("shot unseen.png\nwait 0.05");
         ASSERT_TRUE(s.ok()) << s.error;
         script::Runner runner(engine->stage(), app, platform, "");
