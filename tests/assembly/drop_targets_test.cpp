@@ -107,9 +107,8 @@ class AssemblyDropTargets
         press(pointOf(drag.target));
         auto* scene = running<AssemblyScene>();
         ASSERT_EQ(scene->dragMode, row.step) << row.dragged << " is not taken up";
-        eng::Rect body;
-        for (const std::string& name : row.target)
-            body = harness::unionOf(body, harness::visibleBody(*node(name), kAssets));
+        const eng::Rect body = harness::visibleBodyOf(
+            row.target, [this](const std::string& name) { return node(name); }, kAssets);
         ASSERT_FALSE(body.empty()) << row.target.front();
         // Where the reaching box lies from the finger, which puts the dragged piece's
         // anchor.
@@ -117,24 +116,11 @@ class AssemblyDropTargets
         const eng::Rect box = piece->boundingBox();
         const float left = piece->position().x - box.minX();
         const float right = box.maxX() - piece->position().x;
-        const eng::Size window = GetParam().size;
-        for (const harness::DropPoint& p :
-             harness::dropPoints(body, left, right, harness::kBesideGap * scene->minScale)) {
-            if (p.at.x < 0 || p.at.x > window.width || p.at.y < 0 || p.at.y > window.height)
-                continue;  // no finger reaches there
-            const bool counted = harness::triedDrop(
-                p,
-                [&](eng::Vec2 at) {
-                    engine->stage().dispatchTouch(eng::TouchPhase::Moved, {{0, at}});
-                },
-                [&] { return scene->dragMode == 0; });
-            EXPECT_EQ(counted, p.counts)
-                << row.scene << ": " << row.dragged << " at step " << row.step << " dropped "
-                << p.where << " of " << row.target.front() << ", at (" << p.at.x << ", " << p.at.y
-                << ")";
-            // A drop that should have missed was made on the game itself: the drag is over.
-            if (counted && !p.counts) break;
-        }
+        harness::expectDropsAround(
+            engine->stage(), body, left, right, scene->minScale, GetParam().size,
+            [&] { return scene->dragMode == 0; },
+            std::string(row.scene) + ": " + row.dragged + " at step " + std::to_string(row.step) +
+                " on " + row.target.front());
     }
 
     static constexpr const char* kAssets = CHAAT_SOURCE_DIR "/assets";

@@ -65,28 +65,15 @@ class KitchenDropTargets
         press(pointOf(drag.target));
         auto* kitchen = running<PlayArea>();
         ASSERT_EQ(kitchen->dragMode, row.dragMode) << row.dragged << " is not taken up";
-        eng::Rect body;
-        for (const std::string& name : row.target)
-            body = harness::unionOf(body, harness::visibleBody(*node(name), kAssets));
+        const eng::Rect body = harness::visibleBodyOf(
+            row.target, [this](const std::string& name) { return node(name); }, kAssets);
         ASSERT_FALSE(body.empty()) << row.target.front();
         const float reach = kitchen->dragProbe->boundingBox().size.width / 2;
-        const eng::Size window = GetParam().size;
-        for (const harness::DropPoint& p :
-             harness::dropPoints(body, reach, reach, harness::kBesideGap * kitchen->minScale)) {
-            if (p.at.x < 0 || p.at.x > window.width || p.at.y < 0 || p.at.y > window.height)
-                continue;  // no finger reaches there
-            const bool counted = harness::triedDrop(
-                p,
-                [&](eng::Vec2 at) {
-                    engine->stage().dispatchTouch(eng::TouchPhase::Moved, {{0, at}});
-                },
-                [&] { return kitchen->dragMode == 0; });
-            EXPECT_EQ(counted, p.counts)
-                << row.dragged << " at step " << row.step << " dropped " << p.where << " of "
-                << row.target.front() << ", at (" << p.at.x << ", " << p.at.y << ")";
-            // A drop that should have missed was made on the game itself: the drag is over.
-            if (counted && !p.counts) break;
-        }
+        harness::expectDropsAround(
+            engine->stage(), body, reach, reach, kitchen->minScale, GetParam().size,
+            [&] { return kitchen->dragMode == 0; },
+            std::string(row.dragged) + " at step " + std::to_string(row.step) + " on " +
+                row.target.front());
     }
 
     static constexpr const char* kAssets = CHAAT_SOURCE_DIR "/assets";

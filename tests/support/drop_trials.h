@@ -20,6 +20,7 @@
 
 #include "engine/geometry.h"
 #include "engine/node.h"
+#include "engine/stage.h"
 
 namespace harness {
 
@@ -79,6 +80,14 @@ inline eng::Rect unionOf(const eng::Rect& a, const eng::Rect& b) {
             {std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom}};
 }
 
+// The visible body of the nodes `names` together, each found by `find`.
+template <class Names, class Find>
+eng::Rect visibleBodyOf(const Names& names, Find find, const std::string& assetDir) {
+    eng::Rect body;
+    for (const auto& name : names) body = unionOf(body, visibleBody(*find(name), assetDir));
+    return body;
+}
+
 // A point to drop at and whether a drop there must count.
 struct DropPoint {
     const char* where;
@@ -132,6 +141,28 @@ inline constexpr DropWindow kDropWindows[] = {
     {"Design", {1136, 640}}, {"FourByThree", {1024, 768}}, {"Phone", {2400, 1080}}};
 inline std::string dropWindowName(const ::testing::TestParamInfo<DropWindow>& info) {
     return info.param.name;
+}
+
+// Tries, with a piece taken up, every drop point of `body` a finger reaches in `window`: the
+// finger moved there on `stage`, `dropped` telling whether the drop counted. Each must count or
+// miss as its point says; `what` names the drag and its target in a failure.
+template <class Dropped>
+void expectDropsAround(eng::Stage& stage, const eng::Rect& body, float reachLeft, float reachRight,
+                       float minScale, eng::Size window, Dropped dropped, const std::string& what) {
+    for (const DropPoint& p : dropPoints(body, reachLeft, reachRight, kBesideGap * minScale)) {
+        if (p.at.x < 0 || p.at.x > window.width || p.at.y < 0 || p.at.y > window.height)
+            continue;  // no finger reaches there
+        const bool counted = triedDrop(
+            p,
+            [&](eng::Vec2 at) {
+                stage.dispatchTouch(eng::TouchPhase::Moved, {{0, at}});
+            },
+            dropped);
+        EXPECT_EQ(counted, p.counts)
+            << what << ": dropped " << p.where << ", at (" << p.at.x << ", " << p.at.y << ")";
+        // A drop that should have missed was made on the game itself: the drag is over.
+        if (counted && !p.counts) break;
+    }
 }
 
 }  // namespace harness
