@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/platform/sdl/sdl_view.h"
+#include "engine/recording_audio_backend.h"
 #include "player/script_include.h"
 #include "player/script_runner.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/application.h"
-#include "engine/platform.h"
+#include "engine/interfaces/application.h"
+#include "engine/interfaces/platform_events.h"
 
 namespace eng {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/interfaces/renderer.h"
 #include "engine/layer.h"
-#include "engine/renderer.h"
 #include "engine/ticks.h"
 #include "engine/touch.h"
 

@@ -4,6 +4,7 @@
 #include "engine/audio.h"
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_backends.h"
+#include "engine/recording_audio_backend.h"
 #include "player/trace_watcher.h"
 
 GameSession::GameSession(const Options& options) {

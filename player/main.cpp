@@ -20,6 +20,7 @@
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_view.h"
+#include "engine/recording_audio_backend.h"
 #include "player/asset_check.h"
 #include "player/command_line.h"
 #include "player/recorder.h"

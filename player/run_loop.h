@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/platform.h"
+#include "engine/interfaces/application.h"
+#include "engine/interfaces/platform_events.h"
 #include "engine/stage.h"
 
 class Recorder;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/application.h"
+#include "engine/interfaces/application.h"
 #include "engine/stage.h"
 #include "player/run_loop.h"
 #include "player/script_parser.h"

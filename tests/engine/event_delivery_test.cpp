@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/recording_audio_backend.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/interfaces/renderer.h"
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_view.h"
-#include "engine/renderer.h"
 #include "engine/stage.h"
 
 namespace harness {

@@ -34,6 +34,7 @@
 #include "engine/platform/headless/headless_runner.h"
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_backends.h"
+#include "engine/recording_audio_backend.h"
 #include "engine/ticks.h"
 #include "kit/kitchen_scene.h"
 #include "kit/scene_layer.h"

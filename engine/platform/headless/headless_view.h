@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/renderer.h"
+#include "engine/interfaces/renderer.h"
 
 namespace eng {
 

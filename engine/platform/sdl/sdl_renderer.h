@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "engine/renderer.h"
+#include "engine/interfaces/renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

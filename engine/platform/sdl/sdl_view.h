@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "engine/interfaces/renderer.h"
 #include "engine/platform/sdl/sdl_events.h"
-#include "engine/renderer.h"
 
 struct SDL_Window;
 
