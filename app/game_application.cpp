@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "kit/background_music.h"
 #include "kit/level_index.h"
+#include "kit/scene_layer.h"
 #include "screens/loading_screen.h"
 
 namespace {
@@ -13,6 +14,13 @@ constexpr const char* kWindowTitle = "Chaat Corner";
 std::unique_ptr<GameApplication>& applicationSlot() {
     static std::unique_ptr<GameApplication> slot;
     return slot;
+}
+
+// The layer of the scene the stage runs (null when none runs, or it is not one of ours).
+kit::SceneLayer* runningLayer() {
+    eng::Scene* scene = eng::stage().runningScene();
+    if (!scene || scene->children().empty()) return nullptr;
+    return dynamic_cast<kit::SceneLayer*>(scene->children().front().get());
 }
 }  // namespace
 
@@ -45,8 +53,10 @@ bool GameApplication::onLaunchFinished() {
     return true;
 }
 
-// Only the frame loop stops: silencing the sound while the app is away is the platform's part.
+// The running scene hears of it first (a piece carried onto the menu bar goes home); then the
+// frame loop stops. Silencing the sound while the app is away is the platform's part.
 void GameApplication::onEnterBackground() {
+    if (kit::SceneLayer* layer = runningLayer()) layer->onEnterBackground();
     eng::stage().stopAnimation();
 }
 
