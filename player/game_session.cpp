@@ -13,9 +13,11 @@ GameSession::GameSession(const Options& options) {
         eng::sdlBackends(options.settingsPath, std::make_unique<eng::RecordingAudioBackend>()));
     engine_->trace().setSink(options.trace);
     engine_->setViewFactory(eng::headlessViews());
-    watchStepAndLevel(engine_->stage());
     GameEntryPoint();
     gameApplication()->onLaunchFinished();
+    // Watched from the dish the launch sets, as in a fresh process: not from the one an earlier
+    // session in this process left, which would put a line of its own in this session's trace.
+    watchStepAndLevel(engine_->stage());
     runner_ = std::make_unique<script::Runner>(engine_->stage(), *gameApplication(), platform_, "");
 }
 
