@@ -129,6 +129,9 @@ class KitchenScene : public SceneLayer {
     std::function<void()> hint_;
     int hintStep_ = FrameStep::kNone;
 
+    // The hops of the bar's four items (back, music, like, share) while they run.
+    eng::Action* menuHops_[4] = {};
+
     void toggleMusic();
     // The music button's picture for the "SoundOn" setting as it stands.
     static const char* musicPicture();
