@@ -33,7 +33,7 @@ eng::Application::ContextAttributes GameApplication::contextAttributes() const {
 
 bool GameApplication::onLaunchFinished() {
     eng::Stage& stage = eng::stage();
-    if (!stage.view()) stage.setView(eng::Engine::current().createView(kWindowTitle));
+    if (!stage.view()) stage.openView(kWindowTitle);
     Level_Index = 1;
     stage.setShowStats(false);
     stage.setFrameInterval(1.0 / 60.0);

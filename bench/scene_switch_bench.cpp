@@ -53,7 +53,7 @@ void SceneSwitch(benchmark::State& state, BenchGame::Drawing drawing) {
 
         if (paths.empty()) {
             for (const std::string& file : game.engine().textures().files())
-                paths.push_back(game.engine().assetPath(file));
+                paths.push_back(game.engine().assets().path(file));
         }
         loadSeconds += loadOneByOne(paths);
     }

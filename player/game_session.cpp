@@ -16,7 +16,7 @@ GameSession::GameSession(const Options& options) {
     watchStepAndLevel(engine_->stage());
     GameEntryPoint();
     gameApplication()->onLaunchFinished();
-    runner_ = std::make_unique<script::Runner>(engine_->stage(), *gameApplication(), platform_, "");
+    runner_ = std::make_unique<script::Runner>(*engine_, *gameApplication(), platform_, "");
 }
 
 GameSession::~GameSession() {

@@ -67,7 +67,7 @@ void WebPlayer::launch(bool scriptFound) {
     platform_->onVisibilityChange([this] { visibilityChanged(); });
     if (script_) {
         // The browser takes the page's pictures; files in the page would reach no one.
-        runner_.emplace(stage, app, *platform_, "");
+        runner_.emplace(*engine_, app, *platform_, "");
         runner_->skipShots();
         runner_->start(*script_);
         frames_.setUnpaced(options_.fast);
@@ -100,14 +100,14 @@ void WebPlayer::frame() {
         if (!runner_->step()) scriptEnded();
         return;
     }
-    liveFrame(*platform_, engine_->stage(), *gameApplication(), nullptr);
+    liveFrame(*platform_, *engine_, *gameApplication(), nullptr);
 }
 
 void WebPlayer::visibilityChanged() {
     if (runner_) {
         runner_->takePlatformEvents();
     } else {
-        deliverEvents(*platform_, engine_->stage(), *gameApplication(), nullptr);
+        deliverEvents(*platform_, *engine_, *gameApplication(), nullptr);
     }
 }
 

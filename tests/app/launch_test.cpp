@@ -7,6 +7,7 @@
 #include "engine/settings.h"
 #include "kit/level_index.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/settings_file.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ class LaunchTest : public harness::SceneTest<> {
     }
     static void storeSoundOn(std::optional<bool> value) {
         if (!value) return;
-        eng::Settings before(eng::openSettingsFile(settingsPath()));
-        before.setBool("SoundOn", *value);
-        ASSERT_TRUE(before.flush());
+        ASSERT_TRUE(harness::storeSetting(settingsPath(), "SoundOn", *value));
     }
 };
 
@@ -35,7 +34,7 @@ TEST_F(LaunchTest, EveryLaunchStoresSoundOnAndLoopsTheMusic) {
         storeSoundOn(stored);
         Level_Index = 3;
         launch();
-        EXPECT_TRUE(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", false));
+        EXPECT_TRUE(harness::storedSetting(settingsPath(), "SoundOn", false));
         ASSERT_FALSE(recorder->calls().empty());
         const auto& music = recorder->calls().back();
         EXPECT_EQ(music.op, "music-play");

@@ -80,7 +80,7 @@ class ScriptTest : public ::testing::Test {
 
     void start(eng::Size window = {1136, 640}, std::uint32_t seed = 1) {
         makeEngine(CHAAT_TEST_DATA "/scripts", window, seed);
-        auto scene = eng::Scene::create("StepScene");
+        auto scene = eng::Scene::create("StepScene", eng::stage().windowSize());
         layer = scene->add(kit::SceneLayer::create<StepScene>());
         engine->stage().runWithScene(scene);
     }
@@ -112,7 +112,7 @@ class ScriptTest : public ::testing::Test {
     script::RunResult run(const std::string& text) {
         const script::Script parsed = script::parseScript(text);
         EXPECT_TRUE(parsed.ok()) << parsed.error;
-        script::Runner runner(engine->stage(), app, platform, "");
+        script::Runner runner(*engine, app, platform, "");
         return runner.run(parsed);
     }
 

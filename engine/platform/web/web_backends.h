@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/engine.h"
+#include "engine/interfaces/backends.h"
 
 namespace eng {
 
 // The engine's backends in a browser page: SDL_image and SDL_ttf for pictures and text, the
 // page's sound, and `settings` (see openBrowserSettings).
-Engine::Backends webBackends(std::unique_ptr<SettingsStorage> settings);
+PlatformBackends webBackends(std::unique_ptr<SettingsStorage> settings);
 
 }  // namespace eng
