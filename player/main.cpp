@@ -30,7 +30,6 @@
 #include "player/script_runner.h"
 #include "player/soak.h"
 #include "player/trace_file.h"
-#include "player/trace_watcher.h"
 #include "player/window_platform.h"
 
 namespace {
@@ -147,7 +146,6 @@ int play(const CommandLine& options) {
     auto viewError = std::make_shared<std::string>();
     engine.setViewFactory(viewFactory(options, viewError));
     eng::Stage& stage = engine.stage();
-    watchStepAndLevel(stage);
 
     const script::Script script = script::loadScript(options.scriptPath, scriptText);
     if (!script.ok()) {

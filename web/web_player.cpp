@@ -11,7 +11,6 @@
 #include "player/run_loop.h"
 #include "player/script_include.h"
 #include "player/trace_file.h"
-#include "player/trace_watcher.h"
 #include "web/script_download.h"
 
 namespace {
@@ -56,7 +55,6 @@ void WebPlayer::launch(bool scriptFound) {
     }
     engine_->setViewFactory(eng::canvasViews());
     eng::Stage& stage = engine_->stage();
-    watchStepAndLevel(stage);
     if (!options_.script.empty()) script_ = loadPageScript(scriptFound);
 
     GameEntryPoint();
