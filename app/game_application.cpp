@@ -4,8 +4,10 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "kit/background_music.h"
+#include "kit/dish.h"
 #include "kit/level_index.h"
 #include "kit/scene_layer.h"
+#include "kit/step_trace.h"
 #include "screens/loading_screen.h"
 
 namespace {
@@ -34,6 +36,11 @@ GameApplication* gameApplication() {
     return applicationSlot().get();
 }
 
+void GameExitPoint() {
+    applicationSlot().reset();
+    Level_Index = kit::kPaniPuri;
+}
+
 // 8-bit colour and alpha, a 24-bit depth and 8-bit stencil buffer, no multisampling.
 eng::Application::ContextAttributes GameApplication::contextAttributes() const {
     return {8, 8, 8, 8, 24, 8, 0};
@@ -41,7 +48,9 @@ eng::Application::ContextAttributes GameApplication::contextAttributes() const {
 
 bool GameApplication::onLaunchFinished() {
     eng::Stage& stage = eng::stage();
-    if (!stage.view()) stage.setView(eng::Engine::current().createView(kWindowTitle));
+    if (!stage.view()) stage.openView(kWindowTitle);
+    // Before the dish is chosen, so a launch that changes it says so.
+    kit::traceStepsAndLevel(stage);
     Level_Index = 1;
     stage.setShowStats(false);
     stage.setFrameInterval(1.0 / 60.0);

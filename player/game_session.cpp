@@ -5,7 +5,6 @@
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_backends.h"
 #include "engine/recording_audio_backend.h"
-#include "player/trace_watcher.h"
 
 GameSession::GameSession(const Options& options) {
     engine_ = std::make_unique<eng::Engine>(
@@ -15,13 +14,12 @@ GameSession::GameSession(const Options& options) {
     engine_->setViewFactory(eng::headlessViews());
     GameEntryPoint();
     gameApplication()->onLaunchFinished();
-    // Watched from the dish the launch sets, as in a fresh process: not from the one an earlier
-    // session in this process left, which would put a line of its own in this session's trace.
-    watchStepAndLevel(engine_->stage());
-    runner_ = std::make_unique<script::Runner>(engine_->stage(), *gameApplication(), platform_, "");
+    runner_ = std::make_unique<script::Runner>(*engine_, *gameApplication(), platform_, "");
 }
 
 GameSession::~GameSession() {
     runner_.reset();
     engine_->stage().reset();
+    // The next session is launched as the program is, whatever dish this one left.
+    GameExitPoint();
 }

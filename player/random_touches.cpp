@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ticks.h"
+#include "kit/game_probe.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ void shownBoxes(const eng::Node& node, eng::Size window, std::vector<eng::Rect>&
 // The box of the running scene's setting button in window points, if it shows one: the menu
 // bar's button that is always there.
 std::optional<eng::Rect> menuBarBox(const eng::Stage& stage) {
-    const eng::Scene* scene = stage.runningScene();
-    const eng::Node* button = scene ? scene->findByName("settingButton") : nullptr;
+    const eng::Node* button = kit::GameProbe(stage).node("settingButton");
     if (!button || !button->visible()) return std::nullopt;
     eng::Rect box = button->boundingBox();
     if (const eng::Node* parent = button->parent()) box = parent->nodeToWorld().applyToRect(box);

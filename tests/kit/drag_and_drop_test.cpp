@@ -176,8 +176,7 @@ class DropOnTheMenuBar
         makeEngine();
         GameEntryPoint();
         gameApplication()->onLaunchFinished();
-        lineRunner_ =
-            std::make_unique<script::Runner>(engine->stage(), *gameApplication(), platform_, "");
+        lineRunner_ = std::make_unique<script::Runner>(*engine, *gameApplication(), platform_, "");
         engine->stage().addObserver([this] { sampleHand(); });
     }
     void TearDown() override {
