@@ -105,11 +105,16 @@
     });
   }
 
+  // A page run by a kept build looks for a new one at once (the browser alone would wait a
+  // minute); a new build is fetched while the game plays and runs from the next launch.
   function keepSiteOffline() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('service-worker.js').catch((error) => {
-      console.info('chaat-corner: the site is not kept for offline play: ' + error.message);
-    });
+    const kept = Boolean(navigator.serviceWorker.controller);
+    navigator.serviceWorker.register('service-worker.js')
+      .then((registration) => (kept ? registration.update() : null))
+      .catch((error) => {
+        console.info('chaat-corner: no new build of the site fetched now: ' + error.message);
+      });
   }
 
   Module.storageAnswers = 'indexedDB' in window ? askStorage() : Promise.resolve(true);
