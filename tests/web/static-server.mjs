@@ -114,6 +114,10 @@ function send(file, response, { cutAfter, stallAfter } = {}) {
 }
 
 function respond(root, request, response, fault) {
+    if (fault?.delayMs) {
+        setTimeout(() => respond(root, request, response, null), fault.delayMs);
+        return;
+    }
     if (fault?.offline) {
         request.socket.destroy();
         return;
@@ -153,8 +157,8 @@ function respond(root, request, response, fault) {
 // control.serve(folder) serves another folder from the next request on; control.fault is a
 // function of a request's path giving null (served) or how it fails: { status: 404 },
 // { cutAfter: BYTES } (the connection breaks after that many bytes of the body),
-// { stallAfter: BYTES } (nothing more comes after them) or { offline: true } (the connection is
-// dropped at once).
+// { stallAfter: BYTES } (nothing more comes after them), { delayMs: MS } (served whole, that
+// much later) or { offline: true } (the connection is dropped at once).
 export function startStaticServer({ root, host = '127.0.0.1', port = 0 }) {
     let realRoot = fs.realpathSync(root);
     const control = {
