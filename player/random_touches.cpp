@@ -120,19 +120,19 @@ std::vector<Command> RandomTouches::next(const eng::Stage& stage) {
                                               static_cast<float>(uniform(-60, 60))};
             lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Moved, at));
         }
-        // Now and then the carry ends on the menu bar, where what is let go, cancelled or sent
-        // to the background must not stay.
-        if (const std::optional<eng::Rect> bar = menuBarBox(stage); bar && chance(0.3)) {
+        // Now and then the carry ends on the menu bar, where nothing carried may stay.
+        if (const std::optional<eng::Rect> bar = menuBarBox(stage); bar && chance(0.5)) {
             at = {static_cast<float>(uniform(bar->minX(), bar->maxX())),
                   static_cast<float>(uniform(bar->minY(), bar->maxY()))};
             lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Moved, at));
+            endOnTheBar(lines, at);
+        } else {
+            const int end = between(0, 19);
+            if (end < 17)
+                lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Ended, at));
+            if (end == 17)
+                lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Cancelled, at));
         }
-        const int end = between(0, 19);
-        if (end < 15) lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Ended, at));
-        if (end == 15 || end == 16) {
-            lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Cancelled, at));
-        }
-        if (end == 17) backgroundTrip(lines);
     } else if (roll < 90) {
         lines.push_back(waitLine(uniform(0.05, 1.5)));
     } else if (roll < 95) {
@@ -141,6 +141,20 @@ std::vector<Command> RandomTouches::next(const eng::Stage& stage) {
         backgroundTrip(lines);
     }
     return lines;
+}
+
+// Lifted, cancelled or sent to the background, each as often.
+void RandomTouches::endOnTheBar(std::vector<Command>& lines, eng::Vec2 at) {
+    switch (between(0, 2)) {
+        case 0:
+            lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Ended, at));
+            break;
+        case 1:
+            lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Cancelled, at));
+            break;
+        default:
+            backgroundTrip(lines);
+    }
 }
 
 void RandomTouches::backgroundTrip(std::vector<Command>& lines) {
