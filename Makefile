@@ -4,7 +4,8 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: deps build play test test-sanitize test-sanitize-clang fuzz soak bench check-libcxx \
-	test-libcxx check-loudness format web-libs test-web-toolchain web serve-web test-web
+	test-libcxx check-loudness format web-libs test-web-toolchain web serve-web test-web bench-web \
+	bench-launch
 
 deps:
 	tools/install-deps.sh
@@ -63,6 +64,13 @@ fuzz: deps
 bench: build
 	$(BUILD)/bench/chaat-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true $(BENCH_ARGS)
 
+# Launch to the first drawn frame in a window under Xvfb, held to two cores, against a plain SDL
+# program (and LOVE 11 where it is installed) showing one picture: LAUNCH_RUNS interleaved rounds.
+LAUNCH_RUNS ?= 40
+bench-launch: build
+	tools/web/need-packages.sh xvfb
+	xvfb-run -a -s '-screen 0 1280x720x24' bench/launch/launch_bench.py $(BUILD) --runs $(LAUNCH_RUNS)
+
 # The sound pack against its loudness plan (tools/assets/pack/levels.py), after the meter's
 # own tests.
 check-loudness: deps
@@ -100,6 +108,13 @@ web:
 PORT ?= 8080
 serve-web: web
 	node tests/web/static-server.mjs $(WEB_BUILD)/site --port $(PORT) $(if $(LAN),--lan)
+
+# The game's page in headless Chromium on a slow phone and two tablets, the CPU slowed 1x, 4x and
+# 6x (BENCH_WEB_ARGS="--slowdowns 4 --out FILE"): whether the game keeps real time, the longest
+# task at the switch into the kitchen, the kitchen's opening (see the README). Some minutes.
+bench-web: web build
+	tests/web/setup.sh
+	WEB_SITE=$(WEB_BUILD)/site CHAAT_BINARY=$(BUILD)/chaat-corner node bench/web/bench_web.mjs $(BENCH_WEB_ARGS)
 
 # The game's page played in headless Chromium; the desktop program's traces and pictures are
 # what the page is compared with. One browser at a time: each runs the game for real.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #endif
 
 #include "app/game_application.h"
+#include "engine/awaited_audio_backend.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/headless/headless_view.h"
@@ -73,12 +75,25 @@ eng::ViewFactory viewFactory(const CommandLine& options, std::shared_ptr<std::st
     };
 }
 
+void playingWithoutSound(const std::string& error) {
+    std::cerr << "chaat-corner: playing without sound: " << error << "\n";
+}
+
+// The device opens on a helper thread while the window opens; the launch's music waits for it.
 std::unique_ptr<eng::AudioBackend> audioBackend(const CommandLine& options) {
     if (options.headless) return std::make_unique<eng::RecordingAudioBackend>();
     std::string error;
-    if (auto mixer = eng::SdlMixerAudio::open(&error)) return mixer;
-    std::cerr << "chaat-corner: playing without sound: " << error << "\n";
-    return std::make_unique<eng::RecordingAudioBackend>();
+    if (!eng::SdlMixerAudio::startAudio(&error)) {
+        playingWithoutSound(error);
+        return std::make_unique<eng::RecordingAudioBackend>();
+    }
+    return std::make_unique<eng::AwaitedAudioBackend>(
+        std::async(std::launch::async, []() -> std::unique_ptr<eng::AudioBackend> {
+            std::string error;
+            std::unique_ptr<eng::AudioBackend> mixer = eng::SdlMixerAudio::openDevice(&error);
+            if (!mixer) playingWithoutSound(error);
+            return mixer;
+        }));
 }
 
 // Random touches through every dish; the per-user settings are never touched.

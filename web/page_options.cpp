@@ -30,7 +30,7 @@ bool percentDecode(std::string_view text, std::string& out) {
     return true;
 }
 
-bool parseSeed(const std::string& text, std::uint32_t& out) {
+bool parseWhole(const std::string& text, std::uint32_t& out) {
     if (text.empty() || text[0] == '-' || text[0] == '+') return false;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -51,7 +51,7 @@ void apply(const std::string& name, const std::string& value, bool hasValue,
            PageOptionsResult& result) {
     PageOptions& o = result.options;
     if (name == "seed") {
-        if (!parseSeed(value, o.seed)) result.problems.push_back("bad seed '" + value + "'");
+        if (!parseWhole(value, o.seed)) result.problems.push_back("bad seed '" + value + "'");
     } else if (name == "trace") {
         if (value == "console") {
             o.traceToConsole = true;
@@ -66,10 +66,15 @@ void apply(const std::string& name, const std::string& value, bool hasValue,
                                       value + "'");
         }
     } else if (name == "fast") {
-        if (hasValue && !value.empty()) {
-            result.problems.push_back("fast takes no value");
-        } else {
+        std::uint32_t seconds = 0;
+        if (!hasValue || value.empty()) {
             o.fast = true;
+        } else if (parseWhole(value, seconds)) {
+            o.fast = true;
+            o.fastUntilSeconds = seconds;
+        } else {
+            result.problems.push_back("fast takes whole seconds of the game's time, not '" + value +
+                                      "'");
         }
     } else {
         result.problems.push_back("unknown option '" + name + "'");
@@ -111,6 +116,7 @@ PageOptionsResult readPageOptions(std::string_view query) {
     if (result.options.fast && result.options.script.empty()) {
         result.problems.push_back("fast only applies to a script");
         result.options.fast = false;
+        result.options.fastUntilSeconds.reset();
     }
     return result;
 }

@@ -10,11 +10,25 @@
 EM_JS(int, chaat_page_query, (char* buffer, int size),
       { return stringToUTF8(window.location.search, buffer, size); });
 
-int main() {
+namespace {
+
+WebPlayer& player() {
     static WebPlayer player;
+    return player;
+}
+
+}  // namespace
+
+// The game's clock, read by the page's own scripts as `Module._chaat_game_seconds()`: a
+// benchmark samples it against the browser's clock to see whether the game keeps real time.
+extern "C" EMSCRIPTEN_KEEPALIVE double chaat_game_seconds() {
+    return player().gameSeconds();
+}
+
+int main() {
     std::string query(4096, '\0');
     query.resize(
         static_cast<std::size_t>(chaat_page_query(query.data(), static_cast<int>(query.size()))));
-    player.begin(query);
+    player().begin(query);
     return 0;
 }

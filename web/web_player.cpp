@@ -8,6 +8,7 @@
 #include "engine/platform/web/web_backends.h"
 #include "engine/platform/web/web_canvas.h"
 #include "engine/platform/web/web_settings.h"
+#include "engine/ticks.h"
 #include "player/run_loop.h"
 #include "player/script_include.h"
 #include "player/trace_file.h"
@@ -93,9 +94,18 @@ std::optional<script::Script> WebPlayer::loadPageScript(bool found) {
     return std::nullopt;
 }
 
+double WebPlayer::gameSeconds() const {
+    return engine_ ? eng::ticksToSeconds(engine_->stage().now()) : 0.0;
+}
+
 void WebPlayer::frame() {
     if (runner_) {
-        if (!runner_->step()) scriptEnded();
+        if (!runner_->step()) {
+            scriptEnded();
+        } else if (options_.fastUntilSeconds &&
+                   engine_->stage().now() >= eng::secondsToTicks(*options_.fastUntilSeconds)) {
+            frames_.setUnpaced(false);
+        }
         return;
     }
     liveFrame(*platform_, *engine_, *gameApplication(), nullptr);

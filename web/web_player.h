@@ -20,6 +20,8 @@
 class WebPlayer {
   public:
     void begin(std::string_view query);
+    // The game's own time since launch (0 before it starts), for what watches the page.
+    double gameSeconds() const;
 
   private:
     void settingsReady(std::unique_ptr<eng::SettingsStorage> settings);

@@ -17,6 +17,14 @@ TEST(PageOptions, TheAddressSetsSeedTraceScriptAndFast) {
     EXPECT_TRUE(r.options.traceToConsole);
     EXPECT_EQ(r.options.script, "stretches/launch_to_kitchen_sev_puri.script");
     EXPECT_TRUE(r.options.fast);
+    EXPECT_EQ(r.options.fastUntilSeconds, std::nullopt);
+}
+
+TEST(PageOptions, FastForSomeSecondsPlaysPacedFromThen) {
+    const PageOptionsResult r = readPageOptions("script=sev_puri.script&fast=118");
+    EXPECT_EQ(r.problems, Problems{});
+    EXPECT_TRUE(r.options.fast);
+    EXPECT_EQ(r.options.fastUntilSeconds, 118u);
 }
 
 TEST(PageOptions, AnEmptyAddressIsAPersonPlaying) {
@@ -51,7 +59,9 @@ TEST(PageOptions, WrongOptionsAreNamedAndLeftOut) {
         {"trace=trace.jsonl", "trace can only go to the console, not 'trace.jsonl'"},
         {"script=../secret.script",
          "script needs a plain name under the scripts folder, not '../secret.script'"},
-        {"fast=no", "fast takes no value"},
+        {"fast=no", "fast takes whole seconds of the game's time, not 'no'"},
+        {"fast=1.5", "fast takes whole seconds of the game's time, not '1.5'"},
+        {"fast=-3", "fast takes whole seconds of the game's time, not '-3'"},
         {"size=100x100", "unknown option 'size'"},
         {"seed=%zz", "bad percent sign in 'seed=%zz'"},
         {"seed=5%", "bad percent sign in 'seed=5%'"},
@@ -67,9 +77,12 @@ TEST(PageOptions, WrongOptionsAreNamedAndLeftOut) {
 }
 
 TEST(PageOptions, FastWithoutAScriptIsNamedAndIgnored) {
-    const PageOptionsResult r = readPageOptions("fast");
-    EXPECT_EQ(r.problems, Problems{"fast only applies to a script"});
-    EXPECT_FALSE(r.options.fast);
+    for (const char* query : {"fast", "fast=30"}) {
+        const PageOptionsResult r = readPageOptions(query);
+        EXPECT_EQ(r.problems, Problems{"fast only applies to a script"}) << query;
+        EXPECT_FALSE(r.options.fast) << query;
+        EXPECT_EQ(r.options.fastUntilSeconds, std::nullopt) << query;
+    }
 }
 
 TEST(PageOptions, OnlyPlainNamesUnderTheScriptsFolderAreScripts) {

@@ -20,15 +20,25 @@ constexpr double kDuckReleaseSeconds = 0.4;
 }  // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        if (error) *error = std::string("cannot start audio: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!startAudio(error)) return nullptr;
+    std::unique_ptr<SdlMixerAudio> audio = openDevice(error);
+    if (!audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return audio;
+}
+
+bool SdlMixerAudio::startAudio(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    if (error) *error = std::string("cannot start audio: ") + SDL_GetError();
+    return false;
+}
+
+// Leaves SDL's audio started when the device does not open (open() stops it): stopping it on a
+// helper thread could meet the window's start on the main thread.
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::openDevice(std::string* error) {
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         if (error) *error = std::string("cannot open the audio device: ") + Mix_GetError();
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0, channels = 0;

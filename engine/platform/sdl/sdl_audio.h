@@ -29,6 +29,11 @@ class SdlMixerAudio : public AudioBackend {
     // Opens the audio device; null (with one line in `error`) when there is none, so the
     // caller can fall back to RecordingAudioBackend.
     static std::unique_ptr<SdlMixerAudio> open(std::string* error = nullptr);
+    // The same in two halves, so that the slow one (a sound server answers) can run on a
+    // helper thread while the window opens: SDL's audio started on the main thread (SDL starts
+    // its parts there only), then the device opened on any thread, the window's meanwhile.
+    static bool startAudio(std::string* error = nullptr);
+    static std::unique_ptr<SdlMixerAudio> openDevice(std::string* error = nullptr);
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
