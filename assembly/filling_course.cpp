@@ -4,6 +4,7 @@
 #include "assembly/assembly_scene.h"
 #include "assembly/dish_values.h"
 #include "assembly/masala_table.h"
+#include "assembly/mix_bowl.h"
 #include "assembly/pour_table.h"
 #include "engine/actions.h"
 
@@ -55,6 +56,8 @@ constexpr SpoonfulRow kSpoonfuls[] = {
 constexpr eng::Vec2 kBowlWaiting{950, 225};
 constexpr eng::Vec2 kBowlAway{1400, 225};
 constexpr eng::Vec2 kSpoonWaiting{1003, 274};
+// Where the masher is put in the big bowl and comes back to on each turn of its stirring. The
+// stirring is drawn with the bowl, so that the masher stays in it on any window's shape.
 constexpr eng::Vec2 kMixPlace{562, 417};
 
 template <class... A>
@@ -277,15 +280,16 @@ void AssemblyScene::Mix_Tool_True() {
 void AssemblyScene::startMixing() {
     stepIndex = Step::kNone;
     dragMode = Step::kNone;
-    mixTool->setPosition(GetPositionMin(kMixPlace));
+    mixTool->setPosition(GetPositionBeside(kMixBowlPlace, kMixPlace));
     mixFrame->setVisible(true);
     mixFrame->runAction(eng::repeatForever(
         eng::animate({"Bowl_Big_1_Mix2.png", "Bowl_Big_1_Mix3.png", "Bowl_Big_1_Mix4.png"}, 0.4)));
     mixTool->setImage("PP_Tool_2.png");
-    mixTool->runAction(eng::repeatForever(eng::sequence(
-        eng::delay(0), eng::moveTo(0.5, GetPositionMin({400, 345})), eng::delay(0),
-        eng::moveTo(0.5, GetPositionMin({512, 320})), eng::moveTo(0.5, GetPositionMin({635, 345})),
-        eng::moveTo(0.5, GetPositionMin(kMixPlace)))));
+    mixTool->runAction(eng::repeatForever(
+        eng::sequence(eng::delay(0), eng::moveTo(0.5, GetPositionBeside(kMixBowlPlace, {400, 345})),
+                      eng::delay(0), eng::moveTo(0.5, GetPositionBeside(kMixBowlPlace, {512, 320})),
+                      eng::moveTo(0.5, GetPositionBeside(kMixBowlPlace, {635, 345})),
+                      eng::moveTo(0.5, GetPositionBeside(kMixBowlPlace, kMixPlace)))));
     scheduleOnce(
         "Mix_Anim", [this](float dt) { Mix_Anim(dt); }, 4);
     scheduleOnce(
@@ -307,7 +311,7 @@ void AssemblyScene::Mix_Anim(float) {
 void AssemblyScene::Mix_Cmplt(float) {
     mixTool->stopAllActions();
     mixTool->setImage("PP_Tool_1.png");
-    mixTool->setPosition(GetPositionMin(kMixPlace));
+    mixTool->setPosition(GetPositionBeside(kMixBowlPlace, kMixPlace));
     mixFrame->stopAllActions();
     mixFrame->setImage("Bowl_Big_1_Mix9.png");
     for (eng::Sprite* layer :

@@ -11,6 +11,9 @@ from .picture import Picture, child_view, sibling_view
 
 BIG_W, BIG_H = 380, 270
 SPOON_H = 80
+# The game drops the masher where its own box, turned as it is carried, meets the drop zone:
+# 166 tall, that box is as wide as the first masher's (100 x 260), so drops count as before.
+MASHER = (264, 166)
 
 
 def in_big_bowl(name, dx, dy, w, h, body, what):
@@ -147,8 +150,10 @@ def pictures():
                 "tomato in the ladle; child at (0, 23) anchored 20% up its left edge, so it "
                 "shrinks out over the lip",
                 child_view(TOMATO_SPOON_H, 0, 23, (0, 0.2), 110, 100)),
-        Picture("PP_Tool_1.png", 100, 260, o.masher(100, 260), "masher that stirs the big bowl"),
-        Picture("PP_Tool_2.png", 100, 260, o.masher(100, 260, True), "masher while stirring"),
+        Picture("PP_Tool_1.png", *MASHER, o.masher(*MASHER),
+                "masher that stirs the big bowl, held at its middle, on the shaft; drawn lying "
+                "so that it stands in the bowl as the game turns it to stir"),
+        Picture("PP_Tool_2.png", *MASHER, o.masher(*MASHER, True), "masher while stirring"),
         Picture("Puri_dish.png", 300, 190, food.plate(300, 190, band=p.PINK),
                 "serving plate of the three puris"),
         Picture("Sev_Puri_Main.png", 150, 100,
