@@ -53,12 +53,11 @@ def small_bowl_heap(kind, seed, colour, dark):
                                                                      22, 11)
 
 
-def spoon_load(name, colour, dark, what, bits=None):
-    body = food.liquid_surface(67, 43, 44, 18, colour, dark)
-    if bits:
-        body += bits
-    return Picture(name, 104, 48, body, f"{what}; child of the serving spoon, in its bowl",
-                   child_view(SPOON_H, 67, 35, (0.5, 0.5), 104, 48))
+def spoon_load(name, colour, dark, what):
+    (cx, cy), (rx, ry) = v.SPOON_BOWL, v.SPOON_BOWL_RADII
+    body = food.liquid_surface(cx, cy - 2, rx - 10, ry - 8, colour, dark)
+    return Picture(name, 120, 48, body, f"{what}; child of the serving spoon at (67, 35), in "
+                   "its bowl", child_view(SPOON_H, 67, 35, (0.5, 0.5), 120, 48))
 
 
 def chutney_in_bowl(name, colour, dark, what):
@@ -180,7 +179,8 @@ def pictures():
         Picture("Puri_kothambari8.png", 110, 52, food.topping("leaf", 50, 110, 52, 12, 8),
                 "coriander on a puri"),
         Picture("Pani_Spoon.png", 300, SPOON_H, v.spoon_body(),
-                "serving spoon, held at its bottom left corner; its bowl is round (67, 35)"),
+                "serving spoon, held at its bottom left corner, its bowl in that corner; what it "
+                "carries is a child at (67, 35)"),
         Picture("Bowl_2_1.png", 230, 130, cb.back(), "chutney bowl, back layer"),
         Picture("Bowl_2_2.png", 230, 130, cb.front(p.BLUE), "chutney bowl, front layer"),
         chutney_in_bowl("Dish_Imli_Chatni2.png", p.IMLI, "#5e3014", "tamarind chutney"),

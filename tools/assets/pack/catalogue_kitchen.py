@@ -2,6 +2,8 @@
 
 from __future__ import annotations
 
+import math
+
 from . import food
 from . import objects as o
 from . import palette as p
@@ -19,6 +21,25 @@ ZONE_W, ZONE_H = 554, 1480
 DISH_MARGIN = 20
 KNOB = 420
 MIX_SPOON = (330, 286)
+
+
+# The oil bottle (110 x 250) and its mouth, the middle of the neck's top (y up).
+BOTTLE = (110, 250)
+BOTTLE_MOUTH = (55, 225)
+# The oil stream is a child of the bottle at OIL_STREAM_PLACE, turned 80 degrees clockwise; the
+# bottle pours turned 80 degrees back, so the stream hangs straight down. Its picture is wide
+# enough to reach from there to the mouth.
+OIL_STREAM = (140, 150)
+OIL_STREAM_PLACE = (-15, 267)
+
+
+def oil_mouth_in_stream():
+    """The bottle's mouth in the stream's picture, from its top left."""
+    dx, dy = BOTTLE_MOUTH[0] - OIL_STREAM_PLACE[0], BOTTLE_MOUTH[1] - OIL_STREAM_PLACE[1]
+    turn = math.radians(80)  # into the stream's frame, turned 80 degrees clockwise
+    x = dx * math.cos(turn) - dy * math.sin(turn)
+    y = dx * math.sin(turn) + dy * math.cos(turn)
+    return OIL_STREAM[0] / 2 + x, OIL_STREAM[1] / 2 - y
 
 
 def in_mix_bowl(name, x, y, w, h, body, what):
@@ -119,9 +140,9 @@ def pictures():
                 food.liquid_surface(224, 104, 158, 54, p.OIL, p.OIL_DARK),
                 "oil in the pan; stands 4 right and 6 up of the pan's centre",
                 sibling_view(440, 220, 4, 6, 330, 120)),
-        Picture("Oil.png", 110, 250, o.bottle(110, 250), "oil bottle, closed"),
-        Picture("OilMain.png", 110, 250, o.bottle(110, 250, cap=False),
-                "oil bottle, open for pouring"),
+        Picture("Oil.png", *BOTTLE, o.bottle(*BOTTLE), "oil bottle, closed"),
+        Picture("OilMain.png", *BOTTLE, o.bottle(*BOTTLE, cap=False),
+                "oil bottle, open for pouring; its mouth at the top middle"),
         Picture("Tool1.png", 400, 300, v.ladle_handle() + v.LADLE.back() + v.ladle_mesh(),
                 "frying ladle, back layer; the game holds it near its top right corner, where "
                 "its red grip is"),
@@ -155,9 +176,10 @@ def pictures():
                      "down the picture and licks the pan's bottom") for i in range(2)]
     pics += [Picture(f"Bubble_0{i + 1}.png", 70, 50, bubbles(i),
                      f"oil bubbles round a frying puri, frame {i + 1} of 2") for i in range(2)]
-    pics += [Picture(f"burger_oil_ani_0{i + 1}.png", 80, 150,
-                     o.stream(80, 150, p.OIL, p.OIL_DARK, i, start_x=58),
-                     f"oil falling from the bottle mouth, frame {i + 1} of 3; child of the bottle")
+    pics += [Picture(f"burger_oil_ani_0{i + 1}.png", *OIL_STREAM,
+                     o.poured_stream(*OIL_STREAM, p.OIL, p.OIL_DARK, i, oil_mouth_in_stream()),
+                     f"oil poured from the bottle's mouth, frame {i + 1} of 3; child of the "
+                     "bottle at (-15, 267), turned 80 degrees there, its top right at the mouth")
              for i in range(3)]
     # Raw and flat, then each stage rounder and a deeper gold than the last, so that the
     # child sees the puris fry: pale dough, light gold, gold, toasted golden brown.

@@ -145,6 +145,25 @@ def stream(w, h, colour, dark, phase, start_x=None, top_empty=0.0):
     return svg.path(d, colour, stroke=dark, width=3) + drops
 
 
+def poured_stream(w, h, colour, dark, phase, mouth):
+    """A liquid poured from a tipped bottle: it leaves the mouth (x, y, from the top left) going
+    left, as the mouth faces, and bends down to fall to the middle of the bottom edge."""
+    mx, my = mouth
+    curve = ((mx, my), (mx - 34, my), (w / 2, my + 36), (w / 2, h))
+
+    def along(t):
+        return tuple(sum(c * k for c, k in zip(axis, ((1 - t) ** 3, 3 * t * (1 - t) ** 2,
+                                                       3 * t * t * (1 - t), t ** 3)))
+                     for axis in zip(*curve))
+
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = curve
+    d = f"M {x0:.1f} {y0:.1f} C {x1:.1f} {y1:.1f} {x2:.1f} {y2:.1f} {x3:.1f} {y3 + 4:.1f}"
+    drops = "".join(svg.ellipse(*along((t + phase / 3) % 1.0), 3.5, 5, p.WHITE, stroke=None,
+                                extra='opacity="0.7"')
+                    for t in (0.2, 0.55, 0.85))
+    return svg.path(d, stroke=dark, width=20) + svg.path(d, stroke=colour, width=14) + drops
+
+
 # The burner's middle in the stove picture. The game stands the pan's bottom on the grate
 # (at about y 76 here) and the flame picture's foot on the burner just below it.
 BURNER = (258, 98)

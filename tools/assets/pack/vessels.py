@@ -135,10 +135,21 @@ def ladle_mesh():
     return "".join(holes)
 
 
-def spoon_body(cx=67, cy=45):
-    """The serving spoon: a round bowl at the left, the handle rising to the right."""
-    return (svg.path(f"M {cx + 50} {cy - 4} L 292 {cy - 16}", stroke=svg.INK, width=20) +
-            svg.path(f"M {cx + 50} {cy - 4} L 292 {cy - 16}", stroke=p.STEEL, width=12) +
-            svg.ellipse(cx, cy, 60, 30, p.STEEL) +
-            svg.ellipse(cx, cy - 2, 50, 22, "#aebbcb", width=2.5) +
-            svg.shine(cx - 25, cy + 12, 14, 5))
+# The serving spoon's bowl, in its picture (y down). The game holds the spoon by its bottom left
+# corner, brings that corner to a point just above the puri it fills and tips the spoon there,
+# 30 degrees anticlockwise round the corner: with its bowl in that corner the spoon pours over
+# the puri, not a hand's width up and to the right of it.
+SPOON_BOWL = (40, 56)
+SPOON_BOWL_RADII = (38, 22)
+
+
+def spoon_body():
+    """The serving spoon: a round bowl in the bottom left corner, the handle rising to the
+    top right."""
+    (cx, cy), (rx, ry) = SPOON_BOWL, SPOON_BOWL_RADII
+    handle = f"M {cx + rx - 6} {cy - 6} L 292 18"
+    return (svg.path(handle, stroke=svg.INK, width=20) +
+            svg.path(handle, stroke=p.STEEL, width=12) +
+            svg.ellipse(cx, cy, rx, ry, p.STEEL) +
+            svg.ellipse(cx, cy - 2, rx - 8, ry - 6, "#aebbcb", width=2.5) +
+            svg.shine(cx - 14, cy + 9, 10, 4))
