@@ -19,6 +19,7 @@
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_backends.h"
+#include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/platform/sdl/sdl_view.h"
 #include "engine/recording_audio_backend.h"
 #include "player/asset_check.h"
@@ -56,6 +57,20 @@ int fail(int code, const std::string& line) {
 
 std::string assetDirOf(const CommandLine& options) {
     return options.assetDir.empty() ? std::string(CHAAT_ASSET_DIR) : options.assetDir;
+}
+
+std::string settingsPathOf(const CommandLine& options) {
+    return options.settingsPath.empty() ? eng::defaultSettingsPath() : options.settingsPath;
+}
+
+// Why the game will keep nothing in the settings file at `path`, said once on standard error;
+// nothing when the settings are kept. The game plays on either way.
+std::optional<std::string> settingsNotKept(const std::string& path) {
+    std::optional<std::string> why = eng::whySettingsCannotBeKept(path);
+    if (why)
+        std::cerr << "chaat-corner: the settings are not kept in '" << path << "': " << *why
+                  << "\n";
+    return why;
 }
 
 // The view the game asks for at launch. A window (or an off-screen one for headless
@@ -102,6 +117,7 @@ int soak(const CommandLine& options) {
         soak.trace = openTraceFile(options.tracePath, error);
         if (!soak.trace) return fail(kUsageError, error);
     }
+    if (!options.settingsPath.empty()) settingsNotKept(options.settingsPath);
     const int result = runSoak(soak, std::cout);
     if (options.settingsPath.empty()) std::filesystem::remove(soak.settingsPath);
     return result;
@@ -141,11 +157,17 @@ int play(const CommandLine& options) {
         if (!sink) return fail(kUsageError, error);
     }
 
+    const std::string settingsPath = settingsPathOf(options);
+    const std::optional<std::string> notKept = settingsNotKept(settingsPath);
     // Headless without pictures to take, no view draws: pictures need only their sizes.
     const bool nothingDrawn = options.headless && options.shotsDir.empty();
     eng::Engine engine({assetDir, options.seed, options.windowSize, nothingDrawn},
-                       eng::sdlBackends(options.settingsPath, audioBackend(options)));
+                       eng::sdlBackends(settingsPath, audioBackend(options)));
     engine.trace().setSink(sink);
+    if (notKept) {
+        engine.trace().emit(
+            eng::TraceEvent("settings-not-kept").str("file", settingsPath).str("why", *notKept));
+    }
     auto viewError = std::make_shared<std::string>();
     engine.setViewFactory(viewFactory(options, viewError));
     eng::Stage& stage = engine.stage();
@@ -204,6 +226,11 @@ int main(int argc, char** argv) {
         const std::string dir =
             options.checkAssetsDir.empty() ? assetDirOf(options) : options.checkAssetsDir;
         return checkAssets(dir, dir + "/manifest.tsv", std::cout);
+    }
+    // Refused before anything is read or written: a folder's files are never the settings.
+    if (!options.settingsPath.empty() && eng::settingsPathNamesAFolder(options.settingsPath)) {
+        return fail(kUsageError,
+                    "the settings file '" + options.settingsPath + "' is a folder, not a file");
     }
     if (options.soak) return soak(options);
     return play(options);

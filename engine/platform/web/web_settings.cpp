@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <iostream>
 #include <string>
 #include <utility>
 
@@ -70,6 +71,12 @@ std::function<void(std::unique_ptr<SettingsStorage>)>& readyCall() {
 
 class BrowserSettings : public SettingsStorage {
   public:
+    BrowserSettings() {
+        if (const std::optional<std::string> why = whySettingsCannotBeKept(kFile)) {
+            std::cerr << "chaat-corner: the settings are not kept: " << *why << "\n";
+        }
+    }
+
     std::optional<std::string> read() override { return file_->read(); }
 
     bool write(const std::string& text) override {
