@@ -156,6 +156,17 @@ TEST_F(ProgramTest, AnIncludeWithoutEndExitsThreeNamingItsLine) {
                                    "than 64 MB");
 }
 
+TEST_F(ProgramTest, AScriptOfMoreThanAMillionLinesExitsThreeNamingTheLinePastIt) {
+    std::string text;
+    for (int i = 0; i <= 1000000; ++i) text += "quit\n";
+    const std::string script = writeScript("quits.script", text);
+    const Outcome o = run({"--headless", "--script", script});
+    EXPECT_EQ(o.exitCode, 3);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_EQ(o.errorLines[0],
+              "chaat-corner: " + script + ":1000001: the script is longer than 1000000 lines");
+}
+
 TEST_F(ProgramTest, AnUntilThatNeverHoldsExitsThreeNamingItsLine) {
     const std::string script =
         writeScript("late.script", "wait 0.5\nuntil scene Nowhere within 1\n");
