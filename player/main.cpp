@@ -2,6 +2,8 @@
 // launches the game as the platform would, then runs a person's loop or a script.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -59,6 +61,16 @@ std::string assetDirOf(const CommandLine& options) {
     return options.assetDir.empty() ? std::string(CHAAT_ASSET_DIR) : options.assetDir;
 }
 
+// Why the game cannot play from the asset folder: it is missing, or it cannot be read (every
+// file in it would then be missing, and the menu empty).
+std::optional<std::string> assetFolderProblem(const std::string& assetDir) {
+    if (!std::filesystem::is_directory(assetDir)) return "no asset folder at '" + assetDir + "'";
+    if (::access(assetDir.c_str(), R_OK | X_OK) != 0) {
+        return "cannot read the asset folder '" + assetDir + "': " + std::strerror(errno);
+    }
+    return std::nullopt;
+}
+
 std::string settingsPathOf(const CommandLine& options) {
     return options.settingsPath.empty() ? eng::defaultSettingsPath() : options.settingsPath;
 }
@@ -103,6 +115,9 @@ std::unique_ptr<eng::AudioBackend> audioBackend(const CommandLine& options) {
 int soak(const CommandLine& options) {
     SoakOptions soak;
     soak.assetDir = assetDirOf(options);
+    if (const std::optional<std::string> problem = assetFolderProblem(soak.assetDir)) {
+        return fail(kUsageError, *problem);
+    }
     soak.scriptsDir = CHAAT_SCRIPT_DIR;
     soak.settingsPath = options.settingsPath.empty()
                             ? (std::filesystem::temp_directory_path() /
@@ -133,8 +148,8 @@ int play(const CommandLine& options) {
                             : "cannot read the script file '" + options.scriptPath + "'");
     }
     const std::string assetDir = assetDirOf(options);
-    if (!std::filesystem::is_directory(assetDir)) {
-        return fail(kUsageError, "no asset folder at '" + assetDir + "'");
+    if (const std::optional<std::string> problem = assetFolderProblem(assetDir)) {
+        return fail(kUsageError, *problem);
     }
     if (!options.shotsDir.empty()) {
         std::error_code ec;

@@ -136,6 +136,31 @@ TEST_F(ProgramTest, AFileThatIsNotASettingsFileIsLeftAsItIsAndTheGameSaysSoOnce)
     EXPECT_EQ(std::filesystem::status(thesis).permissions(), std::filesystem::perms::owner_read);
 }
 
+// Root reads every folder whatever its mode, so as root the program runs as nobody (user 65534).
+TEST_F(ProgramTest, AnAssetFolderThatCannotBeReadExitsTwoAsAMissingOneDoes) {
+    std::string asSomeoneElse;
+    if (::geteuid() == 0) {
+        if (std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+        asSomeoneElse = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+        // The program and the pictures must be within reach of that user.
+        if (std::system((asSomeoneElse + " test -x '" CHAAT_BINARY "'").c_str()) != 0)
+            GTEST_SKIP() << "the program cannot be run as user 65534 from here";
+    }
+    const std::string script = writeScript("menu.script", "until scene MainMenu\nwait 1\n");
+    const std::filesystem::path locked = dir_ / "locked";
+    std::filesystem::create_directories(locked);
+    std::filesystem::copy_file(std::string(CHAAT_SOURCE_DIR) + "/assets/manifest.tsv",
+                               locked / "manifest.tsv");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const Outcome o =
+        run({"--headless", "--script", script, "--assets", locked.string()}, asSomeoneElse);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(o.exitCode, 2);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_EQ(o.errorLines[0], "chaat-corner: cannot read the asset folder '" + locked.string() +
+                                   "': Permission denied");
+}
+
 TEST_F(ProgramTest, AWrongScriptLineExitsThreeBeforeTheGameStarts) {
     const std::string script = writeScript("bad.script", "wait 1\n# next\njump 3\n");
     const Outcome o = run({"--headless", "--script", script, "--trace", path("t.jsonl")});
