@@ -87,7 +87,8 @@ void onRow(png_structp png, png_bytep newRow, png_uint_32 y, int pass) {
 bool readPicture(png_structp png, png_infop info, const std::uint8_t* data, std::size_t size,
                  PngOutput* out) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_set_user_limits(png, kLargestPngSide, kLargestPngSide);
+    constexpr auto kLargestSide = static_cast<png_uint_32>(kLargestPictureSide);
+    png_set_user_limits(png, kLargestSide, kLargestSide);
     png_set_progressive_read_fn(png, out, &onHeader, &onRow, nullptr);
     // libpng only reads the bytes it is given.
     png_process_data(png, info, const_cast<png_bytep>(data), size);

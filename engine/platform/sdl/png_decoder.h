@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/png_check.h"
 #include "engine/texture.h"
 
 namespace eng {
@@ -18,10 +19,8 @@ namespace eng {
 bool isPng(const std::uint8_t* data, std::size_t size);
 
 // An empty image when the bytes are not a whole PNG picture: damaged, cut short, wider or
-// taller than kLargestPngSide, or with compressed rows that inflate to more than the header's
+// taller than kLargestPictureSide, or with compressed rows that inflate to more than the header's
 // size needs (inflating stops at the first byte too many).
 Image decodePng(const std::uint8_t* data, std::size_t size);
-
-inline constexpr std::uint32_t kLargestPngSide = 8192;
 
 }  // namespace eng

@@ -32,7 +32,7 @@ std::set<std::string> folderContents(const fs::path& folder) {
 }
 
 bool writeSoundOff(const fs::path& path) {
-    eng::Settings s(eng::openSettingsFile(path.string()));
+    eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
     s.setBool("SoundOn", false);
     return s.flush();
 }
@@ -44,7 +44,7 @@ void writeText(const fs::path& path, const std::string& text) {
 TEST_F(SettingsFileTest, AFolderInTheWayMakesFlushFailAndLeavesNothingBehind) {
     const auto path = scratch / "taken";
     fs::create_directories(path / "inside");
-    eng::Settings s(eng::openSettingsFile(path.string()));
+    eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
     s.setBool("SoundOn", true);
     EXPECT_FALSE(s.flush());
     EXPECT_EQ(folderContents(scratch), (std::set<std::string>{"taken"}));
@@ -64,7 +64,7 @@ TEST_F(SettingsFileTest, AKilledWriterLeavesTheOldOrTheNewFileNeverAPiece) {
         return out;
     };
     {
-        eng::Settings s(eng::openSettingsFile(path.string()));
+        eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
         for (char c = 'a'; c <= 'p'; ++c) s.setBool(big + c, false);
         ASSERT_TRUE(s.flush());
     }
@@ -73,7 +73,7 @@ TEST_F(SettingsFileTest, AKilledWriterLeavesTheOldOrTheNewFileNeverAPiece) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            eng::Settings s(eng::openSettingsFile(path.string()));
+            eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
             for (bool v = true;; v = !v) {
                 for (char c = 'a'; c <= 'p'; ++c) s.setBool(big + c, v);
                 s.flush();
@@ -103,7 +103,7 @@ TEST_F(SettingsFileTest, OnlyTheTemporariesTheWriterMakesAreClearedByTheNextWrit
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            eng::Settings s(eng::openSettingsFile(path.string()));
+            eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
             for (bool v = true;; v = !v) {
                 s.setBool("SoundOn", v);
                 s.flush();
@@ -284,7 +284,7 @@ TEST_F(SettingsFileTest, APipeOrAHugeFileInItsPlaceReadsAsNoSettingsAndStays) {
     for (const fs::path& path : {pipe, huge, justOver, folder}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(eng::openSettingsFile(path.string())->read());
-        eng::Settings s(eng::openSettingsFile(path.string()));
+        eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
         EXPECT_TRUE(s.getBool("SoundOn", true));
         EXPECT_FALSE(writeSoundOff(path));
     }
