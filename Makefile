@@ -3,9 +3,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-sanitize test-sanitize-clang fuzz soak bench check-libcxx \
-	test-libcxx check-loudness format web-libs test-web-toolchain web serve-web test-web bench-web \
-	bench-launch
+.PHONY: deps build play test test-sanitize test-sanitize-clang fuzz soak settings-kills bench \
+	check-libcxx test-libcxx check-loudness check-speech format web-libs test-web-toolchain web \
+	serve-web test-web bench-web bench-launch
 
 deps:
 	tools/install-deps.sh
@@ -77,6 +77,11 @@ check-loudness: deps
 	python3 -m unittest discover -s tools/assets -p 'test_*.py'
 	tools/assets/check-loudness
 
+# Every spoken word of the pack through a speech recogniser (tools/assets/README.md); it needs
+# pocketsphinx and its English model, which CI does not install.
+check-speech:
+	tools/assets/check-speech
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
@@ -87,6 +92,12 @@ SOAK_RUNS ?= 30
 SOAK_EVENTS ?= 20000
 soak: build
 	$(BUILD)/chaat-corner --soak $(SOAK_SEED) --soak-runs $(SOAK_RUNS) --soak-events $(SOAK_EVENTS)
+
+# The game killed SETTINGS_KILLS times while it writes its setting over and over: every kill
+# must leave the settings file whole and nothing beside it but a temporary the next write clears.
+SETTINGS_KILLS ?= 1000
+settings-kills: build
+	CHAAT_SETTINGS_KILLS=$(SETTINGS_KILLS) $(BUILD)/tests/player_tests --gtest_filter='SettingsKills.*'
 
 # SDL2 and its libraries for the browser, built once from Debian's source packages into a cache.
 web-libs:
