@@ -132,6 +132,7 @@ bench-web: web build
 WEB_TESTS = download game sound script shapes playthrough offline loading device
 test-web: web build
 	tests/web/setup.sh
+	node --test tests/bench/web/
 	for t in $(WEB_TESTS); do \
 		WEB_SITE=$(WEB_BUILD)/site CHAAT_BINARY=$(BUILD)/chaat-corner \
 			node --test tests/web/$$t.test.mjs || exit 1; \

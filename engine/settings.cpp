@@ -47,9 +47,6 @@ bool Settings::flush() {
     std::ostringstream text;
     for (const auto& [key, value] : values_)
         text << key << '=' << (value ? "true" : "false") << '\n';
-    // Every launch stores the music on, which most often is what the last run left: the same
-    // text is not written again (a write waits for the disk, before the first frame).
-    if (storage_->read() == text.str()) return true;
     return storage_->write(text.str());
 }
 

@@ -20,7 +20,6 @@ class Settings {
     bool getBool(const std::string& key, bool fallback = false) const;
     void setBool(const std::string& key, bool value);
     // Stores every value; false (and the old text left in place) when it cannot be written.
-    // A text the storage already holds is left as it is.
     bool flush();
 
   private:

@@ -135,10 +135,13 @@ function opening(page) {
     const scene = firstLine(page.lines, is.scene('PlayArea'));
     const opened = scene && firstLine(page.lines, is.step(1), scene.index);
     if (!opened) return null;
-    const before = page.frames.filter(([realMs]) => realMs < scene.realMs).pop();
+    const switchFrame = page.frames.findLastIndex(([realMs]) => realMs < scene.realMs);
+    const from = switchFrame >= 0 ? page.frames[switchFrame][0] : scene.realMs;
+    const next = page.frames[switchFrame + 1];
     return {
         seconds: (opened.realMs - scene.realMs) / 1000,
-        longestTaskMs: longestTask(page.longTasks, before ? before[0] : scene.realMs, opened.realMs),
+        longestTaskMs: longestTask(page.longTasks, from, opened.realMs),
+        switchFrameMs: next ? next[0] - from : null,
     };
 }
 
@@ -179,6 +182,7 @@ async function main() {
             openings.push([`${slowdown}x`, phone.name,
                 lived ? `${lived.seconds.toFixed(2)} s (${(lived.seconds / kOpeningSeconds).toFixed(3)}x)` : 'not reached',
                 lived ? `${Math.round(lived.longestTaskMs)} ms` : '-',
+                lived?.switchFrameMs ? `${Math.round(lived.switchFrameMs)} ms` : '-',
                 slowdown === 4 ? verdict(taskMet) : '']);
 
             const kitchen = await watch({ url, viewport: phone.viewport, slowdown,
@@ -199,7 +203,8 @@ async function main() {
                 allMet &&= met;
                 openings.push([`${slowdown}x`, tablet.name,
                     lived ? `${lived.seconds.toFixed(2)} s (${(lived.seconds / kOpeningSeconds).toFixed(3)}x)` : 'not reached',
-                    lived ? `${Math.round(lived.longestTaskMs)} ms` : '-', verdict(met)]);
+                    lived ? `${Math.round(lived.longestTaskMs)} ms` : '-',
+                    lived?.switchFrameMs ? `${Math.round(lived.switchFrameMs)} ms` : '-', verdict(met)]);
                 console.error(`${slowdown}x ${tablet.name} done`);
             }
             console.error(`${slowdown}x done`);
@@ -218,9 +223,11 @@ async function main() {
             'longest host frame', 'goal'], clock),
         '',
         `The kitchen's opening, from its scene line to its first step (${kOpeningSeconds} s of the game's time; goal for the tablets: within ${kOpeningTolerance}x), ` +
-            `and the longest main-thread task from the switch to it (goal at 4x: at most ${kLongestSwitchTaskMs} ms):`,
+            `the longest main-thread task from the switch to it (goal at 4x: at most ${kLongestSwitchTaskMs} ms) ` +
+            'and the host frame in which the switch was made:',
         '',
-        table(['CPU', 'device', 'opening', 'longest task', 'goal'], openings),
+        table(['CPU', 'device', 'opening', 'longest task', 'host frame of the switch', 'goal'],
+            openings),
         '',
         allMet ? 'Every goal is met.' : 'Some goals are missed.',
         '',

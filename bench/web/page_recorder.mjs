@@ -32,9 +32,13 @@ function record() {
             return 0;
         }
     };
-    new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) kept.longTasks.push([entry.startTime, entry.duration]);
-    }).observe({ type: 'longtask', buffered: true });
+    const keep = (entries) => {
+        for (const entry of entries) kept.longTasks.push([entry.startTime, entry.duration]);
+    };
+    const observer = new PerformanceObserver((list) => keep(list.getEntries()));
+    observer.observe({ type: 'longtask', buffered: true });
+    // A busy page hands the observer its entries late: those not handed over yet are taken.
+    kept.takeLongTasks = () => keep(observer.takeRecords());
 }
 
 export async function installRecorder(page) {
@@ -48,7 +52,11 @@ export async function gameSeconds(page) {
 
 // { frames: [[realMs, gameSeconds]], lines: [{ realMs, event }], longTasks: [[startMs, ms]] }
 export async function recorded(page) {
-    const kept = await page.evaluate(() => window.chaatBench);
+    const kept = await page.evaluate(() => {
+        window.chaatBench.takeLongTasks();
+        const { frames, lines, longTasks } = window.chaatBench;
+        return { frames, lines, longTasks };
+    });
     return {
         frames: kept.frames,
         lines: kept.lines.map(([realMs, line]) => ({ realMs, event: JSON.parse(line) })),

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <optional>
 
 #include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine_fixture.h"
@@ -41,45 +40,6 @@ TEST_F(SettingsTest, ValuesSurviveAFlush) {
               (std::vector<harness::Json>{R"({"ev":"setting","key":"SoundOn","value":false})"_json,
                                           R"({"ev":"setting","key":"Hints","value":true})"_json,
                                           R"({"ev":"settings-flush"})"_json}));
-}
-
-// Holds the text in memory and counts the writes that reach it.
-class CountingStorage : public eng::SettingsStorage {
-  public:
-    CountingStorage(std::optional<std::string> text, int& writes)
-        : text_(std::move(text)), writes_(writes) {}
-    std::optional<std::string> read() override { return text_; }
-    bool write(const std::string& text) override {
-        ++writes_;
-        text_ = text;
-        return true;
-    }
-
-  private:
-    std::optional<std::string> text_;
-    int& writes_;
-};
-
-TEST_F(SettingsTest, AFlushWritesOnlyATextTheStorageDoesNotHoldAlready) {
-    struct Case {
-        const char* what;
-        std::optional<std::string> stored;
-        bool soundOn;
-        int writes;
-    } cases[] = {
-        {"the same text", "SoundOn=true\n", true, 0},
-        {"a value changed", "SoundOn=false\n", true, 1},
-        {"nothing stored", std::nullopt, true, 1},
-        {"a damaged line dropped", "SoundOn=true\ngarbage\n", true, 1},
-        {"the same values in another form", "SoundOn=true\r\n", true, 1},
-    };
-    for (const Case& c : cases) {
-        int writes = 0;
-        eng::Settings s(std::make_unique<CountingStorage>(c.stored, writes), eng::trace());
-        s.setBool("SoundOn", c.soundOn);
-        EXPECT_TRUE(s.flush()) << c.what;
-        EXPECT_EQ(writes, c.writes) << c.what;
-    }
 }
 
 TEST_F(SettingsTest, DamagedFilesReadAsDefaultsAndKeepTheirGoodLines) {

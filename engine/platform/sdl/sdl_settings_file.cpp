@@ -154,6 +154,9 @@ class SettingsFile : public SettingsStorage {
         const fs::path folder = folderOf(path_);
         const std::string name = fileNameOf(path_);
         removeStaleTemporaries(folder, name);
+        // Every launch stores the music on, which most often is what the last run left: the
+        // same text is not written again (a write waits for the disk, before the first frame).
+        if (readSettingsText(path_) == text) return true;
         std::string temp = (folder / ("." + name + std::string(kTempMiddle) +
                                       std::string(kTempLetters, 'X') + std::string(kTempSuffix)))
                                .string();

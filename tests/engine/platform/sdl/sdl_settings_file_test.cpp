@@ -41,6 +41,35 @@ void writeText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
+ino_t inodeOf(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A write makes a new file and renames it over the old one, so a file that was written has
+// another inode; the text the file holds already is not written again.
+TEST_F(SettingsFileTest, OnlyATextTheFileDoesNotHoldAlreadyIsWritten) {
+    struct Case {
+        const char* what;
+        std::string stored, written;
+        bool rewritten;
+    } cases[] = {
+        {"the same text", "SoundOn=true\n", "SoundOn=true\n", false},
+        {"a value changed", "SoundOn=false\n", "SoundOn=true\n", true},
+        {"the same values in another form", "SoundOn=true\r\n", "SoundOn=true\n", true},
+    };
+    fs::create_directories(scratch);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path path = scratch / "settings.txt";
+        writeText(path, c.stored);
+        const ino_t before = inodeOf(path);
+        EXPECT_TRUE(eng::openSettingsFile(path.string())->write(c.written));
+        EXPECT_EQ(readFile(path.string()), c.written);
+        EXPECT_EQ(inodeOf(path) != before, c.rewritten);
+    }
+}
+
 TEST_F(SettingsFileTest, AFolderInTheWayMakesFlushFailAndLeavesNothingBehind) {
     const auto path = scratch / "taken";
     fs::create_directories(path / "inside");
