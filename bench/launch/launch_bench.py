@@ -38,11 +38,14 @@ def first_frame_seconds(command, env, stamp_library):
     return (int(text) - start) / 1e9
 
 
-def contenders(build, work):
+def contenders(build, work, other_game):
     settings = os.path.join(work, "settings.txt")
-    found = [("game", [os.path.join(build, "chaat-corner"), "--settings", settings]),
-             ("plain SDL, one picture", [os.path.join(build, "bench", "plain-sdl-picture"),
-                                         PICTURE])]
+    found = [("game", [os.path.join(build, "chaat-corner"), "--settings", settings])]
+    if other_game:
+        found.append(("other game build", [other_game, "--settings",
+                                           os.path.join(work, "other-settings.txt")]))
+    found += [
+        ("plain SDL, one picture", [os.path.join(build, "bench", "plain-sdl-picture"), PICTURE])]
     love = shutil.which("love")
     if love:
         game = os.path.join(work, "love")
@@ -64,13 +67,17 @@ def main():
     parser.add_argument("build", help="the build folder (holds chaat-corner and bench/)")
     parser.add_argument("--runs", type=int, default=30, help="rounds (default 30)")
     parser.add_argument("--cores", default="0,1", help="taskset's CPU list (default 0,1)")
+    parser.add_argument("--other-game", help="another build's chaat-corner, measured beside it")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         sys.exit("launch_bench: no DISPLAY; run it under xvfb-run")
     stamp_library = os.path.join(args.build, "bench", "first_frame_stamp.so")
-    env = dict(os.environ, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
+    # No sound device on a build machine: each program's own silent driver, so none of them
+    # spends its launch trying devices that are not there.
+    env = dict(os.environ, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"),
+               ALSOFT_DRIVERS=os.environ.get("ALSOFT_DRIVERS", "null"))
     with tempfile.TemporaryDirectory(prefix="chaat-launch-") as work:
-        programs = contenders(args.build, work)
+        programs = contenders(args.build, work, args.other_game)
         times = {name: [] for name, _ in programs}
         for name, command in programs:  # one run each first, not counted: files into the cache
             first_frame_seconds(["taskset", "-c", args.cores] + command, env, stamp_library)

@@ -71,21 +71,39 @@ function timeOf(events, match, afterSeconds = 0) {
     return found.t;
 }
 
-// The moments, in the game's seconds, where the play-through has them.
+// The moments, in the game's seconds, where the play-through has them: the kitchen's opening,
+// the celebration of the third puri on its dish and the frying after it, the celebration of
+// the first plate finished, and the second plate eaten bite by bite.
+function openingOf(events) {
+    const kitchen = timeOf(events, is.scene('PlayArea'));
+    return { from: kitchen, to: timeOf(events, is.step(1), kitchen) };
+}
+
 function moments(events) {
     const kitchen = timeOf(events, is.scene('PlayArea'));
-    const opened = timeOf(events, is.step(1), kitchen);
-    const burst = timeOf(events, is.step(19), kitchen);
-    const frying = timeOf(events, is.picked(23), burst);
+    const rolled = timeOf(events, is.step(19), kitchen);
+    const frying = timeOf(events, is.picked(23), rolled);
     const fried = timeOf(events, is.step(26), frying);
+    const plate = timeOf(events, is.step(39), timeOf(events, is.scene('SevPuri')));
     const bites = events.filter(is.bite);
     return {
-        opening: { from: kitchen, to: opened },
-        celebration: { from: burst, to: burst + 3 },
+        opening: openingOf(events),
+        puriCelebration: { from: rolled, to: rolled + 3 },
         frying: { from: frying, to: fried },
+        plateCelebration: { from: plate, to: plate + 3 },
         biteEating: { from: bites[0].t, to: bites[bites.length - 1].t + 0.5 },
     };
 }
+
+// The pages the phone is watched in, each over one or two moments (the CPU is slowed from the
+// launch on where the switch into the kitchen is measured, else shortly before the moment).
+const phonePages = (at) => [
+    { watched: [['kitchen opening', at.opening]], until: at.opening.to + 0.5, fromLaunch: true },
+    { watched: [["the third puri's celebration", at.puriCelebration], ['frying', at.frying]],
+        until: at.frying.to },
+    { watched: [["the plate's celebration", at.plateCelebration]], until: at.plateCelebration.to },
+    { watched: [['bite eating', at.biteEating]], until: at.biteEating.to },
+];
 
 // One page: the play-through unpaced up to `leadIn` seconds before `from`, paced from there
 // to `until`, the CPU slowed `slowdown` times from `slowFrom` seconds on.
@@ -130,19 +148,30 @@ function clockRow(slowdown, name, page, moment) {
 }
 
 // The kitchen's opening as the page lived it: from its `scene` line to its first step, in real
-// time, and the longest task from the frame before the switch to the end of the opening.
+// time; the longest task from the switch to the end of the opening; and the longer of the two
+// host frames of the switch. The kitchen is built (its pictures decoded) in one game frame and
+// shown in the next, which a slow page may run in the next host frame: the one that writes
+// the `scene` line and the one before it.
 function opening(page) {
     const scene = firstLine(page.lines, is.scene('PlayArea'));
     const opened = scene && firstLine(page.lines, is.step(1), scene.index);
     if (!opened) return null;
-    const switchFrame = page.frames.findLastIndex(([realMs]) => realMs < scene.realMs);
-    const from = switchFrame >= 0 ? page.frames[switchFrame][0] : scene.realMs;
-    const next = page.frames[switchFrame + 1];
+    const shown = page.frames.findLastIndex(([realMs]) => realMs < scene.realMs);
+    const built = Math.max(0, shown - 1);
+    const frameMs = (i) => (page.frames[i + 1] ? page.frames[i + 1][0] - page.frames[i][0] : 0);
     return {
         seconds: (opened.realMs - scene.realMs) / 1000,
-        longestTaskMs: longestTask(page.longTasks, from, opened.realMs),
-        switchFrameMs: next ? next[0] - from : null,
+        longestTaskMs: longestTask(page.longTasks, page.frames[built][0], opened.realMs),
+        switchFrameMs: Math.max(frameMs(built), frameMs(shown)),
     };
+}
+
+function openingRow(slowdown, name, lived, goal) {
+    if (!lived) return [`${slowdown}x`, name, 'not reached', '-', '-', goal];
+    return [`${slowdown}x`, name,
+        `${lived.seconds.toFixed(2)} s (${(lived.seconds / kOpeningSeconds).toFixed(3)}x)`,
+        `${Math.round(lived.longestTaskMs)} ms`,
+        `${Math.round(lived.switchFrameMs)} ms`, goal];
 }
 
 function table(header, rows) {
@@ -172,39 +201,31 @@ async function main() {
     };
     try {
         const at = moments(headlessTrace(phone.pixels));
+        const tabletOpenings = tablets.map((tablet) => openingOf(headlessTrace(tablet.pixels)));
         for (const slowdown of options.slowdowns) {
-            const start = await watch({ url, viewport: phone.viewport, slowdown,
-                from: at.opening.from, until: at.opening.to + 0.5, slowFrom: 0 });
-            clock.push(note(clockRow(slowdown, 'kitchen opening', start, at.opening)));
-            const lived = opening(start);
-            const taskMet = slowdown !== 4 || (lived && lived.longestTaskMs <= kLongestSwitchTaskMs);
-            allMet &&= taskMet;
-            openings.push([`${slowdown}x`, phone.name,
-                lived ? `${lived.seconds.toFixed(2)} s (${(lived.seconds / kOpeningSeconds).toFixed(3)}x)` : 'not reached',
-                lived ? `${Math.round(lived.longestTaskMs)} ms` : '-',
-                lived?.switchFrameMs ? `${Math.round(lived.switchFrameMs)} ms` : '-',
-                slowdown === 4 ? verdict(taskMet) : '']);
-
-            const kitchen = await watch({ url, viewport: phone.viewport, slowdown,
-                from: at.celebration.from, until: at.frying.to, slowFrom: at.celebration.from - 20 });
-            clock.push(note(clockRow(slowdown, 'celebration burst', kitchen, at.celebration)));
-            clock.push(note(clockRow(slowdown, 'frying', kitchen, at.frying)));
-
-            const eating = await watch({ url, viewport: phone.viewport, slowdown,
-                from: at.biteEating.from, until: at.biteEating.to, slowFrom: at.biteEating.from - 20 });
-            clock.push(note(clockRow(slowdown, 'bite eating', eating, at.biteEating)));
-
-            for (const tablet of tablets) {
-                const on = moments(headlessTrace(tablet.pixels)).opening;
+            for (const { watched, until, fromLaunch } of phonePages(at)) {
+                const from = watched[0][1].from;
+                const page = await watch({ url, viewport: phone.viewport, slowdown, from, until,
+                    slowFrom: fromLaunch ? 0 : from - 20 });
+                for (const [name, moment] of watched) {
+                    clock.push(note(clockRow(slowdown, name, page, moment)));
+                }
+                if (!fromLaunch) continue;
+                const lived = opening(page);
+                const taskMet = slowdown !== 4 ||
+                    (lived !== null && lived.longestTaskMs <= kLongestSwitchTaskMs);
+                allMet &&= taskMet;
+                openings.push(openingRow(slowdown, phone.name, lived,
+                    slowdown === 4 ? verdict(taskMet) : ''));
+            }
+            for (const [i, tablet] of tablets.entries()) {
+                const on = tabletOpenings[i];
                 const page = await watch({ url, viewport: tablet.viewport, slowdown,
                     from: on.from, until: on.to + 0.5, slowFrom: 0 });
                 const lived = opening(page);
                 const met = lived !== null && lived.seconds <= kOpeningSeconds * kOpeningTolerance;
                 allMet &&= met;
-                openings.push([`${slowdown}x`, tablet.name,
-                    lived ? `${lived.seconds.toFixed(2)} s (${(lived.seconds / kOpeningSeconds).toFixed(3)}x)` : 'not reached',
-                    lived ? `${Math.round(lived.longestTaskMs)} ms` : '-',
-                    lived?.switchFrameMs ? `${Math.round(lived.switchFrameMs)} ms` : '-', verdict(met)]);
+                openings.push(openingRow(slowdown, tablet.name, lived, verdict(met)));
                 console.error(`${slowdown}x ${tablet.name} done`);
             }
             console.error(`${slowdown}x done`);
@@ -224,9 +245,9 @@ async function main() {
         '',
         `The kitchen's opening, from its scene line to its first step (${kOpeningSeconds} s of the game's time; goal for the tablets: within ${kOpeningTolerance}x), ` +
             `the longest main-thread task from the switch to it (goal at 4x: at most ${kLongestSwitchTaskMs} ms) ` +
-            'and the host frame in which the switch was made:',
+            'and the longest host frame of the switch:',
         '',
-        table(['CPU', 'device', 'opening', 'longest task', 'host frame of the switch', 'goal'],
+        table(['CPU', 'device', 'opening', 'longest task', 'longest host frame of the switch', 'goal'],
             openings),
         '',
         allMet ? 'Every goal is met.' : 'Some goals are missed.',
