@@ -179,9 +179,9 @@ TEST_F(ProgramTest, AClickWithADamagedTagPlaysInAWindowWithSound) {
                                            "tap playButton\n"
                                            "until scene LevelScreen within 2\n"
                                            "wait 0.5\n");
-    const Outcome o = run({"--script", script, "--fast", "--assets", pack.string(), "--trace",
-                           path("t.jsonl")},
-                          "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
+    const Outcome o =
+        run({"--script", script, "--fast", "--assets", pack.string(), "--trace", path("t.jsonl")},
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
     const harness::Trace trace = harness::Trace::parse(readFile(path("t.jsonl")));
     EXPECT_TRUE(trace.where("sound", {{"file", "PlayButton.mp3"}}).any());
