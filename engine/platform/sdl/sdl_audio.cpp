@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "engine/platform/sdl/sound_decoder.h"
-#include "engine/platform/sdl/wav_reader.h"
 
 namespace eng {
 
@@ -42,32 +41,16 @@ void SdlMixerAudio::mixBlock(void* self, unsigned char* stream, int bytes) {
     static_cast<SdlMixerAudio*>(self)->mix_.mix(stream, bytes);
 }
 
-bool SdlMixerAudio::loadMusic(const std::string& path) {
-    musicBytes_.reset();
-    musicClip_.reset();
-    std::optional<std::string> bytes = readSoundFile(path);
-    if (!bytes) return false;
-    if (looksLikeWav(soundBytes(*bytes), bytes->size())) {
-        std::optional<SoundClip> clip = readWav(soundBytes(*bytes), bytes->size());
-        if (clip) musicClip_ = std::make_shared<const SoundClip>(std::move(*clip));
-        return musicClip_ != nullptr;
-    }
-    if (!soundDecodes(soundBytes(*bytes), bytes->size())) return false;
-    musicBytes_ = std::make_shared<const std::string>(std::move(*bytes));
-    return true;
-}
-
-std::unique_ptr<SampleSource> SdlMixerAudio::musicFromTheStart() const {
-    return musicClip_ ? clipSource(musicClip_) : mp3Source(musicBytes_);
-}
-
 void SdlMixerAudio::playMusic(const std::string& path, bool loop) {
-    if (path != musicPath_ || (!musicBytes_ && !musicClip_)) {
+    if (path != musicPath_ || !tune_) {
         mix_.playMusic(nullptr, false);
         musicPath_ = path;
-        if (!loadMusic(path)) return;
+        tune_.reset();
+        if (std::optional<std::string> bytes = readSoundFile(path))
+            tune_ = Tune::fromFile(std::move(*bytes));
+        if (!tune_) return;
     }
-    mix_.playMusic(musicFromTheStart(), loop);
+    mix_.playMusic(tune_->fromTheStart(), loop);
 }
 
 void SdlMixerAudio::pauseMusic() {

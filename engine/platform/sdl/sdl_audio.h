@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio.h"
 #include "engine/platform/sdl/sound_clip.h"
 #include "engine/platform/sdl/sound_mix.h"
+#include "engine/platform/sdl/tune.h"
 
 namespace eng {
 
@@ -40,17 +42,13 @@ class SdlMixerAudio : public AudioBackend {
   private:
     explicit SdlMixerAudio(int rate);
     std::shared_ptr<const SoundClip> effect(const std::string& path);
-    bool loadMusic(const std::string& path);
-    std::unique_ptr<SampleSource> musicFromTheStart() const;
     static void mixBlock(void* self, unsigned char* stream, int bytes);
 
     SoundMix mix_;
     // Files that failed to decode stay here as null, so they are not retried every time.
     std::map<std::string, std::shared_ptr<const SoundClip>> effects_;
     std::string musicPath_;
-    // The chosen tune, checked whole: its MP3 bytes, or the samples of a WAVE file.
-    std::shared_ptr<const std::string> musicBytes_;
-    std::shared_ptr<const SoundClip> musicClip_;
+    std::optional<Tune> tune_;  // of musicPath_, when it decodes
 };
 
 }  // namespace eng
