@@ -4,8 +4,8 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: deps build play test test-sanitize test-sanitize-clang fuzz soak settings-kills bench \
-	check-libcxx test-libcxx check-loudness format web-libs test-web-toolchain web serve-web \
-	test-web
+	check-libcxx test-libcxx check-loudness check-speech format web-libs test-web-toolchain web \
+	serve-web test-web
 
 deps:
 	tools/install-deps.sh
@@ -69,6 +69,11 @@ bench: build
 check-loudness: deps
 	python3 -m unittest discover -s tools/assets -p 'test_*.py'
 	tools/assets/check-loudness
+
+# Every spoken word of the pack through a speech recogniser (tools/assets/README.md); it needs
+# pocketsphinx and its English model, which CI does not install.
+check-speech:
+	tools/assets/check-speech
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
