@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/platform.h"
+#include "engine/interfaces/platform_events.h"
 #include "engine/platform/sdl/sdl_events.h"
 #include "engine/platform/sdl/sdl_view.h"
 #include "engine/stage.h"
@@ -20,9 +20,7 @@ class WindowPlatform : public eng::Platform {
         }
         return events;
     }
-    void pace() override {
-        if (paced_) pacer_.waitForNextFrame();
-    }
+    int pace() override { return paced_ ? pacer_.waitForNextFrame() : 1; }
 
   private:
     const eng::Stage& stage_;

@@ -7,14 +7,16 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine.h"
+#include "engine/asset_folder.h"
 #include "engine/grid_container.h"
+#include "engine/interfaces/media.h"
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/particle_system.h"
 #include "engine/platform/sdl/sdl_blend.h"
 #include "engine/platform/sdl/sdl_draw_list.h"
 #include "engine/platform/sdl/sdl_gpu_texture.h"
+#include "engine/platform/sdl/software_triangles.h"
 #include "engine/platform/sdl/waves_mesh.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
@@ -52,11 +54,16 @@ SDL_Color vertexColor(const Node& node, float alpha) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Media& media, const AssetFolder& assets)
     : renderer_(renderer),
+      media_(media),
+      assets_(assets),
       gpu_(std::make_shared<GpuTextureSet>()),
       mesh_(std::make_unique<WavesMesh>()) {
     SDL_assert(renderer_);
+    SDL_RendererInfo info;
+    softwareRaster_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -161,8 +168,7 @@ SDL_Texture* SdlRenderer::textureOf(Texture& texture) {
     const Image* pixels = &texture.image();
     if (!texture.hasPixels()) {
         if (!texture.fromAssetFile()) return nullptr;
-        Engine& engine = Engine::current();
-        decodedAgain = engine.media().decodeImage(engine.assetPath(texture.name()));
+        decodedAgain = media_.decodeImage(assets_.path(texture.name()));
         if (decodedAgain.width != texture.width() || decodedAgain.height != texture.height()) {
             return nullptr;
         }
@@ -203,9 +209,8 @@ SDL_Texture* SdlRenderer::labelTexture(Label& label, int& width, int& height) {
         picture = LabelPicture{};
         picture.node = label.weak_from_this();
         picture.revision = label.revision();
-        Engine& engine = Engine::current();
-        Image text = engine.media().renderText(engine.assetPath(label.fontFile()), label.fontSize(),
-                                               label.text(), kWhite);
+        Image text = media_.renderText(assets_.path(label.fontFile()), label.fontSize(),
+                                       label.text(), kWhite);
         if (!text.empty()) {
             picture.texture = uploadImage(renderer_, text);
             picture.width = text.width;
@@ -315,6 +320,24 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine&
 
 void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                          const int* indices, int indexCount) {
+    if (softwareRaster_) {
+        int textureWidth = 0, textureHeight = 0, targetWidth = 0, targetHeight = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+            SDL_QueryTexture(target, nullptr, nullptr, &targetWidth, &targetHeight);
+        } else {
+            SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+        }
+        softwareVertices_.clear();
+        softwareIndices_.clear();
+        fitTrianglesForSoftware(vertices, indices, indexCount, textureWidth, textureHeight,
+                                targetWidth, targetHeight, softwareVertices_, softwareIndices_);
+        if (softwareIndices_.empty()) return;
+        vertices = softwareVertices_.data();
+        vertexCount = static_cast<int>(softwareVertices_.size());
+        indices = softwareIndices_.data();
+        indexCount = static_cast<int>(softwareIndices_.size());
+    }
     SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
     if (scratchDepth_ > 0) {
         PixelBox& used = scratch_[scratchDepth_ - 1].used;

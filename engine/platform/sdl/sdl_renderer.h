@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "engine/renderer.h"
+#include "engine/interfaces/renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,6 +17,8 @@ struct SDL_FRect;
 
 namespace eng {
 
+class AssetFolder;
+class Media;
 class Node;
 class Label;
 class Sprite;
@@ -28,7 +30,8 @@ struct WavesMesh;
 
 // Draws the scene graph with SDL_Renderer geometry, so it runs on every SDL renderer that
 // supports custom blend modes (OpenGL, GLES2, WebGL, Direct3D, Metal) and, but for those
-// blends, on the software one.
+// blends, on the software one, whose triangles are first made ones it can draw
+// (software_triangles.h).
 //
 // A node draws its negative-z children, then its own content, then the other children.
 // Positions are in the scene's pixels with y up, put into the window by the root transform;
@@ -41,11 +44,12 @@ struct WavesMesh;
 // with the opacity of its ancestors and its current world transform.
 //
 // A picture from an asset file gives up its pixels once it is on the GPU; should a later
-// renderer need it again, it is decoded anew.
+// renderer need it again, `media` decodes it anew from the asset folder. Labels are drawn with
+// `media` too, in their fonts from the folder.
 class SdlRenderer : public Renderer {
   public:
-    // Takes ownership of `renderer`.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // Takes ownership of `renderer`; `media` and `assets` outlive it.
+    SdlRenderer(SDL_Renderer* renderer, Media& media, const AssetFolder& assets);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -127,6 +131,8 @@ class SdlRenderer : public Renderer {
     void pruneLabels();
 
     SDL_Renderer* renderer_;
+    Media& media_;
+    const AssetFolder& assets_;
     std::shared_ptr<GpuTextureSet> gpu_;
     std::weak_ptr<Node> lastRoot_;  // the scene of the last frame, for reading it back
     std::vector<Scratch> scratch_;  // one per nesting level of rippling containers
@@ -136,9 +142,12 @@ class SdlRenderer : public Renderer {
     std::optional<int> blendOverride_;
     std::vector<SdlDrawCall>* recording_ = nullptr;
     bool drawingFrame_ = false;
+    bool softwareRaster_ = false;  // SDL's software renderer
     // Room reused from frame to frame.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> softwareVertices_;
+    std::vector<int> softwareIndices_;
     std::unique_ptr<WavesMesh> mesh_;
 };
 
