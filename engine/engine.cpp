@@ -13,6 +13,7 @@ Engine::Engine(Options options, Backends backends)
     : options_(std::move(options)),
       manifest_(readManifest(assetPath(kManifestFile)).value_or(AssetManifest{})),
       media_(std::move(backends.media)),
+      workers_(options_.decodeHelpers.value_or(WorkerPool::helpersForThisMachine())),
       audio_(std::move(backends.audio)),
       settings_(std::move(backends.settings)),
       random_(options_.seed),

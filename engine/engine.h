@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/asset_manifest.h"
@@ -30,6 +31,9 @@ class Engine {
         // No view will draw (headless without pictures to take): a picture's file is only
         // measured, and decoded if a renderer ever asks for its pixels.
         bool picturesOnlyMeasured = false;
+        // Helper threads that decode pictures beside the game's thread; none: as many as
+        // suit the machine.
+        std::optional<unsigned> decodeHelpers = std::nullopt;
     };
 
     // What the platform plugs in: the engine has no decoder, sound or storage of its own.
@@ -74,7 +78,7 @@ class Engine {
     Options options_;
     AssetManifest manifest_;
     std::unique_ptr<Media> media_;
-    WorkerPool workers_{WorkerPool::helpersForThisMachine()};
+    WorkerPool workers_;
     Trace trace_;
     Stage stage_;
     TextureCache textures_;
