@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -60,6 +61,9 @@ struct Broken {
     int line;
     const char* error;
 };
+void PrintTo(const Broken& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BrokenInclude : public ScriptInclude, public ::testing::WithParamInterface<Broken> {};
 
