@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "kit/background_music.h"
 #include "kit/level_index.h"
+#include "kit/step_trace.h"
 #include "screens/loading_screen.h"
 
 namespace {
@@ -33,7 +34,9 @@ eng::Application::ContextAttributes GameApplication::contextAttributes() const {
 
 bool GameApplication::onLaunchFinished() {
     eng::Stage& stage = eng::stage();
-    if (!stage.view()) stage.setView(eng::Engine::current().createView(kWindowTitle));
+    if (!stage.view()) stage.openView(kWindowTitle);
+    // Before the dish is chosen, so a launch that changes it says so.
+    kit::traceStepsAndLevel(stage);
     Level_Index = 1;
     stage.setShowStats(false);
     stage.setFrameInterval(1.0 / 60.0);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/application.h"
+#include "engine/interfaces/application.h"
 
 // The application object the platform talks to. Adds no data.
 class GameApplication : public eng::Application {

@@ -98,7 +98,7 @@ void AssemblyScene::buildSkeletonTail() {
     buildHintHand();
     buildRows(kTargetRows);
 
-    auto canvas = eng::RenderTexture::create(static_cast<int>(winSize.width),
+    auto canvas = eng::RenderTexture::create(eng::stage(), static_cast<int>(winSize.width),
                                              static_cast<int>(winSize.height));
     canvas->setName("eatCanvas");
     canvas->setPosition(winSize.width * 0.5f, winSize.height * 0.5f);

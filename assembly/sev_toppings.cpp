@@ -1,3 +1,4 @@
+#include "assembly/mix_bowl_places.h"
 #include "assembly/plate_slide.h"
 #include "assembly/sev_puri.h"
 #include "assembly/spoon_pour.h"
@@ -42,8 +43,8 @@ constexpr double kPlateSlide = 1;
 void SevPuri::Show_Pani_Bowl() {
     for (eng::Sprite* heap : {puriMasala1, puriMasala2, puriMasala3}) heap->setVisible(true);
     slidePlateIn(*this, kPlate, kPlateSlide);
-    mixBowl->setPosition({-600, 260});
-    mixBowlFront->setPosition({-600, 260});
+    mixBowl->setPosition(kMixBowlAway);
+    mixBowlFront->setPosition(kMixBowlAway);
     imliSpoonState = 1;
     bringToppingBowl(onionBowl, onionBowlFront, onionInBowl, 0.7, kToppingBowlRest,
                      [this] { Puri_Hand_1(); });

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/platform.h"
+#include "engine/interfaces/platform_events.h"
 
 namespace eng {
 class SdlRenderer;

@@ -1,67 +1,21 @@
 #include "engine/audio.h"
 
-#include "engine/engine.h"
+#include "engine/asset_folder.h"
+#include "engine/interfaces/media.h"
+#include "engine/recording_audio_backend.h"
+#include "engine/trace.h"
 
 namespace eng {
 
-void RecordingAudioBackend::playMusic(const std::string& path, bool loop) {
-    Call c;
-    c.op = "music-play";
-    c.path = path;
-    c.loop = loop;
-    calls_.push_back(c);
-    playing_ = true;
-    loaded_ = true;
-}
-
-void RecordingAudioBackend::pauseMusic() {
-    calls_.push_back({"music-pause", {}});
-    playing_ = false;
-}
-
-void RecordingAudioBackend::resumeMusic() {
-    calls_.push_back({"music-resume", {}});
-    // Nothing to resume before any music was started.
-    playing_ = loaded_;
-}
-
-void RecordingAudioBackend::playEffect(const std::string& path, float pitch, float pan,
-                                       float gain) {
-    Call c;
-    c.op = "effect";
-    c.path = path;
-    c.pitch = pitch;
-    c.pan = pan;
-    c.gain = gain;
-    calls_.push_back(c);
-}
-
-void RecordingAudioBackend::playSpeech(const std::string& path) {
-    Call c;
-    c.op = "speech";
-    c.path = path;
-    calls_.push_back(c);
-}
-
-void RecordingAudioBackend::stopAllEffects() {
-    calls_.push_back({"stop-all", {}});
-}
-
-void RecordingAudioBackend::pauseEffects() {
-    calls_.push_back({"effects-pause", {}});
-}
-
-void RecordingAudioBackend::resumeEffects() {
-    calls_.push_back({"effects-resume", {}});
-}
-
-Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
+Audio::Audio(std::unique_ptr<AudioBackend> backend, Media& media, const AssetFolder& assets,
+             Trace& trace)
+    : backend_(std::move(backend)), media_(media), assets_(assets), trace_(trace) {
     if (!backend_) backend_ = std::make_unique<RecordingAudioBackend>();
 }
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
-    trace().emit(TraceEvent("music").str("op", "play").str("file", file).boolean("loop", loop));
-    const std::string path = Engine::current().assetPath(file);
+    trace_.emit(TraceEvent("music").str("op", "play").str("file", file).boolean("loop", loop));
+    const std::string path = assets_.path(file);
     traceLoad(file, path);
     backend_->playMusic(path, loop);
     if (!allPaused_) return;
@@ -71,7 +25,7 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void Audio::pauseBackgroundMusic() {
-    trace().emit(TraceEvent("music").str("op", "pause"));
+    trace_.emit(TraceEvent("music").str("op", "pause"));
     if (allPaused_) {
         musicResumes_ = false;
         return;
@@ -80,7 +34,7 @@ void Audio::pauseBackgroundMusic() {
 }
 
 void Audio::resumeBackgroundMusic() {
-    trace().emit(TraceEvent("music").str("op", "resume"));
+    trace_.emit(TraceEvent("music").str("op", "resume"));
     if (allPaused_) {
         musicResumes_ = true;
         return;
@@ -93,8 +47,8 @@ bool Audio::isBackgroundMusicPlaying() const {
 }
 
 std::string Audio::tracedEffectPath(const std::string& file) {
-    trace().emit(TraceEvent("sound").str("file", file));
-    std::string path = Engine::current().assetPath(file);
+    trace_.emit(TraceEvent("sound").str("file", file));
+    std::string path = assets_.path(file);
     traceLoad(file, path);
     return path;
 }
@@ -110,11 +64,11 @@ void Audio::playSpeech(const std::string& file) {
 }
 
 void Audio::traceLoad(const std::string& file, const std::string& path) {
-    Trace& t = trace();
+    Trace& t = trace_;
     if (!t.enabled()) return;
     auto it = decodes_.find(file);
     if (it == decodes_.end()) {
-        it = decodes_.emplace(file, Engine::current().media().decodesSound(path)).first;
+        it = decodes_.emplace(file, media_.decodesSound(path)).first;
     }
     if (it->second) {
         t.assetLoaded(file);
@@ -124,7 +78,7 @@ void Audio::traceLoad(const std::string& file, const std::string& path) {
 }
 
 void Audio::stopAllEffects() {
-    trace().emit(TraceEvent("sound-stop-all"));
+    trace_.emit(TraceEvent("sound-stop-all"));
     backend_->stopAllEffects();
 }
 

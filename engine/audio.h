@@ -3,65 +3,23 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "engine/interfaces/audio_backend.h"
 
 namespace eng {
 
-// What actually makes the sound. Paths are full paths to the files.
-class AudioBackend {
-  public:
-    virtual ~AudioBackend() = default;
-    virtual void playMusic(const std::string& path, bool loop) = 0;
-    virtual void pauseMusic() = 0;
-    virtual void resumeMusic() = 0;
-    virtual bool musicPlaying() const = 0;
-    virtual void playEffect(const std::string& path, float pitch, float pan, float gain) = 0;
-    // A spoken word: played once like an effect (centred, full gain), and while any word
-    // plays the music is lowered so that the word is heard over it. Stopped with the effects.
-    virtual void playSpeech(const std::string& path) = 0;
-    virtual void stopAllEffects() = 0;
-    // Every effect that is playing holds still, and goes on from there.
-    virtual void pauseEffects() = 0;
-    virtual void resumeEffects() = 0;
-};
-
-// Plays nothing and remembers every call: for headless runs, tests, and machines without
-// an audio device.
-class RecordingAudioBackend : public AudioBackend {
-  public:
-    struct Call {
-        // "music-play", "music-pause", "music-resume", "effect", "speech", "stop-all",
-        // "effects-pause", "effects-resume"
-        std::string op;
-        std::string path;
-        bool loop = false;
-        float pitch = 1.0f, pan = 0.0f, gain = 1.0f;
-    };
-
-    void playMusic(const std::string& path, bool loop) override;
-    void pauseMusic() override;
-    void resumeMusic() override;
-    bool musicPlaying() const override { return playing_; }
-    void playEffect(const std::string& path, float pitch, float pan, float gain) override;
-    void playSpeech(const std::string& path) override;
-    void stopAllEffects() override;
-    void pauseEffects() override;
-    void resumeEffects() override;
-
-    const std::vector<Call>& calls() const { return calls_; }
-
-  private:
-    std::vector<Call> calls_;
-    bool playing_ = false;
-    bool loaded_ = false;
-};
+class AssetFolder;
+class Media;
+class Trace;
 
 // The audio service the game talks to: file names relative to the asset folder; every call
 // is traced and handed to the backend. The first play of a file is traced as its load, or as
 // a missing asset when the platform's decoder cannot read it (whatever the backend does).
 class Audio {
   public:
-    explicit Audio(std::unique_ptr<AudioBackend> backend);
+    // A null backend only records the calls.
+    Audio(std::unique_ptr<AudioBackend> backend, Media& media, const AssetFolder& assets,
+          Trace& trace);
 
     void playBackgroundMusic(const std::string& file, bool loop);
     void pauseBackgroundMusic();
@@ -93,6 +51,9 @@ class Audio {
     void traceLoad(const std::string& file, const std::string& path);
 
     std::unique_ptr<AudioBackend> backend_;
+    Media& media_;
+    const AssetFolder& assets_;
+    Trace& trace_;
     std::map<std::string, bool> decodes_;  // by file, once asked
     bool allPaused_ = false;
     bool musicResumes_ = false;  // while all is paused: the music plays again on resumeAll

@@ -2,7 +2,7 @@
 
 #include <zlib.h>
 
-#include "engine/media.h"
+#include "engine/interfaces/media.h"
 
 namespace eng {
 

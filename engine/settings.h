@@ -4,16 +4,18 @@
 #include <memory>
 #include <string>
 
-#include "engine/settings_storage.h"
+#include "engine/interfaces/settings_storage.h"
 
 namespace eng {
 
+class Trace;
+
 // Booleans by key, kept by the platform's storage as a small text ("key=true" a line). A
 // text that is missing or cannot be read gives the defaults; of a damaged one, the good
-// lines count.
+// lines count. Every change and flush is traced.
 class Settings {
   public:
-    explicit Settings(std::unique_ptr<SettingsStorage> storage);
+    Settings(std::unique_ptr<SettingsStorage> storage, Trace& trace);
 
     bool getBool(const std::string& key, bool fallback = false) const;
     void setBool(const std::string& key, bool value);
@@ -24,6 +26,7 @@ class Settings {
     void load();
 
     std::unique_ptr<SettingsStorage> storage_;
+    Trace& trace_;
     std::map<std::string, bool> values_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,12 @@ class KitchenScene : public SceneLayer {
     int praiseIndex = 0;
 
     int menuOpen = 0;
-    int menuLayout[4] = {70, 570, 90, 0};
+    // The menu bar's four numbers, in design coordinates: slot k of the bar lies at
+    // (originX + stepX * k, originY + stepY * k).
+    enum MenuLayoutIndex : int { kMenuOriginX, kMenuOriginY, kMenuStepX, kMenuStepY };
+    using MenuLayout = std::array<int, 4>;
+    static constexpr MenuLayout kMenuBarLayout = {70, 570, 90, 0};
+    MenuLayout menuLayout = kMenuBarLayout;
     eng::Sprite* settingButton = nullptr;
     eng::Sprite* backButton = nullptr;
     eng::Sprite* musicButton = nullptr;

@@ -13,10 +13,11 @@ constexpr float kDesignCentreX = kDesignWidth / 2;
 
 void SceneLayer::copyWindowSize() {
     winSize = eng::stage().windowSize();
+    setContentSize(winSize);
 }
 
 bool SceneLayer::initKit() {
-    auto listener = std::make_shared<eng::TouchListener>();
+    auto listener = std::make_shared<eng::TouchListener>(eng::trace());
     listener->onBegan = [this](const std::vector<eng::Touch>& t) { onTouchBegan(t); };
     listener->onMoved = [this](const std::vector<eng::Touch>& t) { onTouchMoved(t); };
     listener->onEnded = [this](const std::vector<eng::Touch>& t) { onTouchEnded(t); };

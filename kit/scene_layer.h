@@ -77,7 +77,7 @@ class SceneLayer : public eng::Layer {
     static std::shared_ptr<eng::Scene> createScene() {
         preloadPictures<T>();
         std::shared_ptr<T> layer = create<T>();
-        auto scene = eng::Scene::create(layer ? layer->className() : "");
+        auto scene = eng::Scene::create(layer ? layer->className() : "", eng::stage().windowSize());
         if (layer) scene->addChild(layer);
         return scene;
     }

@@ -4,8 +4,7 @@
 #include "engine/audio.h"
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_backends.h"
-#include "kit/level_index.h"
-#include "player/trace_watcher.h"
+#include "engine/recording_audio_backend.h"
 
 GameSession::GameSession(const Options& options) {
     engine_ = std::make_unique<eng::Engine>(
@@ -16,12 +15,9 @@ GameSession::GameSession(const Options& options) {
         eng::sdlBackends(options.settingsPath, std::make_unique<eng::RecordingAudioBackend>()));
     engine_->trace().setSink(options.trace);
     engine_->setViewFactory(eng::headlessViews());
-    // The dish outlives a session; the program starts on the first, and traces changes from it.
-    Level_Index = 1;
-    watchStepAndLevel(engine_->stage());
     GameEntryPoint();
     gameApplication()->onLaunchFinished();
-    runner_ = std::make_unique<script::Runner>(engine_->stage(), *gameApplication(), platform_, "");
+    runner_ = std::make_unique<script::Runner>(*engine_, *gameApplication(), platform_, "");
 }
 
 GameSession::~GameSession() {

@@ -20,6 +20,7 @@
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_view.h"
+#include "engine/recording_audio_backend.h"
 #include "player/asset_check.h"
 #include "player/command_line.h"
 #include "player/recorder.h"
@@ -29,7 +30,6 @@
 #include "player/script_runner.h"
 #include "player/soak.h"
 #include "player/trace_file.h"
-#include "player/trace_watcher.h"
 #include "player/window_platform.h"
 
 namespace {
@@ -60,18 +60,16 @@ std::string assetDirOf(const CommandLine& options) {
 // The view the game asks for at launch. A window (or an off-screen one for headless
 // pictures) that cannot be made leaves its reason in `error` and a view that draws nothing,
 // so the launch finishes and the program can say why it stops.
-eng::Engine::ViewFactory viewFactory(const CommandLine& options,
-                                     std::shared_ptr<std::string> error) {
-    return [options, error, viewThatDrawsNothing = eng::headlessViews()](const std::string& title,
-                                                                         eng::Size size) {
-        if (options.headless && options.shotsDir.empty()) return viewThatDrawsNothing(title, size);
+eng::ViewFactory viewFactory(const CommandLine& options, std::shared_ptr<std::string> error) {
+    return [options, error,
+            viewThatDrawsNothing = eng::headlessViews()](const eng::ViewRequest& request) {
+        if (options.headless && options.shotsDir.empty()) return viewThatDrawsNothing(request);
         std::unique_ptr<eng::View> view =
-            options.headless
-                ? eng::createOffscreenView(title, size, error.get())
-                : eng::createWindowView(title, {size, options.fullscreen}, error.get());
+            options.headless ? eng::createOffscreenView(request, error.get())
+                             : eng::createWindowView(request, {options.fullscreen}, error.get());
         if (view) return view;
         if (error->empty()) *error = "cannot open a window";
-        return viewThatDrawsNothing(title, size);
+        return viewThatDrawsNothing(request);
     };
 }
 
@@ -148,7 +146,6 @@ int play(const CommandLine& options) {
     auto viewError = std::make_shared<std::string>();
     engine.setViewFactory(viewFactory(options, viewError));
     eng::Stage& stage = engine.stage();
-    watchStepAndLevel(stage);
 
     const script::Script script = script::loadScript(options.scriptPath, scriptText);
     if (!script.ok()) {
@@ -172,7 +169,7 @@ int play(const CommandLine& options) {
         platform = std::make_unique<WindowPlatform>(stage, !options.fast);
     }
     if (!options.scriptPath.empty()) {
-        script::Runner runner(stage, app, *platform, options.shotsDir);
+        script::Runner runner(engine, app, *platform, options.shotsDir);
         const script::RunResult result = runner.run(script);
         if (result.exitCode != 0) {
             const std::string file = result.file.empty() ? options.scriptPath : result.file;
@@ -183,7 +180,7 @@ int play(const CommandLine& options) {
     }
     std::optional<Recorder> recorder;
     if (recordFile.is_open()) recorder.emplace(recordFile, stage.windowSize());
-    runLiveLoop(*platform, stage, app, recorder ? &*recorder : nullptr);
+    runLiveLoop(*platform, engine, app, recorder ? &*recorder : nullptr);
     return 0;
 }
 

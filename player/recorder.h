@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "engine/platform.h"
+#include "engine/interfaces/platform_events.h"
 #include "engine/ticks.h"
 
 // Writes what a person does as a script that replays it: an `at S` line for every frame

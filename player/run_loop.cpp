@@ -23,24 +23,24 @@ std::vector<eng::PlatformEvent> latestMoves(const std::vector<eng::PlatformEvent
 
 }  // namespace
 
-bool deliverEvents(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
+bool deliverEvents(eng::Platform& platform, eng::Engine& engine, eng::Application& app,
                    Recorder* recorder) {
     for (const eng::PlatformEvent& event : latestMoves(platform.poll())) {
-        if (recorder) recorder->record(stage.now(), event);
+        if (recorder) recorder->record(engine.stage().now(), event);
         if (event.kind == eng::PlatformEvent::Kind::Quit) return false;
-        eng::deliverPlatformEvent(event, app);
+        eng::deliverPlatformEvent(event, engine, app);
     }
     return true;
 }
 
-bool liveFrame(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
+bool liveFrame(eng::Platform& platform, eng::Engine& engine, eng::Application& app,
                Recorder* recorder) {
-    if (!deliverEvents(platform, stage, app, recorder)) return false;
-    stage.frame();
+    if (!deliverEvents(platform, engine, app, recorder)) return false;
+    engine.stage().frame();
     return true;
 }
 
-void runLiveLoop(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
+void runLiveLoop(eng::Platform& platform, eng::Engine& engine, eng::Application& app,
                  Recorder* recorder) {
-    while (liveFrame(platform, stage, app, recorder)) platform.pace();
+    while (liveFrame(platform, engine, app, recorder)) platform.pace();
 }

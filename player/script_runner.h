@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/stage.h"
+#include "engine/engine.h"
+#include "engine/interfaces/application.h"
 #include "player/run_loop.h"
 #include "player/script_parser.h"
 
@@ -33,7 +33,8 @@ struct RunResult {
 class Runner {
   public:
     // `shotsDir` is where `shot` writes; with no renderer `shot` is skipped.
-    Runner(eng::Stage& stage, eng::Application& app, eng::Platform& platform, std::string shotsDir);
+    Runner(eng::Engine& engine, eng::Application& app, eng::Platform& platform,
+           std::string shotsDir);
 
     RunResult run(const Script& script);
     // One line; a failing one writes its `script` trace line as run() does.
@@ -78,6 +79,7 @@ class Runner {
     bool finish(RunResult result);
     static RunResult stopped();
 
+    eng::Engine& engine_;
     eng::Stage& stage_;
     eng::Application& app_;
     eng::Platform& platform_;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/platform.h"
+#include "engine/interfaces/platform_events.h"
 #include "engine/platform/sdl/sdl_events.h"
 #include "engine/platform/sdl/sdl_view.h"
 #include "engine/stage.h"

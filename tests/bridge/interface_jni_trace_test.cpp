@@ -8,6 +8,7 @@
 #include "bridge/interface_jni.h"
 #include "engine/engine.h"
 #include "engine/platform/sdl/sdl_backends.h"
+#include "engine/recording_audio_backend.h"
 #include "tests/bridge/java_vm_environment.h"
 #include "tests/support/trace_reader.h"
 

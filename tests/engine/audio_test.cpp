@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/recording_audio_backend.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -26,7 +26,7 @@ class StageTest : public EngineTest {
 
     // A listener that writes what reached it into `got`.
     std::shared_ptr<eng::TouchListener> recordingListener(const std::string& who) {
-        auto l = std::make_shared<eng::TouchListener>();
+        auto l = std::make_shared<eng::TouchListener>(eng::trace());
         l->onBegan = [this, who](const std::vector<eng::Touch>&) { got.push_back(who + " began"); };
         l->onEnded = [this, who](const std::vector<eng::Touch>&) { got.push_back(who + " ended"); };
         return l;
@@ -43,7 +43,9 @@ TEST_F(StageTest, ACallBackReplacingTheSceneMidSequenceFinishesSafely) {
     bool after = false;
     bool oldSceneStepped = false;  // its sequence would end 1.1 s in
     n->runAction(eng::sequence(
-        eng::delay(0.1), eng::call([this] { stage().replaceScene(eng::Scene::create("New")); }),
+        eng::delay(0.1), eng::call([this] {
+            stage().replaceScene(eng::Scene::create("New", eng::stage().windowSize()));
+        }),
         eng::call([&after, n] {
             // Still whole: the switch waits for the next frame.
             after = n->parent() != nullptr;
@@ -66,10 +68,10 @@ TEST_F(StageTest, ATouchHandlerReplacingTheSceneKeepsItsLayerUntilItReturns) {
     int alive = 0;
     auto old = std::make_shared<CountedScene>(alive);
     stage().runWithScene(old);
-    auto listener = std::make_shared<eng::TouchListener>();
+    auto listener = std::make_shared<eng::TouchListener>(eng::trace());
     int seenAfter = -1;
     listener->onBegan = [&, raw = old.get()](const std::vector<eng::Touch>&) {
-        stage().replaceScene(eng::Scene::create("Next"));
+        stage().replaceScene(eng::Scene::create("Next", eng::stage().windowSize()));
         raw->setTag(7);  // touching the layer after asking for the switch
         seenAfter = alive;
     };
@@ -192,7 +194,7 @@ TEST_F(StageTest, AResizedViewFitsTheRunningSceneAndBuildsTheNextSceneForTheNewS
     eng::Node* box = addBox({100, 50});
     box->setPosition(200, 100);
     eng::Vec2 heard;
-    auto listener = std::make_shared<eng::TouchListener>();
+    auto listener = std::make_shared<eng::TouchListener>(eng::trace());
     listener->onBegan = [&heard](const std::vector<eng::Touch>& t) { heard = t.front().location; };
     scene->setTouchListener(listener);
     for (const auto& c : cases) {
@@ -222,7 +224,7 @@ TEST_F(StageTest, AResizedViewFitsTheRunningSceneAndBuildsTheNextSceneForTheNewS
     EXPECT_EQ(stage().windowSize(), (eng::Size{1704, 1280}));
 
     // The next scene is made for the view as it is now, and fills it.
-    auto next = eng::Scene::create("Next");
+    auto next = eng::Scene::create("Next", eng::stage().windowSize());
     EXPECT_EQ(next->contentSize(), (eng::Size{1704, 1280}));
     stage().replaceScene(next);
     runner->frame();

@@ -102,8 +102,7 @@ class DropOnTheMenuBar
         makeEngine();
         GameEntryPoint();
         gameApplication()->onLaunchFinished();
-        lineRunner_ =
-            std::make_unique<script::Runner>(engine->stage(), *gameApplication(), platform_, "");
+        lineRunner_ = std::make_unique<script::Runner>(*engine, *gameApplication(), platform_, "");
     }
     void TearDown() override {
         lineRunner_.reset();

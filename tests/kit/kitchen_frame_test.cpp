@@ -9,6 +9,7 @@
 #include "kit/frame_steps.h"
 #include "kit/kitchen_scene.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/settings_file.h"
 
 namespace {
 
@@ -232,26 +233,20 @@ TEST_F(KitchenFrameTest, BackLeavesForTheDishChoiceFromEitherBarState) {
 TEST_F(KitchenFrameTest, MusicTwiceReturnsSettingAndPicture) {
     for (bool stored : {true, false}) {
         SCOPED_TRACE(stored);
-        {
-            eng::Settings before(eng::openSettingsFile(settingsPath()));
-            before.setBool("SoundOn", stored);
-            ASSERT_TRUE(before.flush());
-        }
+        { ASSERT_TRUE(harness::storeSetting(settingsPath(), "SoundOn", stored)); }
         startOpen();
         // Entering shows what the setting holds.
         EXPECT_EQ(scene->musicButton->imageName(), stored ? "BT_On_Music.png" : "BT_Off_Music.png");
         openBar();
         tapSprite(scene->musicButton);
         EXPECT_EQ(engine->settings().getBool("SoundOn", !stored), !stored);
-        EXPECT_EQ(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", stored),
-                  !stored);
+        EXPECT_EQ(harness::storedSetting(settingsPath(), "SoundOn", stored), !stored);
         EXPECT_EQ(scene->musicButton->imageName(), stored ? "BT_Off_Music.png" : "BT_On_Music.png");
         EXPECT_EQ(engine->audio().isBackgroundMusicPlaying(), !stored);
         wait(1.55);
         openBar();
         tapSprite(scene->musicButton);
-        EXPECT_EQ(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", !stored),
-                  stored);
+        EXPECT_EQ(harness::storedSetting(settingsPath(), "SoundOn", !stored), stored);
         EXPECT_EQ(scene->musicButton->imageName(), stored ? "BT_On_Music.png" : "BT_Off_Music.png");
         EXPECT_EQ(engine->audio().isBackgroundMusicPlaying(), stored);
         TearDown();

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "kit/level_index.h"
 #include "player/game_session.h"
 #include "player/script_include.h"
 #include "tests/support/headless_program.h"
@@ -74,6 +75,8 @@ std::string decodedTrace(const std::string& script, unsigned helpers) {
     const std::string path = CHAAT_SOURCE_DIR "/scripts/" + script;
     const script::Script loaded = script::loadScript(path, harness::readFile(path));
     EXPECT_TRUE(loaded.ok()) << script << ": " << loaded.error;
+    // The dish a fresh program starts on: a launch traces a change from it.
+    Level_Index = 1;
     {
         GameSession game(options);
         const script::RunResult result = game.runner().run(loaded);

@@ -181,7 +181,7 @@ TEST_F(ScriptTest, AHostOwningTheFrameLoopGetsOneFrameAStep) {
     start();
     const script::Script s = script::parseScript("tap button\ndump badge\ndrag button 700,200 2");
     ASSERT_TRUE(s.ok()) << s.error;
-    script::Runner runner(engine->stage(), app, platform, "");
+    script::Runner runner(*engine, app, platform, "");
     runner.start(s);
     std::vector<eng::Ticks> times;
     while (runner.step()) times.push_back(now());
@@ -200,7 +200,7 @@ TEST_F(ScriptTest, ShotsAskedToBeSkippedAreSkippedEvenWithARenderer) {
             "drawn", 1136, 640, std::make_unique<harness::CountingRenderer>()));
         const script::Script s = script::parseScript("shot unseen.png\nwait 0.05");
         ASSERT_TRUE(s.ok()) << s.error;
-        script::Runner runner(engine->stage(), app, platform, "");
+        script::Runner runner(*engine, app, platform, "");
         if (skipped) runner.skipShots();
         EXPECT_EQ(runner.run(s).exitCode, skipped ? 0 : 3) << (skipped ? "skipped" : "taken");
     }

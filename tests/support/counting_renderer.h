@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/interfaces/renderer.h"
 #include "engine/render_texture.h"
-#include "engine/renderer.h"
 
 namespace harness {
 

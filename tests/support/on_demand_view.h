@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/interfaces/renderer.h"
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_view.h"
-#include "engine/renderer.h"
 #include "engine/stage.h"
 
 namespace harness {
@@ -35,11 +35,11 @@ class OnDemandView : public eng::View {
 
     // The views to give the engine: each one of these, or a view that draws nothing when no
     // hidden window can be made (the test then fails on its first picture).
-    static eng::Engine::ViewFactory factory() {
-        return [](const std::string& title, eng::Size size) -> std::unique_ptr<eng::View> {
+    static eng::ViewFactory factory() {
+        return [](const eng::ViewRequest& request) -> std::unique_ptr<eng::View> {
             std::string error;
-            std::unique_ptr<eng::View> window = eng::createOffscreenView(title, size, &error);
-            if (!window || !window->renderer()) return eng::headlessViews()(title, size);
+            std::unique_ptr<eng::View> window = eng::createOffscreenView(request, &error);
+            if (!window || !window->renderer()) return eng::headlessViews()(request);
             return std::make_unique<OnDemandView>(std::move(window));
         };
     }

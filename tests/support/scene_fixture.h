@@ -34,6 +34,7 @@
 #include "engine/platform/headless/headless_runner.h"
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_backends.h"
+#include "engine/recording_audio_backend.h"
 #include "engine/ticks.h"
 #include "kit/kitchen_scene.h"
 #include "kit/scene_layer.h"
@@ -81,7 +82,7 @@ class SceneTest : public Base {
     void runScene(std::shared_ptr<Layer> made) {
         ASSERT_NE(made, nullptr);
         scene = std::move(made);
-        auto root = eng::Scene::create(scene->className());
+        auto root = eng::Scene::create(scene->className(), eng::stage().windowSize());
         root->addChild(scene);
         engine->stage().runWithScene(root);
         if constexpr (kKitchen) {

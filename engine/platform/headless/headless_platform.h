@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/platform.h"
+#include "engine/interfaces/platform_events.h"
 
 namespace eng {
 

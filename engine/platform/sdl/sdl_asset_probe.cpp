@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/file_bytes.h"
-#include "engine/media.h"
+#include "engine/interfaces/media.h"
 #include "engine/particle_system.h"
 #include "engine/platform/sdl/sdl_image_bytes.h"
 #include "engine/platform/sdl/sdl_media.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "engine/platform.h"
+#include "engine/interfaces/platform_events.h"
 #include "engine/touch.h"
 
 namespace eng {

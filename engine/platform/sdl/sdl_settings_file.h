@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/settings_storage.h"
+#include "engine/interfaces/settings_storage.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/platform.h"
+#include "engine/interfaces/platform_events.h"
 #include "engine/platform/sdl/sdl_events.h"
 #include "engine/stage.h"
 

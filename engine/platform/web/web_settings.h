@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/settings_storage.h"
+#include "engine/interfaces/settings_storage.h"
 
 namespace eng {
 
