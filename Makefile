@@ -3,8 +3,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-sanitize test-tsan fuzz soak bench check-libcxx test-libcxx \
-	check-loudness format check-format web-libs test-web-toolchain web serve-web test-web
+.PHONY: deps build play test test-sanitize test-tsan fuzz soak settings-kills bench check-libcxx \
+	test-libcxx check-loudness format check-format web-libs test-web-toolchain web serve-web \
+	test-web
 
 deps:
 	tools/install-deps.sh
@@ -92,6 +93,12 @@ SOAK_EVENTS ?= 20000
 soak: build
 	$(BUILD)/chaat-corner --soak $(SOAK_SEED) --soak-runs $(SOAK_RUNS) --soak-events $(SOAK_EVENTS)
 
+# The game killed SETTINGS_KILLS times while it writes its setting over and over: every kill
+# must leave the settings file whole and nothing beside it but a temporary the next write clears.
+SETTINGS_KILLS ?= 1000
+settings-kills: build
+	CHAAT_SETTINGS_KILLS=$(SETTINGS_KILLS) $(BUILD)/tests/player_tests --gtest_filter='SettingsKills.*'
+
 # SDL2 and its libraries for the browser, built once from Debian's source packages into a cache.
 web-libs:
 	JOBS=$(JOBS) tools/web/web-libs.sh
@@ -115,7 +122,7 @@ serve-web: web
 
 # The game's page played in headless Chromium; the desktop program's traces and pictures are
 # what the page is compared with. One browser at a time: each runs the game for real.
-WEB_TESTS = game sound script shapes
+WEB_TESTS = download game sound script shapes playthrough offline loading device
 test-web: web build
 	tests/web/setup.sh
 	for t in $(WEB_TESTS); do \

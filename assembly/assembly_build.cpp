@@ -105,13 +105,7 @@ void AssemblyScene::buildSkeletonTail() {
     canvas->setVisible(false);
     eatCanvas = add(std::move(canvas), 15);
 
-    const assembly::DishValues& values = dish();
-    for (std::size_t i = 0; i < values.biteSpotCount; ++i) {
-        eng::Sprite* spot = makeSprite("biteSpots[" + std::to_string(i) + "]", "Eat.png",
-                                       GetPositionMin(values.biteSpots[i]), minScale, -100);
-        spot->setTag(1);
-        biteSpots.push_back(spot);
-    }
+    buildBiteSpots();
     buildRows(kLastRows);
     buildMenuBarAndOverlay();
 }

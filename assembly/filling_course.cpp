@@ -357,11 +357,13 @@ void AssemblyScene::openMasala(const MasalaRow& row) {
 }
 
 void AssemblyScene::loopHint(eng::Vec2 from, eng::Vec2 to, double out, double back) {
-    hintHand->stopAllActions();
-    hintHand->setPosition(GetPositionMin(from));
-    hintHand->runAction(
-        eng::repeatForever(eng::sequence(eng::show(), eng::moveTo(out, GetPositionMin(to)),
-                                         eng::moveTo(back, GetPositionMin(from)))));
+    offerHint([this, from, to, out, back] {
+        hintHand->stopAllActions();
+        hintHand->setPosition(GetPositionMin(from));
+        hintHand->runAction(
+            eng::repeatForever(eng::sequence(eng::show(), eng::moveTo(out, GetPositionMin(to)),
+                                             eng::moveTo(back, GetPositionMin(from)))));
+    });
 }
 
 void AssemblyScene::dropMasala(const MasalaRow& row) {

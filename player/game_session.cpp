@@ -23,4 +23,6 @@ GameSession::GameSession(const Options& options) {
 GameSession::~GameSession() {
     runner_.reset();
     engine_->stage().reset();
+    // The next session is launched as the program is, whatever dish this one left.
+    GameExitPoint();
 }

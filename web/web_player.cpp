@@ -102,6 +102,7 @@ void WebPlayer::frame() {
 }
 
 void WebPlayer::visibilityChanged() {
+    frames_.resync();
     if (runner_) {
         runner_->takePlatformEvents();
     } else {

@@ -157,6 +157,32 @@ TEST_F(KitchenFrameTest, BarOpensInOnePointTwoAndClosesOutermostFirstInOnePointF
     EXPECT_TRUE(scene->stepTouches.empty());
 }
 
+// A step of the scene may switch touch back on while the bar moves, and a second press then
+// sets the bar moving again mid-way: the bar ends as the last press says, as drawn, and touch
+// comes back only when that last animation is over.
+TEST_F(KitchenFrameTest, ABarSetMovingAgainMidWayEndsAsTheLastPressSays) {
+    startOpen();
+    tapSprite(scene->settingButton);  // opening
+    scene->TouchEnable(true);         // the step's own animation ends
+    wait(0.1);
+    tapSprite(scene->musicButton);  // closing, from half-way
+    scene->TouchEnable(true);
+    wait(0.1);
+    const std::size_t before = trace.size();
+    const eng::Ticks last = tapSprite(scene->settingButton);  // opening again
+    EXPECT_EQ(scene->menuOpen, 1);
+    wait(2);
+    expectItemsAt({1, 2, 3, 4});
+    EXPECT_EQ(trace.where("touch", {{"enabled", true}}).from(before).ticks(),
+              std::vector<eng::Ticks>{last + 1.2_s});
+
+    // And the next press closes it.
+    tapSprite(scene->settingButton);
+    EXPECT_EQ(scene->menuOpen, 0);
+    wait(1.55);
+    expectItemsAt({0, 0, 0, 0});
+}
+
 struct ItemCase {
     const char* button;
     const char* bridge;  // empty: no call

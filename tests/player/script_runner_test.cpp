@@ -219,4 +219,20 @@ TEST_F(ScriptTest, SameScriptAndSeedGiveTheSameTrace) {
     EXPECT_EQ(second, first);
 }
 
+// A person's frame on a host that fell behind: every owed frame runs, the last one drawn.
+TEST_F(ScriptTest, ALateLiveFrameRunsEveryOwedFrameAndDrawsOnlyTheLast) {
+    start();
+    auto counting = std::make_unique<harness::CountingRenderer>();
+    harness::CountingRenderer& renderer = *counting;
+    engine->stage().setView(
+        std::make_unique<eng::HeadlessView>("drawn", 1136, 640, std::move(counting)));
+    for (const int owed : {1, 5, 12}) {
+        const eng::Ticks before = engine->stage().now();
+        const int drawnBefore = renderer.drawn;
+        ASSERT_TRUE(liveFrame(platform, *engine, app, nullptr, owed));
+        EXPECT_EQ(engine->stage().now() - before, owed * eng::kTicksPerFrame) << owed;
+        EXPECT_EQ(renderer.drawn - drawnBefore, 1) << owed;
+    }
+}
+
 }  // namespace
