@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/damaged_sound.h"
 #include "tests/support/text_file.h"
 #include "tests/support/trace_reader.h"
 
@@ -242,6 +243,32 @@ TEST_F(ProgramTest, ShotWritesAPictureOfTheFrameOffScreen) {
                           "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
     EXPECT_EQ(readFile(path("shots/menu.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(ProgramTest, AClickWithADamagedTagPlaysInAWindowWithSound) {
+    // The pack as it ships, but for its click.
+    const std::filesystem::path pack = dir_ / "pack";
+    std::filesystem::create_directories(pack);
+    for (const auto& entry : std::filesystem::directory_iterator(CHAAT_SOURCE_DIR "/assets")) {
+        if (entry.path().filename() != "PlayButton.mp3")
+            std::filesystem::create_symlink(entry.path(), pack / entry.path().filename());
+    }
+    harness::writeClickWithDamagedTag((pack / "PlayButton.mp3").string());
+    const std::string script = writeScript("play.script",
+                                           "until scene MainMenu\n"
+                                           "until touch on\n"
+                                           "tap playButton\n"
+                                           "until scene LevelScreen within 2\n"
+                                           "wait 0.5\n");
+    const Outcome o =
+        run({"--script", script, "--fast", "--assets", pack.string(), "--trace", path("t.jsonl")},
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
+    const harness::Trace trace = harness::Trace::parse(readFile(path("t.jsonl")));
+    EXPECT_TRUE(trace.where("sound", {{"file", "PlayButton.mp3"}}).any());
+    EXPECT_TRUE(trace.where("asset", {{"loaded", "PlayButton.mp3"}}).any());
+    EXPECT_FALSE(trace.where("missing-asset").any());
+    EXPECT_TRUE(trace.where("scene", {{"name", "LevelScreen"}}).any());
 }
 
 TEST_F(ProgramTest, AWindowWithoutADisplayIsOneLineAndAnError) {
