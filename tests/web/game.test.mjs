@@ -160,10 +160,15 @@ test('the music switched off is stored, survives a reload and is read at the nex
     async () => {
         await finger.tapUntil(at.stretched(70, 570), is.sound('PlayButton.mp3'));
         await trace.next(is.touchOn);
+        const before = session.consoleLines().length;
         const switched = await finger.tapUntil(at.stretched(250, 570),
             (e) => e.ev === 'setting' && e.key === 'SoundOn' && e.value === false);
         assert.ok(switched.some((e) => e.ev === 'music' && e.op === 'pause'), 'the music stops');
-        await session.waitForConsoleLine('chaat-corner: settings stored', gameWaitMs);
+        // The storage may answer before the tap's last line, which the finger has read past.
+        const stored = 'chaat-corner: settings stored';
+        if (!session.consoleLines().slice(before).includes(stored)) {
+            await session.waitForConsoleLine(stored, gameWaitMs);
+        }
         assert.equal(await storedSettings(session.page), 'SoundOn=false\n');
 
         // The program waits while the test looks at what the reloaded page finds stored.
