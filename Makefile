@@ -3,8 +3,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-sanitize test-sanitize-clang fuzz soak settings-kills bench \
-	check-libcxx test-libcxx check-loudness check-speech format web-libs test-web-toolchain web \
+.PHONY: deps build play test test-sanitize test-tsan fuzz soak settings-kills bench check-libcxx \
+	test-libcxx check-loudness check-speech format check-format web-libs test-web-toolchain web \
 	serve-web test-web
 
 deps:
@@ -19,10 +19,6 @@ play: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-
-# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize:
-	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCHAAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)"
 
 # Clang with LLVM's libc++, the compiler and C++ library of Android's toolchain, so that a
 # difference between the C++ libraries (a call one of them lacks) shows here and not on a phone.
@@ -42,23 +38,33 @@ test-libcxx: deps
 	cmake --build build-libcxx-tests -j $(JOBS)
 	ctest --test-dir build-libcxx-tests --output-on-failure -j $(JOBS)
 
-# The same again built by clang, whose sanitizers also check integer conversions; the build
-# holds the fuzz targets too. The game's code is instrumented, the tests' own code (which only
-# drives it) is not, and -O1 keeps building, testing and fuzzing quick; assertions stay on.
-CLANG_FLAGS = -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCHAAT_SANITIZE=ON \
-	-DCHAAT_SANITIZE_TESTS=OFF -DCHAAT_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
+# The tests under AddressSanitizer and UndefinedBehaviorSanitizer, built by clang, whose checks
+# also cover integer conversions that cut a value short; the build holds the fuzz targets too.
+# The game's code is instrumented, the tests' own code (which only drives it) is not, and -O1
+# keeps building, testing and fuzzing quick; assertions stay on.
+CLANG_FLAGS = -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 	-DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
-test-sanitize-clang:
-	$(MAKE) test BUILD=build-sanitize-clang CMAKE_FLAGS='$(CLANG_FLAGS) $(CMAKE_FLAGS)'
+SANITIZE_FLAGS = $(CLANG_FLAGS) -DCHAAT_SANITIZE=ON -DCHAAT_SANITIZE_TESTS=OFF -DCHAAT_FUZZ=ON
+test-sanitize:
+	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS='$(SANITIZE_FLAGS) $(CMAKE_FLAGS)'
+
+# The tests labelled "threads" (the decoding pool, the play-throughs with every picture decoded,
+# the sound mixer's thread) under ThreadSanitizer, built by clang with the tests' own code. Run
+# with the address space laid out without randomisation: the sanitizer's fixed memory map does
+# not fit around that of newer kernels.
+test-tsan: deps
+	cmake -S . -B build-tsan $(CLANG_FLAGS) -DCHAAT_TSAN=ON $(CMAKE_FLAGS)
+	cmake --build build-tsan -j $(JOBS) --target threaded_tests
+	setarch $$(uname -m) -R ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L threads
 
 # Each fuzz target of tests/fuzz for FUZZ_SECONDS on its corpus, FUZZ_JOBS at a time; what it
-# finds stays in build-sanitize-clang/fuzz/.
+# finds stays in build-sanitize/fuzz/.
 FUZZ_SECONDS ?= 300
 FUZZ_JOBS ?= 2
 fuzz: deps
-	cmake -S . -B build-sanitize-clang $(CLANG_FLAGS) $(CMAKE_FLAGS)
-	cmake --build build-sanitize-clang -j $(JOBS) --target fuzz_targets
-	FUZZ_JOBS=$(FUZZ_JOBS) tools/fuzz/run build-sanitize-clang $(FUZZ_SECONDS)
+	cmake -S . -B build-sanitize $(SANITIZE_FLAGS) $(CMAKE_FLAGS)
+	cmake --build build-sanitize -j $(JOBS) --target fuzz_targets
+	FUZZ_JOBS=$(FUZZ_JOBS) tools/fuzz/run build-sanitize $(FUZZ_SECONDS)
 
 # The benchmarks, each repeated five times: mean, median, spread (see the README).
 bench: build
@@ -75,8 +81,14 @@ check-loudness: deps
 check-speech:
 	tools/assets/check-speech
 
+# The tracked C and C++ sources, formatted by the repository's .clang-format; check-format
+# changes nothing and fails naming what is not.
+FORMATTED = git ls-files '*.cpp' '*.h' '*.c'
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	clang-format -i $$($(FORMATTED))
+
+check-format: deps
+	clang-format --dry-run -Werror $$($(FORMATTED))
 
 # A long soak of random touches through every dish (SOAK_RUNS seeds from SOAK_SEED, SOAK_EVENTS
 # touch and lifecycle events each), then each course played to its end.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "tests/support/watchdog.h"
@@ -62,6 +63,9 @@ struct Broken {
     int line;
     const char* error;
 };
+void PrintTo(const Broken& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BrokenInclude : public ScriptInclude, public ::testing::WithParamInterface<Broken> {};
 
