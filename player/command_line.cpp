@@ -125,7 +125,7 @@ const char* commandLineUsage() {
            "  --fast              with a window, run the script unpaced\n"
            "  --trace FILE        write the trace as JSON Lines (- for standard output)\n"
            "  --record FILE       write what a person plays as a script\n"
-           "  --shots DIR         folder for the pictures of 'shot'\n"
+           "  --shots DIR         folder for the pictures of 'shot' (none are taken without)\n"
            "  --check-assets [DIR]  check an asset folder against its manifest\n"
            "  --soak SEED         play each dish with random touches, from seed SEED on\n"
            "  --soak-runs N       soak runs, one seed each (default 1)\n"
