@@ -215,6 +215,8 @@ class AssemblyScene : public kit::KitchenScene {
     void serveAgain();
     void eatByBite();
     void biteAgain();
+    // Each bite spot onto the puri it lies on, once the puris are in their places.
+    void placeBiteSpots();
     void bringEatAgainButton();
     void parkEatAgainButton();
     void openToppingStep(int step, int drop);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assembly/assembly_scene.h"
+#include "assembly/dish_values.h"
 #include "assembly/eating.h"
 #include "engine/engine.h"
 #include "engine/render_texture.h"
@@ -37,6 +38,31 @@ void AssemblyScene::CaptureState() {
     for (const assembly::PlatePiece& piece : plate) eatCanvas->draw(*piece.sprite);
     for (const assembly::PlatePiece& piece : plate) piece.sprite->setVisible(false);
     eng::trace().emit(eng::TraceEvent("capture"));
+}
+
+void AssemblyScene::placeBiteSpots() {
+    // A spot keeps its place on the nearest puri, scaled as the puri is: where the window
+    // stretches the table's places more across than it scales the puris (a very wide
+    // window), a spot placed by the table alone would lie beside its puri, out of a bite's
+    // reach.
+    const eng::Sprite* puris[] = {puri1, puri2, puri3};
+    for (std::size_t i = 0; i < biteSpots.size(); ++i) {
+        const eng::Vec2 spot = dish().biteSpots[i];
+        const eng::Sprite* nearest = nullptr;
+        eng::Vec2 fromNearest;
+        for (const eng::Sprite* puri : puris) {
+            // The puris stand at stretched design places.
+            const eng::Vec2 from =
+                spot - eng::Vec2{puri->position().x / scaleX, puri->position().y / scaleY};
+            if (nearest && from.x * from.x + from.y * from.y >=
+                               fromNearest.x * fromNearest.x + fromNearest.y * fromNearest.y) {
+                continue;
+            }
+            nearest = puri;
+            fromNearest = from;
+        }
+        biteSpots[i]->setPosition(nearest->position() + fromNearest * minScale);
+    }
 }
 
 void AssemblyScene::drawBrush() {

@@ -59,4 +59,5 @@ void AssemblyScene::Bhaji_Tool_Hide() {
     sendToppingBowlAway(bhajiBowl, bhajiBowlFront, kToppingBowlAway, 1, 0,
                         [this] { InstructionCall(); });
     stepIndex = Step::kBite;
+    placeBiteSpots();
 }
