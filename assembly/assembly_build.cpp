@@ -98,20 +98,14 @@ void AssemblyScene::buildSkeletonTail() {
     buildHintHand();
     buildRows(kTargetRows);
 
-    auto canvas = eng::RenderTexture::create(static_cast<int>(winSize.width),
+    auto canvas = eng::RenderTexture::create(eng::stage(), static_cast<int>(winSize.width),
                                              static_cast<int>(winSize.height));
     canvas->setName("eatCanvas");
     canvas->setPosition(winSize.width * 0.5f, winSize.height * 0.5f);
     canvas->setVisible(false);
     eatCanvas = add(std::move(canvas), 15);
 
-    const assembly::DishValues& values = dish();
-    for (std::size_t i = 0; i < values.biteSpotCount; ++i) {
-        eng::Sprite* spot = makeSprite("biteSpots[" + std::to_string(i) + "]", "Eat.png",
-                                       GetPositionMin(values.biteSpots[i]), minScale, -100);
-        spot->setTag(1);
-        biteSpots.push_back(spot);
-    }
+    buildBiteSpots();
     buildRows(kLastRows);
     buildMenuBarAndOverlay();
 }

@@ -201,6 +201,7 @@ class AssemblyScene : public kit::KitchenScene {
   private:
     void buildSkeletonHead();
     void buildSkeletonTail();
+    void buildBiteSpots();
 
     void openBowl(const assembly::PourRow& row);
     void pourBowl(const assembly::PourRow& row);
@@ -215,8 +216,6 @@ class AssemblyScene : public kit::KitchenScene {
     void serveAgain();
     void eatByBite();
     void biteAgain();
-    // Each bite spot onto the puri it lies on, once the puris are in their places.
-    void placeBiteSpots();
     void bringEatAgainButton();
     void parkEatAgainButton();
     void openToppingStep(int step, int drop);

@@ -1,6 +1,7 @@
 #include "assembly/bite_eating.h"
 
 #include <algorithm>
+#include <string>
 
 #include "assembly/assembly_scene.h"
 #include "assembly/dish_values.h"
@@ -26,6 +27,22 @@ bool allBitten(const std::vector<eng::Sprite*>& spots) {
 
 }  // namespace assembly
 
+// Each spot lies on its puri as the puri's toppings do: the served puri's point stretched with
+// the window, the spot's offset from it scaled as the puri is, so that it stays on the puri at
+// every window shape.
+void AssemblyScene::buildBiteSpots() {
+    const assembly::DishValues& values = dish();
+    for (std::size_t i = 0; i < values.biteSpotCount; ++i) {
+        const assembly::BiteSpot& row = values.biteSpots[i];
+        const eng::Vec2 puri = values.puriServed[row.puri - 1];
+        const eng::Vec2 at = GetPositionMin(puri) + (row.at - puri) * minScale;
+        eng::Sprite* spot =
+            makeSprite("biteSpots[" + std::to_string(i) + "]", "Eat.png", at, minScale, -100);
+        spot->setTag(assembly::kUnbitten);
+        biteSpots.push_back(spot);
+    }
+}
+
 void AssemblyScene::CaptureState() {
     eatCanvas->setVisible(true);
     eatCanvas->setPosition(winSize.width * 0.5f, winSize.height * 0.5f);
@@ -38,31 +55,6 @@ void AssemblyScene::CaptureState() {
     for (const assembly::PlatePiece& piece : plate) eatCanvas->draw(*piece.sprite);
     for (const assembly::PlatePiece& piece : plate) piece.sprite->setVisible(false);
     eng::trace().emit(eng::TraceEvent("capture"));
-}
-
-void AssemblyScene::placeBiteSpots() {
-    // A spot keeps its place on the nearest puri, scaled as the puri is: where the window
-    // stretches the table's places more across than it scales the puris (a very wide
-    // window), a spot placed by the table alone would lie beside its puri, out of a bite's
-    // reach.
-    const eng::Sprite* puris[] = {puri1, puri2, puri3};
-    for (std::size_t i = 0; i < biteSpots.size(); ++i) {
-        const eng::Vec2 spot = dish().biteSpots[i];
-        const eng::Sprite* nearest = nullptr;
-        eng::Vec2 fromNearest;
-        for (const eng::Sprite* puri : puris) {
-            // The puris stand at stretched design places.
-            const eng::Vec2 from =
-                spot - eng::Vec2{puri->position().x / scaleX, puri->position().y / scaleY};
-            if (nearest && from.x * from.x + from.y * from.y >=
-                               fromNearest.x * fromNearest.x + fromNearest.y * fromNearest.y) {
-                continue;
-            }
-            nearest = puri;
-            fromNearest = from;
-        }
-        biteSpots[i]->setPosition(nearest->position() + fromNearest * minScale);
-    }
 }
 
 void AssemblyScene::drawBrush() {

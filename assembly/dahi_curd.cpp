@@ -2,6 +2,7 @@
 
 #include "assembly/dahi_puri.h"
 #include "assembly/dish_values.h"
+#include "assembly/mix_bowl_places.h"
 #include "assembly/plate_slide.h"
 #include "assembly/spoon_pour.h"
 #include "assembly/topping_course.h"
@@ -41,8 +42,8 @@ void DahiPuri::Show_Pani_Bowl() {
     stepIndex = DahiStep::kCurdDip;
     for (eng::Sprite* puri : {puri1, puri2, puri3}) puri->setImage(kMasalaPuriImage);
     slidePlateIn(*this, kOpenPuriPlate, 1);
-    mixBowl->setPosition({-600, 260});
-    mixBowlFront->setPosition({-600, 260});
+    mixBowl->setPosition(kMixBowlAway);
+    mixBowlFront->setPosition(kMixBowlAway);
     dahiPuriIndex = 1;
     bringToppingBowl(dahiBowl, dahiBowlFront, nullptr, 0.7, kToppingBowlRest, {});
     spoon->runAction(eng::sequence(eng::delay(0.7),

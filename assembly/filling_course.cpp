@@ -4,6 +4,7 @@
 #include "assembly/assembly_scene.h"
 #include "assembly/dish_values.h"
 #include "assembly/masala_table.h"
+#include "assembly/mix_bowl_places.h"
 #include "assembly/pour_table.h"
 #include "engine/actions.h"
 
@@ -55,7 +56,26 @@ constexpr SpoonfulRow kSpoonfuls[] = {
 constexpr eng::Vec2 kBowlWaiting{950, 225};
 constexpr eng::Vec2 kBowlAway{1400, 225};
 constexpr eng::Vec2 kSpoonWaiting{1003, 274};
+constexpr eng::Vec2 kSpoonAway{1400, 274};
+// The salt shaker and the stirrer come in from off screen to wait at the same place, and
+// leave by it; the shaker leaves a little lower than it came.
+constexpr eng::Vec2 kToolWaiting{950, 224};
+constexpr eng::Vec2 kToolAway{1400, 224};
+constexpr eng::Vec2 kShakerLeaving{950, 276};
+constexpr eng::Vec2 kShakerAway{1400, 276};
+// Where each is held over the mixing bowl while it pours.
+constexpr eng::Vec2 kBowlPouring{650, 495};
+constexpr eng::Vec2 kSpoonPouring{651, 500};
+constexpr eng::Vec2 kShakerPouring{665, 490};
+// The bursts: a spoonful of tomato, the salt, and the cheer after each ingredient.
+constexpr eng::Vec2 kSpoonfulBurst{562, 469};
+constexpr eng::Vec2 kSaltBurst{620, 440};
+constexpr eng::Vec2 kFillingBurst{506, 260};
+// The stirrer rests in the bowl at kMixPlace and stirs round these points back to it.
 constexpr eng::Vec2 kMixPlace{562, 417};
+constexpr eng::Vec2 kStirPath[] = {{400, 345}, {512, 320}, {635, 345}};
+// Off screen, where the drag probe waits between drags.
+constexpr eng::Vec2 kProbeParked{2000, 2000};
 
 template <class... A>
 std::vector<eng::ActionPtr> actions(A&&... steps) {
@@ -124,7 +144,7 @@ void AssemblyScene::pourBowl(const PourRow& row) {
     TouchEnable(true);
     for (eng::Sprite* layer : {this->*row.bowl, this->*row.bowlFront}) {
         layer->runAction(eng::rotateTo(0.5, -30));
-        layer->setPosition(GetPositionMin({650, 495}));
+        layer->setPosition(GetPositionMin(kBowlPouring));
     }
     for (int i = 0; i < 5; ++i) {
         eng::Sprite* piece = fallingPieces[i];
@@ -164,7 +184,7 @@ void AssemblyScene::resetBowl(const PourRow& row) {
     Singl_Part_Reset();
     (this->*row.bowl)->runAction(eng::sequence(bowlExit(*this)));
     std::vector<eng::ActionPtr> front = bowlExit(*this);
-    append(front, celebrate({506, 260}, row.next));
+    append(front, celebrate(kFillingBurst, row.next));
     (this->*row.bowlFront)->runAction(eng::sequence(std::move(front)));
 }
 
@@ -194,9 +214,9 @@ void AssemblyScene::pourSpoonful(const SpoonfulRow& row) {
     stepIndex = Step::kNone;
     dragMode = Step::kNone;
     pourSpoonLoad->runAction(eng::scaleTo(4, 0));
-    pourSpoon->setPosition(GetPositionMin({651, 500}));
+    pourSpoon->setPosition(GetPositionMin(kSpoonPouring));
     runAction(eng::sequence(eng::delay(0), eng::call([this] {
-                                CallPartical(GetPositionMin({562, 469}), "Marchu2.plist");
+                                CallPartical(GetPositionMin(kSpoonfulBurst), "Marchu2.plist");
                             }),
                             eng::call([this] { CallSound("add_powder.mp3"); }), eng::delay(0.3),
                             eng::delay(4), eng::call([this] { SaltPartclHide(); })));
@@ -220,10 +240,10 @@ void AssemblyScene::Tomate_Bowl_Reset() {
     if (dish().tomatoResetPutsPiecesAway) Singl_Part_Reset();
     pourSpoon->runAction(
         eng::sequence(eng::delay(0.3), eng::moveTo(0.5, GetPositionMin(kSpoonWaiting)),
-                      eng::delay(0.5), eng::moveTo(0.5, GetPositionMin({1400, 274}))));
+                      eng::delay(0.5), eng::moveTo(0.5, GetPositionMin(kSpoonAway))));
     tomatoBowlFront->runAction(eng::sequence(bowlExit(*this)));
     std::vector<eng::ActionPtr> back = bowlExit(*this);
-    append(back, celebrate({506, 260}, &AssemblyScene::Salt_Tool_True));
+    append(back, celebrate(kFillingBurst, &AssemblyScene::Salt_Tool_True));
     tomatoBowl->runAction(eng::sequence(std::move(back)));
 }
 
@@ -231,8 +251,8 @@ void AssemblyScene::Tomate_Bowl_Reset() {
 
 void AssemblyScene::Salt_Tool_True() {
     stepIndex = Step::kSalt;
-    saltShaker->setPosition(GetPositionMin({1400, 224}));
-    saltShaker->runAction(eng::sequence(eng::moveTo(2, GetPositionMin({950, 224})),
+    saltShaker->setPosition(GetPositionMin(kToolAway));
+    saltShaker->runAction(eng::sequence(eng::moveTo(2, GetPositionMin(kToolWaiting)),
                                         eng::call([this] { HandMoveCall(); })));
 }
 
@@ -240,13 +260,12 @@ void AssemblyScene::pourSalt() {
     stepIndex = Step::kNone;
     dragMode = Step::kNone;
     saltShaker->runAction(eng::rotateTo(0.5, -120));
-    saltShaker->setPosition(GetPositionMin({665, 490}));
-    saltShaker->runAction(eng::sequence(eng::delay(0.5), eng::call([this] {
-                                            CallPartical(GetPositionMin({620, 440}), "flour.plist");
-                                        }),
-                                        eng::call([this] { CallSound("add_powder.mp3"); }),
-                                        eng::delay(0.3), eng::delay(4),
-                                        eng::call([this] { SaltPartclHide(); })));
+    saltShaker->setPosition(GetPositionMin(kShakerPouring));
+    saltShaker->runAction(eng::sequence(
+        eng::delay(0.5),
+        eng::call([this] { CallPartical(GetPositionMin(kSaltBurst), "flour.plist"); }),
+        eng::call([this] { CallSound("add_powder.mp3"); }), eng::delay(0.3), eng::delay(4),
+        eng::call([this] { SaltPartclHide(); })));
     saltShaker->runAction(
         eng::sequence(eng::delay(2), eng::call([this] { CallSound("add_powder.mp3"); })));
     saltInMix->runAction(eng::sequence(eng::show(), eng::scaleTo(4, 0.45f * minScale),
@@ -259,10 +278,10 @@ void AssemblyScene::SaltPartclHide() {
 }
 
 void AssemblyScene::SaltReset() {
-    parkProbe({2000, 2000});
+    parkProbe(kProbeParked);
     saltShaker->runAction(eng::sequence(
-        eng::delay(0.3), eng::rotateTo(0.3, 0), eng::moveTo(0.3, GetPositionMin({950, 276})),
-        eng::delay(0.3), eng::moveTo(0.3, GetPositionMin({1400, 276})),
+        eng::delay(0.3), eng::rotateTo(0.3, 0), eng::moveTo(0.3, GetPositionMin(kShakerLeaving)),
+        eng::delay(0.3), eng::moveTo(0.3, GetPositionMin(kShakerAway)),
         eng::call([this] { Bhaji_Tool_true(); })));
 }
 
@@ -270,7 +289,7 @@ void AssemblyScene::SaltReset() {
 
 void AssemblyScene::Mix_Tool_True() {
     stepIndex = Step::kMix;
-    mixTool->runAction(eng::sequence(eng::moveTo(1, GetPositionMin({950, 224})),
+    mixTool->runAction(eng::sequence(eng::moveTo(1, GetPositionMin(kToolWaiting)),
                                      eng::call([this] { HandMoveCall(); })));
 }
 
@@ -282,10 +301,11 @@ void AssemblyScene::startMixing() {
     mixFrame->runAction(eng::repeatForever(
         eng::animate({"Bowl_Big_1_Mix2.png", "Bowl_Big_1_Mix3.png", "Bowl_Big_1_Mix4.png"}, 0.4)));
     mixTool->setImage("PP_Tool_2.png");
-    mixTool->runAction(eng::repeatForever(eng::sequence(
-        eng::delay(0), eng::moveTo(0.5, GetPositionMin({400, 345})), eng::delay(0),
-        eng::moveTo(0.5, GetPositionMin({512, 320})), eng::moveTo(0.5, GetPositionMin({635, 345})),
-        eng::moveTo(0.5, GetPositionMin(kMixPlace)))));
+    mixTool->runAction(eng::repeatForever(
+        eng::sequence(eng::delay(0), eng::moveTo(0.5, GetPositionMin(kStirPath[0])), eng::delay(0),
+                      eng::moveTo(0.5, GetPositionMin(kStirPath[1])),
+                      eng::moveTo(0.5, GetPositionMin(kStirPath[2])),
+                      eng::moveTo(0.5, GetPositionMin(kMixPlace)))));
     scheduleOnce(
         "Mix_Anim", [this](float dt) { Mix_Anim(dt); }, 4);
     scheduleOnce(
@@ -314,8 +334,8 @@ void AssemblyScene::Mix_Cmplt(float) {
          {onionInMix, tomatoInMix, alooInMix, saltInMix, chanaInMix, bhajiInMix})
         layer->setVisible(false);
     mixTool->runAction(eng::sequence(
-        eng::delay(0.5), eng::rotateTo(0.3, 0), eng::moveTo(0.5, GetPositionMin({950, 224})),
-        eng::delay(0.5), eng::moveTo(0.5, GetPositionMin({1400, 224})),
+        eng::delay(0.5), eng::rotateTo(0.3, 0), eng::moveTo(0.5, GetPositionMin(kToolWaiting)),
+        eng::delay(0.5), eng::moveTo(0.5, GetPositionMin(kToolAway)),
         eng::call([this] { Show_Next(); }), eng::call([this] { RandomSound(); })));
 }
 
@@ -337,11 +357,13 @@ void AssemblyScene::openMasala(const MasalaRow& row) {
 }
 
 void AssemblyScene::loopHint(eng::Vec2 from, eng::Vec2 to, double out, double back) {
-    hintHand->stopAllActions();
-    hintHand->setPosition(GetPositionMin(from));
-    hintHand->runAction(
-        eng::repeatForever(eng::sequence(eng::show(), eng::moveTo(out, GetPositionMin(to)),
-                                         eng::moveTo(back, GetPositionMin(from)))));
+    offerHint([this, from, to, out, back] {
+        hintHand->stopAllActions();
+        hintHand->setPosition(GetPositionMin(from));
+        hintHand->runAction(
+            eng::repeatForever(eng::sequence(eng::show(), eng::moveTo(out, GetPositionMin(to)),
+                                             eng::moveTo(back, GetPositionMin(from)))));
+    });
 }
 
 void AssemblyScene::dropMasala(const MasalaRow& row) {
@@ -375,7 +397,7 @@ void AssemblyScene::putOnPuri(eng::Sprite* piece, eng::Vec2 puriPoint, eng::Vec2
 }
 
 void AssemblyScene::Main_Bowl_Hide() {
-    mixBowl->runAction(eng::moveTo(1.5, GetPositionMin({-600, 260})));
-    mixBowlFront->runAction(eng::sequence(eng::moveTo(1.5, GetPositionMin({-600, 260})),
+    mixBowl->runAction(eng::moveTo(1.5, GetPositionMin(kMixBowlAway)));
+    mixBowlFront->runAction(eng::sequence(eng::moveTo(1.5, GetPositionMin(kMixBowlAway)),
                                           eng::delay(1), eng::call([this] { Show_Pani_Bowl(); })));
 }

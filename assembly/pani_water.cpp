@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assembly/dish_values.h"
+#include "assembly/mix_bowl_places.h"
 #include "assembly/pani_puri.h"
 #include "assembly/plate_slide.h"
 #include "assembly/spoon_pour.h"
@@ -64,7 +65,6 @@ constexpr float kDipScales[] = {0.9f, 0.8f, 0.7f};
 // Off screen, where the reset button and the spoon wait.
 constexpr eng::Vec2 kParked{2000, 2000};
 constexpr eng::Vec2 kResetButtonPlace{1080, 450};
-constexpr eng::Vec2 kMixBowlAway{-600, 260};
 constexpr eng::Vec2 kWaterBurst{573, 214};
 constexpr double kBowlWait = 0.7;
 constexpr double kBowlSlide = 1.5;

@@ -1,3 +1,4 @@
+#include "assembly/mix_bowl_places.h"
 #include "assembly/plate_slide.h"
 #include "assembly/sev_puri.h"
 #include "assembly/spoon_pour.h"
@@ -27,9 +28,9 @@ enum SevTopping { kSevOnion, kSevTomato, kSevSev, kSevCoriander };
 // Sev Puri's plate carries its masala heaps along.
 constexpr PlateSlide<SevPuri> kPlate[] = {
     {&SevPuri::puriDish, {850, 250}, {580, 250}},
-    {&SevPuri::puri1, {720, 290}, {450, 290}},
-    {&SevPuri::puri2, {950, 320}, {680, 320}},
-    {&SevPuri::puri3, {845, 200}, {575, 200}},
+    {&SevPuri::puri1, {720, 290}, kSevPuriServed[0]},
+    {&SevPuri::puri2, {950, 320}, kSevPuriServed[1]},
+    {&SevPuri::puri3, {845, 200}, kSevPuriServed[2]},
     {&SevPuri::puriMasala1, {720, 290}, {450, 290}},
     {&SevPuri::puriMasala2, {950, 320}, {680, 320}},
     {&SevPuri::puriMasala3, {845, 200}, {575, 200}},
@@ -42,8 +43,8 @@ constexpr double kPlateSlide = 1;
 void SevPuri::Show_Pani_Bowl() {
     for (eng::Sprite* heap : {puriMasala1, puriMasala2, puriMasala3}) heap->setVisible(true);
     slidePlateIn(*this, kPlate, kPlateSlide);
-    mixBowl->setPosition({-600, 260});
-    mixBowlFront->setPosition({-600, 260});
+    mixBowl->setPosition(kMixBowlAway);
+    mixBowlFront->setPosition(kMixBowlAway);
     imliSpoonState = 1;
     bringToppingBowl(onionBowl, onionBowlFront, onionInBowl, 0.7, kToppingBowlRest,
                      [this] { Puri_Hand_1(); });

@@ -59,5 +59,4 @@ void AssemblyScene::Bhaji_Tool_Hide() {
     sendToppingBowlAway(bhajiBowl, bhajiBowlFront, kToppingBowlAway, 1, 0,
                         [this] { InstructionCall(); });
     stepIndex = Step::kBite;
-    placeBiteSpots();
 }

@@ -79,9 +79,9 @@ BenchGame::BenchGame(Drawing drawing)
         options, eng::sdlBackends(settingsPath_, std::make_unique<eng::RecordingAudioBackend>()));
     if (drawing == Drawing::HiddenWindow) {
         engine_->setViewFactory(
-            [this](const std::string& title, eng::Size size) -> std::unique_ptr<eng::View> {
-                std::unique_ptr<eng::SdlView> view = eng::createOffscreenView(title, size, &error_);
-                if (!view) return eng::headlessViews()(title, size);
+            [this](const eng::ViewRequest& request) -> std::unique_ptr<eng::View> {
+                std::unique_ptr<eng::SdlView> view = eng::createOffscreenView(request, &error_);
+                if (!view) return eng::headlessViews()(request);
                 auto held = std::make_unique<HeldView>(std::move(view));
                 held_ = held.get();
                 return held;
@@ -123,6 +123,6 @@ bool BenchGame::play(const std::string& script, const std::string& untilShot) {
         }
     }
     if (!reached) return false;
-    script::Runner runner(engine_->stage(), *gameApplication(), *platform_, {});
+    script::Runner runner(*engine_, *gameApplication(), *platform_, {});
     return runner.run(played).exitCode == 0;
 }

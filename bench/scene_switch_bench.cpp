@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/bench_game.h"
+#include "kit/game_probe.h"
 #include "kit/scene_manager.h"
 
 namespace {
@@ -48,12 +49,16 @@ void SceneSwitch(benchmark::State& state, BenchGame::Drawing drawing) {
         SceneManager::OnPlayArea();
         stage.frame();
         const double switched = secondsSince(start);
+        if (kit::GameProbe(stage).sceneName() != "PlayArea") {
+            state.SkipWithError("the switch did not reach the kitchen");
+            return;
+        }
         state.SetIterationTime(switched);
         switchSeconds += switched;
 
         if (paths.empty()) {
             for (const std::string& file : game.engine().textures().files())
-                paths.push_back(game.engine().assetPath(file));
+                paths.push_back(game.engine().assets().path(file));
         }
         loadSeconds += loadOneByOne(paths);
     }

@@ -17,7 +17,7 @@ JavaStaticCaller& activity() {
 }
 
 void callActivity(const char* method) {
-    const bool tracing = eng::Engine::exists();
+    const bool tracing = eng::hasEngine();
     if (tracing) eng::trace().emit(eng::TraceEvent("bridge").str("call", method));
     const JavaStaticCaller::Outcome outcome = activity().call(method);
     const bool absorbed =

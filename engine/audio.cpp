@@ -1,17 +1,21 @@
 #include "engine/audio.h"
 
-#include "engine/engine.h"
+#include "engine/asset_folder.h"
+#include "engine/interfaces/media.h"
 #include "engine/recording_audio_backend.h"
+#include "engine/trace.h"
 
 namespace eng {
 
-Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
+Audio::Audio(std::unique_ptr<AudioBackend> backend, Media& media, const AssetFolder& assets,
+             Trace& trace)
+    : backend_(std::move(backend)), media_(media), assets_(assets), trace_(trace) {
     if (!backend_) backend_ = std::make_unique<RecordingAudioBackend>();
 }
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
-    trace().emit(TraceEvent("music").str("op", "play").str("file", file).boolean("loop", loop));
-    const std::string path = Engine::current().assetPath(file);
+    trace_.emit(TraceEvent("music").str("op", "play").str("file", file).boolean("loop", loop));
+    const std::string path = assets_.path(file);
     traceLoad(file, path);
     backend_->playMusic(path, loop);
     if (!allPaused_) return;
@@ -21,7 +25,7 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void Audio::pauseBackgroundMusic() {
-    trace().emit(TraceEvent("music").str("op", "pause"));
+    trace_.emit(TraceEvent("music").str("op", "pause"));
     if (allPaused_) {
         musicResumes_ = false;
         return;
@@ -30,7 +34,7 @@ void Audio::pauseBackgroundMusic() {
 }
 
 void Audio::resumeBackgroundMusic() {
-    trace().emit(TraceEvent("music").str("op", "resume"));
+    trace_.emit(TraceEvent("music").str("op", "resume"));
     if (allPaused_) {
         musicResumes_ = true;
         return;
@@ -43,8 +47,8 @@ bool Audio::isBackgroundMusicPlaying() const {
 }
 
 std::string Audio::tracedEffectPath(const std::string& file) {
-    trace().emit(TraceEvent("sound").str("file", file));
-    std::string path = Engine::current().assetPath(file);
+    trace_.emit(TraceEvent("sound").str("file", file));
+    std::string path = assets_.path(file);
     traceLoad(file, path);
     return path;
 }
@@ -60,11 +64,11 @@ void Audio::playSpeech(const std::string& file) {
 }
 
 void Audio::traceLoad(const std::string& file, const std::string& path) {
-    Trace& t = trace();
+    Trace& t = trace_;
     if (!t.enabled()) return;
     auto it = decodes_.find(file);
     if (it == decodes_.end()) {
-        it = decodes_.emplace(file, Engine::current().media().decodesSound(path)).first;
+        it = decodes_.emplace(file, media_.decodesSound(path)).first;
     }
     if (it->second) {
         t.assetLoaded(file);
@@ -74,7 +78,7 @@ void Audio::traceLoad(const std::string& file, const std::string& path) {
 }
 
 void Audio::stopAllEffects() {
-    trace().emit(TraceEvent("sound-stop-all"));
+    trace_.emit(TraceEvent("sound-stop-all"));
     backend_->stopAllEffects();
 }
 

@@ -8,12 +8,18 @@
 
 namespace eng {
 
+class AssetFolder;
+class Media;
+class Trace;
+
 // The audio service the game talks to: file names relative to the asset folder; every call
 // is traced and handed to the backend. The first play of a file is traced as its load, or as
 // a missing asset when the platform's decoder cannot read it (whatever the backend does).
 class Audio {
   public:
-    explicit Audio(std::unique_ptr<AudioBackend> backend);
+    // A null backend only records the calls.
+    Audio(std::unique_ptr<AudioBackend> backend, Media& media, const AssetFolder& assets,
+          Trace& trace);
 
     void playBackgroundMusic(const std::string& file, bool loop);
     void pauseBackgroundMusic();
@@ -45,6 +51,9 @@ class Audio {
     void traceLoad(const std::string& file, const std::string& path);
 
     std::unique_ptr<AudioBackend> backend_;
+    Media& media_;
+    const AssetFolder& assets_;
+    Trace& trace_;
     std::map<std::string, bool> decodes_;  // by file, once asked
     bool allPaused_ = false;
     bool musicResumes_ = false;  // while all is paused: the music plays again on resumeAll

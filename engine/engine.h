@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/asset_manifest.h"
+#include "engine/asset_folder.h"
 #include "engine/audio.h"
-#include "engine/interfaces/media.h"
+#include "engine/clock.h"
+#include "engine/fonts.h"
+#include "engine/interfaces/backends.h"
 #include "engine/interfaces/renderer.h"
-#include "engine/interfaces/settings_storage.h"
+#include "engine/particle_library.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
@@ -19,8 +20,9 @@
 
 namespace eng {
 
-// Everything the platform provides, in one place. Exactly one is current at a time; the
-// game reaches it through the short-hands below.
+// The one place that makes the engine's services and hands each what it needs: the
+// platform's backends, the asset folder, the clock, the trace, the workers. Nothing inside the
+// engine looks another service up; the short-hands below are for the game's kit and shell.
 class Engine {
   public:
     struct Options {
@@ -32,21 +34,14 @@ class Engine {
         bool picturesOnlyMeasured = false;
     };
 
-    // What the platform plugs in: the engine has no decoder, sound or storage of its own.
-    struct Backends {
-        std::unique_ptr<Media> media;
-        std::unique_ptr<AudioBackend> audio;  // null: sound calls are only recorded
-        std::unique_ptr<SettingsStorage> settings;
-    };
+    using Backends = PlatformBackends;
 
-    // Becomes the current engine. Media and settings storage must be given.
+    // Media and settings storage must be given. The newest engine is the one the short-hands
+    // reach; engines go in the reverse order they were made in.
     Engine(Options options, Backends backends);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static Engine& current();
-    static bool exists();
 
     Stage& stage() { return stage_; }
     TextureCache& textures() { return textures_; }
@@ -55,53 +50,46 @@ class Engine {
     Random& random() { return random_; }
     Trace& trace() { return trace_; }
     Media& media() { return *media_; }
+    Fonts& fonts() { return fonts_; }
+    ParticleLibrary& particles() { return particles_; }
     // Helper threads for batches of independent work (decoding a scene's pictures).
     WorkerPool& workers() { return workers_; }
-
-    const std::string& assetDir() const { return options_.assetDir; }
-    bool picturesOnlyMeasured() const { return options_.picturesOnlyMeasured; }
-    // The asset folder's manifest, read once when the engine is made (empty without one).
-    const AssetManifest& manifest() const { return manifest_; }
-    std::string assetPath(const std::string& file) const;
+    const AssetFolder& assets() const { return assets_; }
 
     // How the platform makes a view when the game asks for one (window, off screen, none).
-    using ViewFactory = std::function<std::unique_ptr<View>(const std::string& title, Size size)>;
-    void setViewFactory(ViewFactory f) { viewFactory_ = std::move(f); }
+    void setViewFactory(ViewFactory factory);
     // A view of the window size from the factory; null when the platform gave none.
     std::unique_ptr<View> createView(const std::string& title);
 
   private:
     Options options_;
-    AssetManifest manifest_;
+    AssetFolder assets_;
     std::unique_ptr<Media> media_;
+    Clock clock_;
+    Trace trace_{clock_};
     WorkerPool workers_{WorkerPool::helpersForThisMachine()};
-    Trace trace_;
-    Stage stage_;
+    Random random_;
     TextureCache textures_;
+    Fonts fonts_;
+    ParticleLibrary particles_;
     Audio audio_;
     Settings settings_;
-    Random random_;
+    Stage stage_{clock_, trace_};
     ViewFactory viewFactory_;
-    Engine* previous_ = nullptr;  // current again once this one goes
+    Engine* previous_ = nullptr;  // the newest again once this one goes
 };
 
-inline Stage& stage() {
-    return Engine::current().stage();
-}
-inline TextureCache& textures() {
-    return Engine::current().textures();
-}
-inline Audio& audio() {
-    return Engine::current().audio();
-}
-inline Settings& settings() {
-    return Engine::current().settings();
-}
-inline Random& randomSource() {
-    return Engine::current().random();
-}
-inline Trace& trace() {
-    return Engine::current().trace();
-}
+// Short-hands for the game's kit, bridge and shell: the services of the newest engine.
+// Whether there is one (a bridge call may come before any engine is made, or after the last
+// has gone).
+bool hasEngine();
+Stage& stage();
+TextureCache& textures();
+Audio& audio();
+Settings& settings();
+Random& randomSource();
+Trace& trace();
+Fonts& fonts();
+ParticleLibrary& particles();
 
 }  // namespace eng

@@ -4,8 +4,7 @@
 
 namespace eng {
 
-void deliverPlatformEvent(const PlatformEvent& event, Application& app) {
-    Engine& engine = Engine::current();
+void deliverPlatformEvent(const PlatformEvent& event, Engine& engine, Application& app) {
     switch (event.kind) {
         case PlatformEvent::Kind::Touch:
             engine.stage().dispatchTouch(event.phase, {event.touch});

@@ -5,7 +5,9 @@
 
 namespace eng {
 
-// Hands one platform event to the current engine and the game, the same way on every
+class Engine;
+
+// Hands one platform event to the engine and the game, the same way on every
 // platform:
 // - Touch: to the stage, which maps it into the running scene.
 // - Resized: to Stage::resize.
@@ -15,6 +17,6 @@ namespace eng {
 // - Foreground: the trace line, the application's handler, then exactly the sounds that
 //   were playing resume.
 // - Quit: nothing; ending the loop is the platform's business.
-void deliverPlatformEvent(const PlatformEvent& event, Application& app);
+void deliverPlatformEvent(const PlatformEvent& event, Engine& engine, Application& app);
 
 }  // namespace eng

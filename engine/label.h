@@ -7,11 +7,15 @@
 
 namespace eng {
 
-// Text in a TrueType font; lines split at '\n' are centred. Its size is the measured text.
+class Fonts;
+
+// Text in a TrueType font; lines split at '\n' are centred. Its size is the text as `fonts`
+// (which outlive the label) measure it.
 class Label : public Node {
   public:
-    static std::shared_ptr<Label> create(const std::string& text, const std::string& fontFile,
-                                         float fontSize);
+    explicit Label(Fonts& fonts) : fonts_(fonts) {}
+    static std::shared_ptr<Label> create(Fonts& fonts, const std::string& text,
+                                         const std::string& fontFile, float fontSize);
 
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
@@ -29,6 +33,7 @@ class Label : public Node {
   private:
     void remeasure();
 
+    Fonts& fonts_;
     std::string text_;
     std::string fontFile_;
     float fontSize_ = 0.0f;

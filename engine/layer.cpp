@@ -1,17 +1,17 @@
 #include "engine/layer.h"
 
-#include "engine/engine.h"
+#include <utility>
 
 namespace eng {
 
-Layer::Layer() {
+Layer::Layer(Size size) {
     setAnchor({0.0f, 0.0f});
     setPosition(0.0f, 0.0f);
-    if (Engine::exists()) setContentSize(stage().windowSize());
+    setContentSize(size);
 }
 
-std::shared_ptr<Scene> Scene::create(std::string name) {
-    auto scene = std::make_shared<Scene>();
+std::shared_ptr<Scene> Scene::create(std::string name, Size size) {
+    auto scene = std::make_shared<Scene>(size);
     scene->setName(std::move(name));
     return scene;
 }

@@ -7,18 +7,20 @@
 
 namespace eng {
 
-// A full-window node: content size is the window size, anchored at its bottom-left corner
-// at (0, 0), so its own coordinates are window pixels.
+// A full-window node, anchored at its bottom-left corner at (0, 0): made with the window's
+// size, its own coordinates are window pixels.
 class Layer : public Node {
   public:
-    Layer();
+    explicit Layer(Size size = {});
     const char* kindName() const override { return "layer"; }
 };
 
-// The root the stage runs. Its name is what the trace reports when it starts running.
+// The root the stage runs. Its name is what the trace reports when it starts running; its
+// size is the window size its layout was built for.
 class Scene : public Layer {
   public:
-    static std::shared_ptr<Scene> create(std::string name = {});
+    using Layer::Layer;
+    static std::shared_ptr<Scene> create(std::string name = {}, Size size = {});
     const char* kindName() const override { return "scene"; }
 };
 

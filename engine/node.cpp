@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/engine.h"
-#include "engine/touch.h"
-
 namespace eng {
 namespace {
 

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine.h"
 #include "engine/particle_config.h"
+#include "engine/particle_library.h"
+#include "engine/random.h"
+#include "engine/texture_cache.h"
+#include "engine/trace.h"
 
 namespace eng {
 
@@ -15,10 +18,6 @@ constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 // Shortest life a particle gets, so rates and per-second changes stay finite.
 constexpr float kMinLife = 1.0f / 600.0f;
 
-float vary(float base, float variance) {
-    return base + variance * randomSource().signedUnit();
-}
-
 // Where a radius-mode particle sits: on its circle, at its angle in degrees.
 Vec2 onCircle(const Particle& p) {
     const float a = p.angle * kDegreesToRadians;
@@ -27,37 +26,42 @@ Vec2 onCircle(const Particle& p) {
 
 }  // namespace
 
-std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
+std::shared_ptr<ParticleSystem> ParticleSystem::create(ParticleLibrary& library,
+                                                       const std::string& file) {
     auto system = std::make_shared<ParticleSystem>();
     system->file_ = file;
-    Engine& engine = Engine::current();
-    const std::string path = engine.assetPath(file);
-    system->config_ = loadParticleConfig(path, engine.media());
-    const ParticleConfig& c = system->config_;
+    system->random_ = &library.random();
+    const ParticleLibrary::Entry& entry = library.entry(file);
+    system->config_ = entry.config;
+    const ParticleConfig& c = *system->config_;
     if (!c.valid()) {
-        engine.trace().emit(TraceEvent("missing-asset").str("file", file));
+        library.trace().emit(TraceEvent("missing-asset").str("file", file));
         return system;
     }
-    engine.trace().assetLoaded(file);
-    if (!c.textureImage.empty()) {
-        system->texture_ = std::make_shared<Texture>(file, c.textureImage);
+    library.trace().assetLoaded(file);
+    if (entry.inlinePicture) {
+        system->texture_ = entry.inlinePicture;
     } else if (!c.textureFileName.empty()) {
-        system->texture_ = engine.textures().get(c.textureFileName);
+        system->texture_ = library.textures().get(c.textureFileName);
     }
     system->particles_.reserve(static_cast<std::size_t>(c.maxParticles));
     return system;
 }
 
+float ParticleSystem::vary(float base, float variance) {
+    return base + variance * random_->signedUnit();
+}
+
 bool ParticleSystem::active() const {
-    if (!config_.valid()) return false;
-    const bool emitting = config_.duration < 0.0f || elapsed_ < config_.duration;
+    if (!config_->valid()) return false;
+    const bool emitting = config_->duration < 0.0f || elapsed_ < config_->duration;
     return emitting || !particles_.empty();
 }
 
 void ParticleSystem::update(Ticks dt) {
-    if (!config_.valid() || dt <= 0) return;
+    if (!config_->valid() || dt <= 0) return;
     const float seconds = static_cast<float>(ticksToSeconds(dt));
-    const bool gravityMode = config_.emitter == ParticleConfig::Emitter::Gravity;
+    const bool gravityMode = config_->emitter == ParticleConfig::Emitter::Gravity;
 
     for (Particle& p : particles_) {
         p.life -= seconds;
@@ -68,7 +72,7 @@ void ParticleSystem::update(Ticks dt) {
             if (length > 0.0f) radial = p.position * (1.0f / length);
             const Vec2 tangential{-radial.y, radial.x};
             const Vec2 accel =
-                radial * p.radialAccel + tangential * p.tangentialAccel + config_.gravity;
+                radial * p.radialAccel + tangential * p.tangentialAccel + config_->gravity;
             p.velocity = p.velocity + accel * seconds;
             p.position = p.position + p.velocity * seconds;
         } else {
@@ -85,15 +89,15 @@ void ParticleSystem::update(Ticks dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.life <= 0.0f; });
 
     float emitSeconds = seconds;
-    if (config_.duration >= 0.0f) {
-        emitSeconds = std::clamp(config_.duration - static_cast<float>(elapsed_), 0.0f, seconds);
+    if (config_->duration >= 0.0f) {
+        emitSeconds = std::clamp(config_->duration - static_cast<float>(elapsed_), 0.0f, seconds);
     }
     elapsed_ += seconds;
     if (emitSeconds <= 0.0f) return;
-    const double rate = config_.maxParticles / std::max(config_.lifespan, kMinLife);
+    const double rate = config_->maxParticles / std::max(config_->lifespan, kMinLife);
     emitCarry_ += emitSeconds * rate;
     while (emitCarry_ >= 1.0 &&
-           particles_.size() < static_cast<std::size_t>(config_.maxParticles)) {
+           particles_.size() < static_cast<std::size_t>(config_->maxParticles)) {
         emitOne();
         emitCarry_ -= 1.0;
     }
@@ -102,7 +106,7 @@ void ParticleSystem::update(Ticks dt) {
 }
 
 void ParticleSystem::emitOne() {
-    const ParticleConfig& c = config_;
+    const ParticleConfig& c = *config_;
     Particle p;
     p.life = std::max(kMinLife, vary(c.lifespan, c.lifespanVariance));
     const float inverseLife = 1.0f / p.life;

@@ -15,8 +15,10 @@ inline constexpr std::size_t kLargestPictureFile = std::size_t{128} << 20;
 
 // What the chunk list of a PNG file says, checked before a decoder sees the bytes: the
 // signature, an IHDR first with a size the engine takes, and every chunk up to IEND lying
-// wholly inside the bytes. A decoder given checked bytes never reads past their end, which
-// is where a damaged file could otherwise make it wait for ever.
+// wholly inside the bytes. It reads only the chunk list and allocates nothing, so a file cut
+// short, damaged or larger than the engine takes is refused, with a reason the asset check
+// can report, before a decoder allocates its pixels; and a picture that is only measured gets
+// its size here without being decoded.
 struct PngCheck {
     bool ok = false;
     int width = 0;

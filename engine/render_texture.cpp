@@ -1,20 +1,16 @@
 #include "engine/render_texture.h"
 
-#include "engine/engine.h"
+#include "engine/stage.h"
 
 namespace eng {
-namespace {
 
-Renderer* activeRenderer() {
-    if (!Engine::exists()) return nullptr;
-    View* view = stage().view();
+Renderer* RenderTexture::renderer() const {
+    View* view = stage_.view();
     return view ? view->renderer() : nullptr;
 }
 
-}  // namespace
-
-std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height) {
-    auto canvas = std::make_shared<RenderTexture>();
+std::shared_ptr<RenderTexture> RenderTexture::create(const Stage& stage, int width, int height) {
+    auto canvas = std::make_shared<RenderTexture>(stage);
     canvas->width_ = width > 0 ? width : 0;
     canvas->height_ = height > 0 ? height : 0;
     canvas->setContentSize(
@@ -33,21 +29,21 @@ void RenderTexture::setBackendHandle(void* handle, void (*deleter)(void*)) {
 }
 
 void RenderTexture::clear(Color color) {
-    if (Renderer* r = activeRenderer()) r->canvasClear(*this, color);
+    if (Renderer* r = renderer()) r->canvasClear(*this, color);
 }
 
 void RenderTexture::draw(Node& node) {
     ++drawCount_;
-    if (Renderer* r = activeRenderer()) r->canvasDraw(*this, node);
+    if (Renderer* r = renderer()) r->canvasDraw(*this, node);
 }
 
 void RenderTexture::erase(Node& brush) {
     ++drawCount_;
-    if (Renderer* r = activeRenderer()) r->canvasErase(*this, brush);
+    if (Renderer* r = renderer()) r->canvasErase(*this, brush);
 }
 
 Image RenderTexture::readPixels() const {
-    if (Renderer* r = activeRenderer()) return r->canvasRead(*this);
+    if (Renderer* r = renderer()) return r->canvasRead(*this);
     return {};
 }
 

@@ -8,11 +8,16 @@
 
 namespace eng {
 
-// An off-screen picture that can be cleared, drawn into and shown as a node. Drawing needs a
-// renderer; without one (headless) the calls only keep count, so logic runs the same.
+class Renderer;
+class Stage;
+
+// An off-screen picture that can be cleared, drawn into and shown as a node, by the renderer of
+// the stage's view. Without one (headless) the calls only keep count, so logic runs the same.
 class RenderTexture : public Node {
   public:
-    static std::shared_ptr<RenderTexture> create(int width, int height);
+    // The stage outlives the canvas.
+    explicit RenderTexture(const Stage& stage) : stage_(stage) {}
+    static std::shared_ptr<RenderTexture> create(const Stage& stage, int width, int height);
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
@@ -36,6 +41,9 @@ class RenderTexture : public Node {
     ~RenderTexture() override;
 
   private:
+    Renderer* renderer() const;
+
+    const Stage& stage_;
     int width_ = 0, height_ = 0;
     unsigned drawCount_ = 0;
     void* handle_ = nullptr;

@@ -3,11 +3,12 @@
 #include <cassert>
 #include <sstream>
 
-#include "engine/engine.h"
+#include "engine/trace.h"
 
 namespace eng {
 
-Settings::Settings(std::unique_ptr<SettingsStorage> storage) : storage_(std::move(storage)) {
+Settings::Settings(std::unique_ptr<SettingsStorage> storage, Trace& trace)
+    : storage_(std::move(storage)), trace_(trace) {
     assert(storage_ && "settings need the platform's storage");
     load();
 }
@@ -40,13 +41,11 @@ void Settings::setBool(const std::string& key, bool value) {
     const auto [it, added] = values_.try_emplace(key, value);
     if (added || it->second != value) unwritten_ = true;
     it->second = value;
-    if (Engine::exists()) {
-        trace().emit(TraceEvent("setting").str("key", key).boolean("value", value));
-    }
+    trace_.emit(TraceEvent("setting").str("key", key).boolean("value", value));
 }
 
 bool Settings::flush() {
-    if (Engine::exists()) trace().emit(TraceEvent("settings-flush"));
+    trace_.emit(TraceEvent("settings-flush"));
     std::ostringstream text;
     for (const auto& [key, value] : values_)
         text << key << '=' << (value ? "true" : "false") << '\n';

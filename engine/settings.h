@@ -8,12 +8,14 @@
 
 namespace eng {
 
+class Trace;
+
 // Booleans by key, kept by the platform's storage as a small text ("key=true" a line). A
 // text that is missing or cannot be read gives the defaults; of a damaged one, the good
-// lines count.
+// lines count. Every change and flush is traced.
 class Settings {
   public:
-    explicit Settings(std::unique_ptr<SettingsStorage> storage);
+    Settings(std::unique_ptr<SettingsStorage> storage, Trace& trace);
 
     bool getBool(const std::string& key, bool fallback = false) const;
     void setBool(const std::string& key, bool value);
@@ -26,6 +28,7 @@ class Settings {
     void load();
 
     std::unique_ptr<SettingsStorage> storage_;
+    Trace& trace_;
     std::map<std::string, bool> values_;
     bool unwritten_ = false;
 };

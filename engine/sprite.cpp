@@ -1,17 +1,17 @@
 #include "engine/sprite.h"
 
-#include "engine/engine.h"
+#include "engine/texture_cache.h"
 
 namespace eng {
 
-std::shared_ptr<Sprite> Sprite::create(const std::string& file) {
-    auto sprite = std::make_shared<Sprite>();
+std::shared_ptr<Sprite> Sprite::create(TextureCache& textures, const std::string& file) {
+    auto sprite = std::make_shared<Sprite>(textures);
     sprite->setImage(file);
     return sprite;
 }
 
 void Sprite::setImage(const std::string& file) {
-    texture_ = textures().get(file);
+    texture_ = textures_.get(file);
 }
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) {

@@ -8,10 +8,14 @@
 
 namespace eng {
 
-// A picture. Its content size is the picture's natural size in pixels.
+class TextureCache;
+
+// A picture from the texture cache. Its content size is the picture's natural size in pixels.
 class Sprite : public Node {
   public:
-    static std::shared_ptr<Sprite> create(const std::string& file);
+    // The cache outlives the sprite.
+    explicit Sprite(TextureCache& textures) : textures_(textures) {}
+    static std::shared_ptr<Sprite> create(TextureCache& textures, const std::string& file);
 
     // Changes the picture, and the size with it.
     void setImage(const std::string& file);
@@ -24,6 +28,7 @@ class Sprite : public Node {
     std::string imageName() const override;
 
   private:
+    TextureCache& textures_;
     std::shared_ptr<Texture> texture_;
 };
 

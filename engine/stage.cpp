@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/trace.h"
 
 namespace eng {
 namespace {
@@ -21,10 +21,6 @@ void collectDrawOrder(Node& node, std::vector<NodePtr>& out) {
     for (; i < kids.size(); ++i) collectDrawOrder(*kids[i], out);
 }
 
-void traceScene(const Scene& scene) {
-    if (Engine::exists()) trace().emit(TraceEvent("scene").str("name", scene.name()));
-}
-
 }  // namespace
 
 void Stage::setView(std::unique_ptr<View> view) {
@@ -35,17 +31,20 @@ void Stage::setView(std::unique_ptr<View> view) {
     }
 }
 
+bool Stage::openView(const std::string& title) {
+    setView(viewMaker_ ? viewMaker_(title) : nullptr);
+    return view_ != nullptr;
+}
+
 void Stage::resize(Size pixels) {
     if (pixels.width <= 0 || pixels.height <= 0 || pixels == windowSize_) return;
     windowSize_ = pixels;
-    if (Engine::exists()) {
-        trace().emit(TraceEvent("resize").num("width", pixels.width).num("height", pixels.height));
-    }
+    trace_.emit(TraceEvent("resize").num("width", pixels.width).num("height", pixels.height));
 }
 
 Size Stage::sceneSize() const {
-    // A layer takes the window's size when it is made, so the scene's own size is the one its
-    // layout was built for.
+    // A scene is made with the window's size, so its own size is the one its layout was built
+    // for.
     return running_ ? running_->contentSize() : windowSize_;
 }
 
@@ -71,7 +70,7 @@ void Stage::makeRunning(std::shared_ptr<Scene> scene) {
     }
     running_ = std::move(scene);
     running_->setRunning(true);
-    traceScene(*running_);
+    trace_.emit(TraceEvent("scene").str("name", running_->name()));
 }
 
 void Stage::replaceScene(std::shared_ptr<Scene> scene) {
@@ -97,12 +96,12 @@ void Stage::refreshStepList() {
 
 void Stage::frame(Ticks dt) {
     if (!animating_) {
-        clock_ += dt;
+        clock_.advance(dt);
         return;
     }
     // The switch belongs to the moment this frame starts, so its trace line carries that time.
     applyPendingScene();
-    clock_ += dt;
+    clock_.advance(dt);
     if (running_) {
         // Every node stepped this frame stays alive until the frame is over, whatever the
         // actions and timers remove or replace: the list holds them.
@@ -133,13 +132,11 @@ void Stage::frame(Ticks dt) {
 }
 
 void Stage::dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches) {
-    if (Engine::exists()) {
-        for (const Touch& t : touches) {
-            trace().emit(TraceEvent("input")
-                             .str("phase", touchPhaseName(phase))
-                             .num("x", t.location.x)
-                             .num("y", t.location.y));
-        }
+    for (const Touch& t : touches) {
+        trace_.emit(TraceEvent("input")
+                        .str("phase", touchPhaseName(phase))
+                        .num("x", t.location.x)
+                        .num("y", t.location.y));
     }
     if (running_) {
         // The scene hears its own coordinates, wherever the fit has put it in the view.

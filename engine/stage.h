@@ -3,8 +3,10 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/geometry.h"
 #include "engine/interfaces/renderer.h"
 #include "engine/layer.h"
@@ -12,6 +14,8 @@
 #include "engine/touch.h"
 
 namespace eng {
+
+class Trace;
 
 // Runs one scene at a time and steps it frame by frame.
 // One frame: queued input, then timers, then actions (and node updates), then drawing.
@@ -23,6 +27,11 @@ namespace eng {
 // size.
 class Stage {
   public:
+    // The stage advances `clock` and traces scenes, resizes and input to `trace`.
+    Stage(Clock& clock, Trace& trace) : clock_(clock), trace_(trace) {}
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
     // The size the next scene is built for: the view's size in pixels.
     Size windowSize() const { return windowSize_; }
     void setWindowSize(Size s) { windowSize_ = s; }
@@ -38,6 +47,11 @@ class Stage {
     View* view() const { return view_.get(); }
     // The view's pixel size becomes the window size.
     void setView(std::unique_ptr<View> view);
+    // How the platform makes a view when the game asks for one (a window, off screen, none).
+    using ViewMaker = std::function<std::unique_ptr<View>(const std::string& title)>;
+    void setViewMaker(ViewMaker maker) { viewMaker_ = std::move(maker); }
+    // Sets a view from the platform's maker; false (and no view) when it gives none.
+    bool openView(const std::string& title);
 
     void runWithScene(std::shared_ptr<Scene> scene);
     // Takes effect at the start of the next frame, after the handler or call-back asking for
@@ -65,7 +79,7 @@ class Stage {
     void dispatchTouch(TouchPhase phase, const std::vector<Touch>& touches);
 
     // Simulated time since launch (advances even while stopped, for the trace).
-    Ticks now() const { return clock_; }
+    Ticks now() const { return clock_.now(); }
     std::uint64_t frameCount() const { return frames_; }
 
     // Called after every frame and every touch delivery (the trace watches state this way).
@@ -81,7 +95,10 @@ class Stage {
     void refreshStepList();
     void notify();
 
+    Clock& clock_;
+    Trace& trace_;
     Size windowSize_{1136, 640};
+    ViewMaker viewMaker_;
     std::unique_ptr<View> view_;
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> pending_;
@@ -90,7 +107,6 @@ class Stage {
     double frameInterval_ = 1.0 / 60.0;
     bool showStats_ = false;
     bool drawing_ = true;
-    Ticks clock_ = 0;
     std::uint64_t frames_ = 0;
     std::deque<Observer> observers_;  // a deque: one may add another while it is called
     // The running scene's nodes in the order they step, kept from frame to frame until a tree

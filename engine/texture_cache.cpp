@@ -1,6 +1,9 @@
 #include "engine/texture_cache.h"
 
-#include "engine/engine.h"
+#include "engine/asset_folder.h"
+#include "engine/interfaces/media.h"
+#include "engine/trace.h"
+#include "engine/worker_pool.h"
 
 namespace eng {
 
@@ -13,16 +16,14 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
         ahead_.erase(it);
         return adopt(file, std::move(image));
     }
-    Engine& e = Engine::current();
-    if (e.picturesOnlyMeasured()) return measure(file);
-    return adopt(file, e.media().decodeImage(e.assetPath(file)));
+    if (picturesOnlyMeasured_) return measure(file);
+    return adopt(file, media_.decodeImage(assets_.path(file)));
 }
 
 std::shared_ptr<Texture> TextureCache::measure(const std::string& file) {
-    Engine& e = Engine::current();
-    const Size size = e.media().pictureSize(e.assetPath(file));
+    const Size size = media_.pictureSize(assets_.path(file));
     if (size.width <= 0 || size.height <= 0) return adopt(file, Image{});
-    e.trace().assetLoaded(file);
+    trace_.assetLoaded(file);
     auto texture =
         Texture::measured(file, static_cast<int>(size.width), static_cast<int>(size.height));
     textures_.emplace(file, texture);
@@ -30,15 +31,14 @@ std::shared_ptr<Texture> TextureCache::measure(const std::string& file) {
 }
 
 std::shared_ptr<Texture> TextureCache::adopt(const std::string& file, Image image) {
-    Engine& e = Engine::current();
     std::shared_ptr<Texture> texture;
     if (image.empty()) {
-        e.trace().emit(TraceEvent("missing-asset").str("file", file));
-        const Size size = e.manifest().pictureSize(file);
+        trace_.emit(TraceEvent("missing-asset").str("file", file));
+        const Size size = assets_.manifest().pictureSize(file);
         texture =
             Texture::placeholder(file, static_cast<int>(size.width), static_cast<int>(size.height));
     } else {
-        e.trace().assetLoaded(file);
+        trace_.assetLoaded(file);
         texture = std::make_shared<Texture>(file, std::move(image), Texture::Source::AssetFile);
     }
     textures_.emplace(file, texture);
@@ -46,8 +46,7 @@ std::shared_ptr<Texture> TextureCache::adopt(const std::string& file, Image imag
 }
 
 void TextureCache::preload(const std::vector<std::string>& files) {
-    Engine& e = Engine::current();
-    if (e.picturesOnlyMeasured()) return;  // measuring on first use costs next to nothing
+    if (picturesOnlyMeasured_) return;  // measuring on first use costs next to nothing
     std::vector<std::string> wanted;
     for (const std::string& file : files) {
         if (file.empty() || textures_.contains(file) || ahead_.contains(file)) continue;
@@ -56,12 +55,11 @@ void TextureCache::preload(const std::vector<std::string>& files) {
     }
     std::vector<std::string> paths;
     paths.reserve(wanted.size());
-    for (const std::string& file : wanted) paths.push_back(e.assetPath(file));
+    for (const std::string& file : wanted) paths.push_back(assets_.path(file));
     std::vector<Image> decoded(wanted.size());
-    Media& media = e.media();
-    e.workers().run(wanted.size(), [&](std::size_t i) {
+    workers_.run(wanted.size(), [&](std::size_t i) {
         try {
-            decoded[i] = media.decodeImage(paths[i]);
+            decoded[i] = media_.decodeImage(paths[i]);
         } catch (...) {
             decoded[i] = {};  // a picture too big to hold is as good as missing
         }
@@ -80,7 +78,7 @@ std::vector<std::string> TextureCache::files() const {
 void TextureCache::purge() {
     textures_.clear();
     ahead_.clear();
-    if (Engine::exists()) trace().emit(TraceEvent("textures-purged"));
+    trace_.emit(TraceEvent("textures-purged"));
 }
 
 }  // namespace eng

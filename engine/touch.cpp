@@ -1,6 +1,6 @@
 #include "engine/touch.h"
 
-#include "engine/engine.h"
+#include "engine/trace.h"
 
 namespace eng {
 
@@ -21,7 +21,7 @@ const char* touchPhaseName(TouchPhase phase) {
 void TouchListener::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (Engine::exists()) trace().emit(TraceEvent("touch").boolean("enabled", on));
+    trace_.emit(TraceEvent("touch").boolean("enabled", on));
 }
 
 void TouchListener::deliver(TouchPhase phase, const std::vector<Touch>& touches) const {

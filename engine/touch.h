@@ -17,9 +17,13 @@ const char* touchPhaseName(TouchPhase phase);
 
 using TouchHandler = std::function<void(const std::vector<Touch>&)>;
 
+class Trace;
+
 // Receives all touches at once. A disabled listener receives nothing.
 class TouchListener {
   public:
+    explicit TouchListener(Trace& trace) : trace_(trace) {}
+
     TouchHandler onBegan;
     TouchHandler onMoved;
     TouchHandler onEnded;
@@ -31,6 +35,7 @@ class TouchListener {
     void deliver(TouchPhase phase, const std::vector<Touch>& touches) const;
 
   private:
+    Trace& trace_;
     bool enabled_ = true;
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/engine.h"
+#include "engine/clock.h"
 
 namespace eng {
 
@@ -84,8 +84,7 @@ std::string formatNumber(double value) {
 
 void Trace::emit(const TraceEvent& event) {
     if (!sink_) return;
-    const Ticks now = Engine::exists() ? stage().now() : 0;
-    sink_(event.toJson(ticksToSeconds(now)));
+    sink_(event.toJson(ticksToSeconds(clock_.now())));
 }
 
 void Trace::assetLoaded(const std::string& file) {

@@ -28,13 +28,17 @@ std::string jsonEscape(const std::string& s);
 // Shortest decimal for a number, at most three decimals ("1", "0.5", "12.346").
 std::string formatNumber(double value);
 
-// Where trace lines go. Off (no sink) costs nothing but building the event.
+class Clock;
+
+// Where trace lines go, each stamped with the clock's time. Off (no sink) costs nothing but
+// building the event.
 class Trace {
   public:
+    explicit Trace(const Clock& clock) : clock_(clock) {}
     using Sink = std::function<void(const std::string& line)>;
     void setSink(Sink sink) { sink_ = std::move(sink); }
     bool enabled() const { return static_cast<bool>(sink_); }
-    // Stamps the line with the stage's clock.
+    // Stamps the line with the clock's time.
     void emit(const TraceEvent& event);
     // An "asset" line the first time `file` is loaded well, so a run shows which files it used.
     void assetLoaded(const std::string& file);
@@ -43,6 +47,7 @@ class Trace {
     void assetMissing(const std::string& file);
 
   private:
+    const Clock& clock_;
     Sink sink_;
     std::set<std::string> loadedAssets_;
     std::set<std::string> missingAssets_;

@@ -53,10 +53,7 @@ void KitchenScene::buildHintHand() {
 }
 
 void KitchenScene::buildMenuBarAndOverlay() {
-    menuLayout[0] = 70;
-    menuLayout[1] = 570;
-    menuLayout[2] = 90;
-    menuLayout[3] = 0;
+    menuLayout = kMenuBarLayout;
     const eng::Vec2 home = menuSlot(0);
     settingButton = makeSprite("settingButton", "BT_setting.png", home, minScale, kSettingButtonZ);
     // The item buttons wait behind the setting button until the bar opens.
@@ -80,8 +77,9 @@ void KitchenScene::buildMenuBarAndOverlay() {
 }
 
 eng::Vec2 KitchenScene::menuSlot(int k) const {
-    return GetPositionMin({static_cast<float>(menuLayout[0] + menuLayout[2] * k),
-                           static_cast<float>(menuLayout[1] + menuLayout[3] * k)});
+    return GetPositionMin(
+        {static_cast<float>(menuLayout[kMenuOriginX] + menuLayout[kMenuStepX] * k),
+         static_cast<float>(menuLayout[kMenuOriginY] + menuLayout[kMenuStepY] * k)});
 }
 
 }  // namespace kit

@@ -20,7 +20,7 @@ void SceneLayer::CallPartical(eng::Vec2 position, const std::string& file) {
     // The member name follows the newest burst; older ones stay where they are, unnamed, so
     // a name still picks out one node.
     if (eng::Node* older = findByName(kParticleName)) older->setName({});
-    auto system = eng::ParticleSystem::create(file);
+    auto system = eng::ParticleSystem::create(eng::particles(), file);
     system->setName(kParticleName);
     particle = system.get();
     particle->setVisible(true);

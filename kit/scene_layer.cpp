@@ -13,13 +13,15 @@ constexpr float kDesignCentreX = kDesignWidth / 2;
 
 void SceneLayer::copyWindowSize() {
     winSize = eng::stage().windowSize();
+    setContentSize(winSize);
 }
 
 bool SceneLayer::initKit() {
-    auto listener = std::make_shared<eng::TouchListener>();
+    auto listener = std::make_shared<eng::TouchListener>(eng::trace());
     listener->onBegan = [this](const std::vector<eng::Touch>& t) { onTouchBegan(t); };
     listener->onMoved = [this](const std::vector<eng::Touch>& t) { onTouchMoved(t); };
     listener->onEnded = [this](const std::vector<eng::Touch>& t) { onTouchEnded(t); };
+    listener->onCancelled = [this](const std::vector<eng::Touch>& t) { onTouchCancelled(t); };
     touchListener = listener.get();
     setTouchListener(std::move(listener));
 
@@ -53,9 +55,12 @@ void SceneLayer::onTouchBegan(const std::vector<eng::Touch>& touches) {
     TouchOnSprite();
 }
 
-// A drag or a lifted finger means nothing to a scene unless it says otherwise.
+// A drag, a lifted finger or a cancelled touch means nothing to a scene unless it says
+// otherwise.
 void SceneLayer::onTouchMoved(const std::vector<eng::Touch>&) {}
 
 void SceneLayer::onTouchEnded(const std::vector<eng::Touch>&) {}
+
+void SceneLayer::onTouchCancelled(const std::vector<eng::Touch>&) {}
 
 }  // namespace kit

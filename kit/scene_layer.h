@@ -46,10 +46,13 @@ class SceneLayer : public eng::Layer {
     // Hit-tests touchPoint against the scene's own sprites, in the scene's own order.
     virtual void TouchOnSprite() {}
 
-    // The three handlers bound to the listener. Only the first touch of a list counts.
+    // The four handlers bound to the listener. Only the first touch of a list counts.
     virtual void onTouchBegan(const std::vector<eng::Touch>& touches);
     virtual void onTouchMoved(const std::vector<eng::Touch>& touches);
     virtual void onTouchEnded(const std::vector<eng::Touch>& touches);
+    virtual void onTouchCancelled(const std::vector<eng::Touch>& touches);
+    // The game is going to the background while this scene runs; its frames stop after this.
+    virtual void onEnterBackground() {}
 
     // The factory of every scene class: builds the whole layer, or returns null when the
     // build step fails.
@@ -77,7 +80,7 @@ class SceneLayer : public eng::Layer {
     static std::shared_ptr<eng::Scene> createScene() {
         preloadPictures<T>();
         std::shared_ptr<T> layer = create<T>();
-        auto scene = eng::Scene::create(layer ? layer->className() : "");
+        auto scene = eng::Scene::create(layer ? layer->className() : "", eng::stage().windowSize());
         if (layer) scene->addChild(layer);
         return scene;
     }

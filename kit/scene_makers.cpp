@@ -11,7 +11,7 @@ eng::Sprite* SceneLayer::makeSprite(const std::string& name, const std::string& 
 eng::Sprite* SceneLayer::makeSprite(const std::string& name, const std::string& file,
                                     eng::Vec2 position, float scaleX, float scaleY, int z,
                                     eng::Node* parent) {
-    auto sprite = eng::Sprite::create(file);
+    auto sprite = eng::Sprite::create(eng::textures(), file);
     sprite->setName(name);
     sprite->setPosition(position);
     sprite->setScale(scaleX, scaleY);
@@ -20,7 +20,7 @@ eng::Sprite* SceneLayer::makeSprite(const std::string& name, const std::string& 
 
 eng::Label* SceneLayer::makeLabel(const std::string& name, const std::string& text, float fontSize,
                                   eng::Vec2 position, int z, eng::Node* parent) {
-    auto label = eng::Label::create(text, kFontFile, fontSize);
+    auto label = eng::Label::create(eng::fonts(), text, kFontFile, fontSize);
     label->setName(name);
     label->setPosition(position);
     label->setColor(eng::kWhite);

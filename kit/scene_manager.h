@@ -2,7 +2,6 @@
 
 // Switches the running scene: empties the texture cache, builds the next scene's layer and
 // replaces the running scene with it. Each operation runs the switch that the shell
-// registered for its scene. Each operation runs the switch that the shell
 // registered for its scene.
 class SceneManager {
   public:

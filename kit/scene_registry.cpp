@@ -1,24 +1,33 @@
 #include "kit/scene_registry.h"
 
-#include <array>
 #include <cassert>
+#include <cstddef>
+#include <vector>
 
 namespace kit {
 namespace {
 
-std::array<SceneSwitch, kSceneIdCount>& switches() {
-    static std::array<SceneSwitch, kSceneIdCount> registered{};
+// By scene, as many as the shell registers.
+std::vector<SceneSwitch>& switches() {
+    static std::vector<SceneSwitch> registered;
     return registered;
+}
+
+std::size_t indexOf(SceneId id) {
+    return static_cast<std::size_t>(id);
 }
 
 }  // namespace
 
 void registerSceneSwitch(SceneId id, SceneSwitch sceneSwitch) {
-    switches()[static_cast<std::size_t>(id)] = sceneSwitch;
+    std::vector<SceneSwitch>& all = switches();
+    if (all.size() <= indexOf(id)) all.resize(indexOf(id) + 1, nullptr);
+    all[indexOf(id)] = sceneSwitch;
 }
 
 bool switchTo(SceneId id) {
-    const SceneSwitch sceneSwitch = switches()[static_cast<std::size_t>(id)];
+    const std::vector<SceneSwitch>& all = switches();
+    const SceneSwitch sceneSwitch = indexOf(id) < all.size() ? all[indexOf(id)] : nullptr;
     assert(sceneSwitch && "the shell registers every scene before the first switch");
     return sceneSwitch && sceneSwitch();
 }

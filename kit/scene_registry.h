@@ -4,7 +4,6 @@ namespace kit {
 
 // The scenes a switch can lead to, one for each SceneManager operation.
 enum class SceneId { MainMenu, LevelScreen, PlayArea, PaniPuri, DahiPuri, SevPuri };
-inline constexpr int kSceneIdCount = 6;
 
 // Builds a scene and makes it the running one; false when it cannot be built.
 using SceneSwitch = bool (*)();

@@ -18,9 +18,9 @@ bool switchScene() {
     SceneLayer::preloadPictures<T>();
     std::shared_ptr<T> layer = kit::SceneLayer::create<T>();
     if (!layer) return false;
-    auto scene = eng::Scene::create(layer->className());
-    scene->addChild(layer);
     eng::Stage& stage = eng::stage();
+    auto scene = eng::Scene::create(layer->className(), stage.windowSize());
+    scene->addChild(layer);
     if (stage.runningScene())
         stage.replaceScene(std::move(scene));
     else

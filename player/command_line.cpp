@@ -1,7 +1,8 @@
 #include "player/command_line.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
-#include <functional>
 #include <map>
 
 namespace {
@@ -26,33 +27,137 @@ bool parseSize(const std::string& text, eng::Size& out) {
     return true;
 }
 
-using ValueFlag = std::function<bool(CommandLine&, const std::string&)>;
+// What a flag does with its value (none for a switch); false for a value it cannot take.
+using Apply = bool (*)(CommandLine&, const std::string&);
 
-const std::map<std::string, ValueFlag>& valueFlags() {
-    static const std::map<std::string, ValueFlag> flags = {
-        {"--assets", [](CommandLine& c, const std::string& v) { return c.assetDir = v, true; }},
-        {"--size", [](CommandLine& c, const std::string& v) { return parseSize(v, c.windowSize); }},
-        {"--seed", [](CommandLine& c, const std::string& v) { return parseUnsigned(v, c.seed); }},
-        {"--settings",
-         [](CommandLine& c, const std::string& v) { return c.settingsPath = v, true; }},
-        {"--script", [](CommandLine& c, const std::string& v) { return c.scriptPath = v, true; }},
-        {"--trace", [](CommandLine& c, const std::string& v) { return c.tracePath = v, true; }},
-        {"--record", [](CommandLine& c, const std::string& v) { return c.recordPath = v, true; }},
-        {"--shots", [](CommandLine& c, const std::string& v) { return c.shotsDir = v, true; }},
-        {"--soak",
-         [](CommandLine& c, const std::string& v) {
-             c.soak = true;
-             return parseUnsigned(v, c.soakSeed);
-         }},
-        {"--soak-runs",
-         [](CommandLine& c, const std::string& v) {
-             return parseUnsigned(v, c.soakRuns) && c.soakRuns > 0;
-         }},
-        {"--soak-events",
-         [](CommandLine& c, const std::string& v) { return parseUnsigned(v, c.soakEvents); }},
-    };
-    return flags;
+template <bool CommandLine::*kField>
+bool turnOn(CommandLine& c, const std::string&) {
+    c.*kField = true;
+    return true;
 }
+
+template <std::string CommandLine::*kField>
+bool keepText(CommandLine& c, const std::string& value) {
+    c.*kField = value;
+    return true;
+}
+
+template <std::uint32_t CommandLine::*kField, std::uint32_t kLeast = 0>
+bool readNumber(CommandLine& c, const std::string& value) {
+    return parseUnsigned(value, c.*kField) && c.*kField >= kLeast;
+}
+
+bool readSize(CommandLine& c, const std::string& value) {
+    return parseSize(value, c.windowSize);
+}
+
+bool startSoak(CommandLine& c, const std::string& value) {
+    c.soak = true;
+    return parseUnsigned(value, c.soakSeed);
+}
+
+bool checkAssetsIn(CommandLine& c, const std::string& value) {
+    c.checkAssets = true;
+    c.checkAssetsDir = value;
+    return true;
+}
+
+enum class Takes { Nothing, Value, MaybeValue };
+
+struct Flag {
+    const char* names;      // "--seed"; a short name first: "-h,--help"
+    const char* valueName;  // what the help calls the value; empty for a switch
+    Takes takes;
+    const char* help;
+    Apply apply;
+};
+
+// Every flag of the program, in the order the help lists them.
+// clang-format off
+constexpr Flag kFlags[] = {
+    {"--assets",       "DIR",   Takes::Value,      "asset folder (default: the bundled pack)",                 &keepText<&CommandLine::assetDir>},
+    {"--size",         "WxH",   Takes::Value,      "window size in pixels (default 1136x640)",                 &readSize},
+    {"--fullscreen",   "",      Takes::Nothing,    "full screen window",                                       &turnOn<&CommandLine::fullscreen>},
+    {"--seed",         "N",     Takes::Value,      "random seed (default 1)",                                  &readNumber<&CommandLine::seed>},
+    {"--settings",     "FILE",  Takes::Value,      "settings file instead of the per-user one",                &keepText<&CommandLine::settingsPath>},
+    {"--headless",     "",      Takes::Nothing,    "no window, no audio device, simulated 60 Hz clock",        &turnOn<&CommandLine::headless>},
+    {"--script",       "FILE",  Takes::Value,      "play the script FILE",                                     &keepText<&CommandLine::scriptPath>},
+    {"--fast",         "",      Takes::Nothing,    "with a window, run the script unpaced",                    &turnOn<&CommandLine::fast>},
+    {"--trace",        "FILE",  Takes::Value,      "write the trace as JSON Lines (- for standard output)",    &keepText<&CommandLine::tracePath>},
+    {"--record",       "FILE",  Takes::Value,      "write what a person plays as a script",                    &keepText<&CommandLine::recordPath>},
+    {"--shots",        "DIR",   Takes::Value,      "folder for the pictures of 'shot' (none taken without)",   &keepText<&CommandLine::shotsDir>},
+    {"--check-assets", "[DIR]", Takes::MaybeValue, "check an asset folder against its manifest",               &checkAssetsIn},
+    {"--soak",         "SEED",  Takes::Value,      "play each dish with random touches, from seed SEED on",    &startSoak},
+    {"--soak-runs",    "N",     Takes::Value,      "soak runs, one seed each (default 1)",                     &readNumber<&CommandLine::soakRuns, 1>},
+    {"--soak-events",  "N",     Takes::Value,      "touch and lifecycle events per soak run (default 3000)",   &readNumber<&CommandLine::soakEvents>},
+    {"-h,--help",      "",      Takes::Nothing,    "these flags",                                              &turnOn<&CommandLine::help>},
+};
+// clang-format on
+
+// The flags as CLI11 reads them. It only splits the words: a flag's value, missing or bad, is
+// judged here by its row, so that every mistake is told in the program's own words.
+class FlagReader {
+  public:
+    FlagReader() : app_("", "chaat-corner") {
+        app_.set_help_flag();
+        app_.allow_extras();
+        app_.get_formatter()->label("Usage", "usage");
+        app_.get_formatter()->label("OPTIONS", "flags");
+        app_.get_formatter()->column_width(24);
+        for (const Flag& flag : kFlags) {
+            CLI::Option* option = flag.takes == Takes::Nothing
+                                      ? app_.add_flag(flag.names, flag.help)
+                                      : app_.add_option(flag.names, flag.help)
+                                            ->type_name(flag.valueName)
+                                            ->expected(0, 1)
+                                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+            rows_[option->group("flags")] = &flag;
+        }
+    }
+
+    std::string help() const { return app_.help(); }
+
+    CommandLineResult read(const std::vector<std::string>& args) {
+        CommandLineResult result;
+        // CLI11 takes the words last first.
+        std::vector<std::string> words(args.rbegin(), args.rend());
+        try {
+            app_.parse(words);
+        } catch (const CLI::ParseError& e) {
+            result.error = e.what();
+            return result;
+        }
+        if (!app_.remaining().empty()) {
+            result.error = "unknown flag '" + app_.remaining().front() + "'";
+            return result;
+        }
+        std::vector<const CLI::Option*> seen;
+        for (const CLI::Option* option : app_.parse_order()) {
+            if (std::find(seen.begin(), seen.end(), option) != seen.end()) continue;
+            seen.push_back(option);
+            result.error = apply(*rows_.at(option), *option, result.options);
+            if (!result.ok()) return result;
+        }
+        return result;
+    }
+
+  private:
+    static std::string apply(const Flag& flag, const CLI::Option& option, CommandLine& c) {
+        const std::string name = option.get_name();
+        if (flag.takes == Takes::Nothing) {
+            flag.apply(c, {});
+            return {};
+        }
+        const std::vector<std::string>& values = option.results();
+        const std::string value = values.empty() ? std::string() : values.back();
+        if (value.empty() && flag.takes == Takes::Value) return name + " needs a value";
+        if (!flag.apply(c, value)) return "bad value for " + name + ": '" + value + "'";
+        return {};
+    }
+
+    CLI::App app_;
+    std::map<const CLI::Option*, const Flag*> rows_;
+};
 
 std::string checkCombination(const CommandLine& c) {
     if (c.checkAssets) return {};
@@ -78,56 +183,11 @@ std::string checkCombination(const CommandLine& c) {
 }  // namespace
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
-    CommandLineResult result;
-    CommandLine& c = result.options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        if (flag == "--headless") {
-            c.headless = true;
-        } else if (flag == "--fullscreen") {
-            c.fullscreen = true;
-        } else if (flag == "--fast") {
-            c.fast = true;
-        } else if (flag == "--help" || flag == "-h") {
-            c.help = true;
-        } else if (flag == "--check-assets") {
-            c.checkAssets = true;
-            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
-                c.checkAssetsDir = args[++i];
-        } else if (auto it = valueFlags().find(flag); it != valueFlags().end()) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                result.error = flag + " needs a value";
-                return result;
-            }
-            const std::string& value = args[++i];
-            if (!it->second(c, value)) {
-                result.error = "bad value for " + flag + ": '" + value + "'";
-                return result;
-            }
-        } else {
-            result.error = "unknown flag '" + flag + "'";
-            return result;
-        }
-    }
-    result.error = checkCombination(c);
+    CommandLineResult result = FlagReader().read(args);
+    if (result.ok()) result.error = checkCombination(result.options);
     return result;
 }
 
-const char* commandLineUsage() {
-    return "usage: chaat-corner [flags]\n"
-           "  --assets DIR        asset folder (default: the bundled pack)\n"
-           "  --size WxH          window size in pixels (default 1136x640)\n"
-           "  --fullscreen        full screen window\n"
-           "  --seed N            random seed (default 1)\n"
-           "  --settings FILE     settings file instead of the per-user one\n"
-           "  --headless          no window, no audio device, simulated 60 Hz clock\n"
-           "  --script FILE       play the script FILE\n"
-           "  --fast              with a window, run the script unpaced\n"
-           "  --trace FILE        write the trace as JSON Lines (- for standard output)\n"
-           "  --record FILE       write what a person plays as a script\n"
-           "  --shots DIR         folder for the pictures of 'shot' (none are taken without)\n"
-           "  --check-assets [DIR]  check an asset folder against its manifest\n"
-           "  --soak SEED         play each dish with random touches, from seed SEED on\n"
-           "  --soak-runs N       soak runs, one seed each (default 1)\n"
-           "  --soak-events N     touch and lifecycle events per soak run (default 3000)\n";
+std::string commandLineUsage() {
+    return FlagReader().help();
 }

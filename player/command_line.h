@@ -39,4 +39,4 @@ struct CommandLineResult {
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 
 // The flags, one a line, for --help.
-const char* commandLineUsage();
+std::string commandLineUsage();

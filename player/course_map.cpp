@@ -1,9 +1,9 @@
 #include "player/course_map.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "kit/kitchen_scene.h"
-#include "kit/level_index.h"
+#include "kit/game_probe.h"
 #include "player/script_include.h"
 
 std::string GameState::describe() const {
@@ -11,17 +11,13 @@ std::string GameState::describe() const {
 }
 
 GameState currentGameState(const eng::Stage& stage) {
+    const kit::GameProbe probe(stage);
     GameState state;
-    const eng::Scene* scene = stage.runningScene();
-    if (!scene) return state;
-    state.scene = scene->name();
+    state.scene = probe.sceneName();
     // The kitchen hands over to the dish Level_Index names; the other scenes do not read it.
-    if (state.scene == "PlayArea") state.level = Level_Index;
-    if (scene->children().empty()) return state;
-    if (const auto* kitchen =
-            dynamic_cast<const kit::KitchenScene*>(scene->children().front().get())) {
-        state.step = kitchen->stepIndex;
-    }
+    if (state.scene == "PlayArea") state.level = probe.level();
+    if (const std::optional<kit::KitchenReading> kitchen = probe.kitchen())
+        state.step = kitchen->step;
     return state;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_backends.h"
 #include "engine/recording_audio_backend.h"
-#include "player/trace_watcher.h"
 
 GameSession::GameSession(const Options& options) {
     engine_ = std::make_unique<eng::Engine>(
@@ -13,13 +12,14 @@ GameSession::GameSession(const Options& options) {
         eng::sdlBackends(options.settingsPath, std::make_unique<eng::RecordingAudioBackend>()));
     engine_->trace().setSink(options.trace);
     engine_->setViewFactory(eng::headlessViews());
-    watchStepAndLevel(engine_->stage());
     GameEntryPoint();
     gameApplication()->onLaunchFinished();
-    runner_ = std::make_unique<script::Runner>(engine_->stage(), *gameApplication(), platform_, "");
+    runner_ = std::make_unique<script::Runner>(*engine_, *gameApplication(), platform_, "");
 }
 
 GameSession::~GameSession() {
     runner_.reset();
     engine_->stage().reset();
+    // The next session is launched as the program is, whatever dish this one left.
+    GameExitPoint();
 }

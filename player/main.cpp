@@ -32,7 +32,6 @@
 #include "player/script_runner.h"
 #include "player/soak.h"
 #include "player/trace_file.h"
-#include "player/trace_watcher.h"
 #include "player/window_platform.h"
 
 namespace {
@@ -63,18 +62,16 @@ std::string assetDirOf(const CommandLine& options) {
 // The view the game asks for at launch. A window (or an off-screen one for headless
 // pictures) that cannot be made leaves its reason in `error` and a view that draws nothing,
 // so the launch finishes and the program can say why it stops.
-eng::Engine::ViewFactory viewFactory(const CommandLine& options,
-                                     std::shared_ptr<std::string> error) {
-    return [options, error, viewThatDrawsNothing = eng::headlessViews()](const std::string& title,
-                                                                         eng::Size size) {
-        if (options.headless && options.shotsDir.empty()) return viewThatDrawsNothing(title, size);
+eng::ViewFactory viewFactory(const CommandLine& options, std::shared_ptr<std::string> error) {
+    return [options, error,
+            viewThatDrawsNothing = eng::headlessViews()](const eng::ViewRequest& request) {
+        if (options.headless && options.shotsDir.empty()) return viewThatDrawsNothing(request);
         std::unique_ptr<eng::View> view =
-            options.headless
-                ? eng::createOffscreenView(title, size, error.get())
-                : eng::createWindowView(title, {size, options.fullscreen}, error.get());
+            options.headless ? eng::createOffscreenView(request, error.get())
+                             : eng::createWindowView(request, {options.fullscreen}, error.get());
         if (view) return view;
         if (error->empty()) *error = "cannot open a window";
-        return viewThatDrawsNothing(title, size);
+        return viewThatDrawsNothing(request);
     };
 }
 
@@ -157,7 +154,6 @@ int play(const CommandLine& options) {
     auto viewError = std::make_shared<std::string>();
     engine.setViewFactory(viewFactory(options, viewError));
     eng::Stage& stage = engine.stage();
-    watchStepAndLevel(stage);
 
     const script::Script script = script::loadScript(options.scriptPath, scriptText);
     if (!script.ok()) {
@@ -185,7 +181,7 @@ int play(const CommandLine& options) {
             std::cerr << "chaat-corner: the script's 'shot' lines take no pictures without "
                          "--shots DIR\n";
         }
-        script::Runner runner(stage, app, *platform, options.shotsDir);
+        script::Runner runner(engine, app, *platform, options.shotsDir);
         const script::RunResult result = runner.run(script);
         if (result.exitCode != 0) {
             const std::string file = result.file.empty() ? options.scriptPath : result.file;
@@ -195,7 +191,7 @@ int play(const CommandLine& options) {
     } else {
         std::optional<Recorder> recorder;
         if (recordFile.is_open()) recorder.emplace(recordFile, stage.windowSize());
-        runLiveLoop(*platform, stage, app, recorder ? &*recorder : nullptr);
+        runLiveLoop(*platform, engine, app, recorder ? &*recorder : nullptr);
     }
     // A closed window ends the game there and then; headless runs tear down in order, so
     // that a leak checker sees everything go.

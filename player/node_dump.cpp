@@ -1,6 +1,6 @@
 #include "player/node_dump.h"
 
-#include "engine/engine.h"
+#include "engine/geometry.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ const eng::Node& layerOf(const eng::Scene& scene) {
     return *scene.children().front();
 }
 
-void dumpNamed(const eng::Node& node, const eng::Node& layer) {
+void dumpNamed(const eng::Node& node, const eng::Node& layer, eng::Trace& trace) {
     for (const auto& child : node.children()) {
-        if (!child->name().empty()) eng::trace().emit(nodeDumpEvent(*child, layer));
-        dumpNamed(*child, layer);
+        if (!child->name().empty()) trace.emit(nodeDumpEvent(*child, layer));
+        dumpNamed(*child, layer, trace);
     }
 }
 
@@ -47,14 +47,14 @@ eng::TraceEvent nodeDumpEvent(const eng::Node& node, const eng::Node& layer) {
     return event;
 }
 
-bool dumpNodes(const eng::Scene& scene, const std::string& name) {
+bool dumpNodes(const eng::Scene& scene, const std::string& name, eng::Trace& trace) {
     const eng::Node& layer = layerOf(scene);
     if (name.empty()) {
-        dumpNamed(scene, layer);
+        dumpNamed(scene, layer, trace);
         return true;
     }
     const eng::Node* node = scene.findByName(name);
     if (!node) return false;
-    eng::trace().emit(nodeDumpEvent(*node, layer));
+    trace.emit(nodeDumpEvent(*node, layer));
     return true;
 }

@@ -9,7 +9,7 @@
 // rotation, opacity, visibility, z and bounding box, in the coordinates of `layer`.
 eng::TraceEvent nodeDumpEvent(const eng::Node& node, const eng::Node& layer);
 
-// Writes the line of the node named `name` of `scene`, or of every named node (depth first)
-// when `name` is empty. Coordinates are those of the scene's layer (its first child). False
-// when a named node is not there.
-bool dumpNodes(const eng::Scene& scene, const std::string& name);
+// Writes to `trace` the line of the node named `name` of `scene`, or of every named node
+// (depth first) when `name` is empty. Coordinates are those of the scene's layer (its first
+// child). False when a named node is not there.
+bool dumpNodes(const eng::Scene& scene, const std::string& name, eng::Trace& trace);

@@ -23,24 +23,33 @@ std::vector<eng::PlatformEvent> latestMoves(const std::vector<eng::PlatformEvent
 
 }  // namespace
 
-bool deliverEvents(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
+bool deliverEvents(eng::Platform& platform, eng::Engine& engine, eng::Application& app,
                    Recorder* recorder) {
     for (const eng::PlatformEvent& event : latestMoves(platform.poll())) {
-        if (recorder) recorder->record(stage.now(), event);
+        if (recorder) recorder->record(engine.stage().now(), event);
         if (event.kind == eng::PlatformEvent::Kind::Quit) return false;
-        eng::deliverPlatformEvent(event, app);
+        eng::deliverPlatformEvent(event, engine, app);
     }
     return true;
 }
 
-bool liveFrame(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
-               Recorder* recorder) {
-    if (!deliverEvents(platform, stage, app, recorder)) return false;
+bool liveFrame(eng::Platform& platform, eng::Engine& engine, eng::Application& app,
+               Recorder* recorder, int frames) {
+    if (!deliverEvents(platform, engine, app, recorder)) return false;
+    eng::Stage& stage = engine.stage();
+    if (frames <= 1) {
+        stage.frame();
+        return true;
+    }
+    // Only the last is seen.
+    stage.setDrawing(false);
+    for (int i = 1; i < frames; ++i) stage.frame();
+    stage.setDrawing(true);
     stage.frame();
     return true;
 }
 
-void runLiveLoop(eng::Platform& platform, eng::Stage& stage, eng::Application& app,
+void runLiveLoop(eng::Platform& platform, eng::Engine& engine, eng::Application& app,
                  Recorder* recorder) {
-    while (liveFrame(platform, stage, app, recorder)) platform.pace();
+    for (int owed = 1; liveFrame(platform, engine, app, recorder, owed);) owed = platform.pace();
 }

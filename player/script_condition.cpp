@@ -1,7 +1,8 @@
 #include "player/script_condition.h"
 
-#include "kit/kitchen_scene.h"
-#include "kit/level_index.h"
+#include <optional>
+
+#include "kit/game_probe.h"
 #include "player/script_text.h"
 
 namespace script {
@@ -24,19 +25,6 @@ constexpr ConditionForm kForms[] = {
     {"hidden", nullptr, Condition::Kind::Hidden, false},
     {"level", nullptr, Condition::Kind::Level, true},
 };
-
-const kit::KitchenScene* kitchenLayer(const eng::Scene* scene) {
-    if (!scene || scene->children().empty()) return nullptr;
-    return dynamic_cast<const kit::KitchenScene*>(scene->children().front().get());
-}
-
-const eng::TouchListener* firstListener(const eng::Node& node) {
-    if (const eng::TouchListener* own = node.touchListener()) return own;
-    for (const auto& child : node.children()) {
-        if (const eng::TouchListener* found = firstListener(*child)) return found;
-    }
-    return nullptr;
-}
 
 // Shown when it and everything above it is visible.
 bool shown(const eng::Node& node) {
@@ -73,33 +61,32 @@ bool parseCondition(const std::vector<std::string>& words, Condition& out, std::
 }
 
 bool conditionHolds(const Condition& condition, const eng::Stage& stage) {
-    const eng::Scene* scene = stage.runningScene();
+    const kit::GameProbe probe(stage);
     switch (condition.kind) {
         case Condition::Kind::Scene:
-            return scene && scene->name() == condition.name;
+            return probe.sceneName() == condition.name;
         case Condition::Kind::Step: {
-            const kit::KitchenScene* kitchen = kitchenLayer(scene);
-            return kitchen && kitchen->stepIndex == condition.value;
+            const std::optional<kit::KitchenReading> kitchen = probe.kitchen();
+            return kitchen && kitchen->step == condition.value;
         }
         case Condition::Kind::Drag: {
-            const kit::KitchenScene* kitchen = kitchenLayer(scene);
-            return kitchen && kitchen->dragMode == condition.value;
+            const std::optional<kit::KitchenReading> kitchen = probe.kitchen();
+            return kitchen && kitchen->drag == condition.value;
         }
         case Condition::Kind::TouchOn:
         case Condition::Kind::TouchOff: {
-            const eng::TouchListener* listener = scene ? firstListener(*scene) : nullptr;
-            if (!listener) return false;
-            return listener->enabled() == (condition.kind == Condition::Kind::TouchOn);
+            const std::optional<bool> on = probe.touchOn();
+            return on && *on == (condition.kind == Condition::Kind::TouchOn);
         }
         case Condition::Kind::Visible:
         case Condition::Kind::Hidden: {
-            const eng::Node* node = scene ? scene->findByName(condition.name) : nullptr;
+            const eng::Node* node = probe.node(condition.name);
             // A missing node is not shown, so `hidden` holds for it.
             const bool isShown = node && shown(*node);
             return isShown == (condition.kind == Condition::Kind::Visible);
         }
         case Condition::Kind::Level:
-            return Level_Index == condition.value;
+            return probe.level() == condition.value;
     }
     return false;
 }

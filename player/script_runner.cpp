@@ -18,9 +18,13 @@ eng::Vec2 along(eng::Vec2 from, eng::Vec2 to, int step, int steps) {
 
 }  // namespace
 
-Runner::Runner(eng::Stage& stage, eng::Application& app, eng::Platform& platform,
+Runner::Runner(eng::Engine& engine, eng::Application& app, eng::Platform& platform,
                std::string shotsDir)
-    : stage_(stage), app_(app), platform_(platform), shotsDir_(std::move(shotsDir)) {}
+    : engine_(engine),
+      stage_(engine.stage()),
+      app_(app),
+      platform_(platform),
+      shotsDir_(std::move(shotsDir)) {}
 
 RunResult Runner::run(const Script& script) {
     start(script);
@@ -67,7 +71,7 @@ bool Runner::step() {
                 eng::TraceEvent event("script");
                 event.integer("line", command.line);
                 if (!command.origin.empty()) event.str("file", command.origin);
-                eng::trace().emit(event.str("error", error));
+                engine_.trace().emit(event.str("error", error));
                 return finish({3, command.line, command.origin, error});
             }
         }
@@ -101,10 +105,12 @@ Runner::Advance Runner::advance(const Command& command, Touches& touches, std::s
         case Kind::Dump:
             return dump(command, error);
         case Kind::Background:
-            eng::deliverPlatformEvent({eng::PlatformEvent::Kind::Background, {}, {}, {}}, app_);
+            eng::deliverPlatformEvent({eng::PlatformEvent::Kind::Background, {}, {}, {}}, engine_,
+                                      app_);
             return Advance::Done;
         case Kind::Foreground:
-            eng::deliverPlatformEvent({eng::PlatformEvent::Kind::Foreground, {}, {}, {}}, app_);
+            eng::deliverPlatformEvent({eng::PlatformEvent::Kind::Foreground, {}, {}, {}}, engine_,
+                                      app_);
             return Advance::Done;
         case Kind::Quit:
             return Advance::Stop;
@@ -170,7 +176,7 @@ Runner::Advance Runner::shot(const Command& command, std::string& error) {
 
 Runner::Advance Runner::dump(const Command& command, std::string& error) {
     const eng::Scene* scene = stage_.runningScene();
-    if (scene && dumpNodes(*scene, command.file)) return Advance::Done;
+    if (scene && dumpNodes(*scene, command.file, engine_.trace())) return Advance::Done;
     error = scene ? "no node named '" + command.file + "' in the running scene"
                   : std::string("no running scene");
     return Advance::Fail;
@@ -179,7 +185,8 @@ Runner::Advance Runner::dump(const Command& command, std::string& error) {
 bool Runner::takePlatformEvents() {
     for (const eng::PlatformEvent& event : platform_.poll()) {
         if (event.kind == eng::PlatformEvent::Kind::Quit) return false;
-        if (event.kind != eng::PlatformEvent::Kind::Touch) eng::deliverPlatformEvent(event, app_);
+        if (event.kind != eng::PlatformEvent::Kind::Touch)
+            eng::deliverPlatformEvent(event, engine_, app_);
     }
     return true;
 }

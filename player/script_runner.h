@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/interfaces/application.h"
-#include "engine/stage.h"
 #include "player/run_loop.h"
 #include "player/script_parser.h"
 
@@ -34,7 +34,8 @@ class Runner {
   public:
     // `shotsDir` is where `shot` writes. Without one, or without a renderer, `shot` lines
     // take no picture: a script played to be watched leaves no files behind.
-    Runner(eng::Stage& stage, eng::Application& app, eng::Platform& platform, std::string shotsDir);
+    Runner(eng::Engine& engine, eng::Application& app, eng::Platform& platform,
+           std::string shotsDir);
 
     RunResult run(const Script& script);
     // One line; a failing one writes its `script` trace line as run() does.
@@ -76,6 +77,7 @@ class Runner {
     bool finish(RunResult result);
     static RunResult stopped();
 
+    eng::Engine& engine_;
     eng::Stage& stage_;
     eng::Application& app_;
     eng::Platform& platform_;

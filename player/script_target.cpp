@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/game_probe.h"
 #include "player/script_text.h"
 
 namespace script {
@@ -98,9 +99,9 @@ bool resolveTarget(const Target& target, const eng::Stage& stage, eng::Vec2& out
         case Target::Kind::Node:
             break;
     }
-    const eng::Scene* scene = stage.runningScene();
-    auto find = [scene, &error](const std::string& name) -> const eng::Node* {
-        const eng::Node* node = scene ? scene->findByName(name) : nullptr;
+    const kit::GameProbe probe(stage);
+    auto find = [&probe, &error](const std::string& name) -> const eng::Node* {
+        const eng::Node* node = probe.node(name);
         if (!node) error = "no node named '" + name + "' in the running scene";
         return node;
     };

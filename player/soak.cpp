@@ -6,8 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/touch.h"
-#include "kit/kitchen_scene.h"
+#include "kit/game_probe.h"
 #include "player/course_map.h"
 #include "player/game_session.h"
 #include "player/random_touches.h"
@@ -15,21 +14,14 @@
 namespace {
 
 constexpr const char* kPlayThroughs[] = {"pani_puri.script", "dahi_puri.script", "sev_puri.script"};
-// Longer than any animation of the game keeps touch off.
-constexpr double kLongestTouchOff = 30.0;
+// Longer than any animation of the game keeps touch off, in simulated seconds.
+constexpr int kLongestTouchOff = 30;
 // A burst is up to this many random actions, and at least half its share of the run's events;
 // a run plans a burst for every four such bursts' worth of actions.
 constexpr int kMostBurstActions = 40;
 // Failing lines in a row in one state, each followed by a fresh start from it (from a little
 // further on each time), before the course counts as unfinishable.
 constexpr int kMostFailuresInARow = 10;
-
-const eng::TouchListener* firstListener(const eng::Node& node) {
-    if (const eng::TouchListener* own = node.touchListener()) return own;
-    for (const auto& child : node.children())
-        if (const eng::TouchListener* found = firstListener(*child)) return found;
-    return nullptr;
-}
 
 // Notes, after every frame and touch, how long the running scene's touch has been off.
 class TouchOffWatch {
@@ -42,9 +34,8 @@ class TouchOffWatch {
 
   private:
     void look() {
-        const eng::Scene* scene = stage_.runningScene();
-        const eng::TouchListener* listener = scene ? firstListener(*scene) : nullptr;
-        const bool off = listener && !listener->enabled();
+        const std::optional<bool> on = kit::GameProbe(stage_).touchOn();
+        const bool off = on && !*on;
         if (!off) {
             offSince_.reset();
             return;
@@ -141,7 +132,8 @@ class SoakRun {
     }
 
     SoakReport touchOffTooLong(const GameState& state) {
-        report_.problem = "touch stayed off for more than 30 s in " + state.describe();
+        report_.problem = "touch stayed off for more than " + std::to_string(kLongestTouchOff) +
+                          " s in " + state.describe();
         return report_;
     }
     bool coinFlip() { return std::uniform_int_distribution<int>(0, 1)(random_) == 1; }
@@ -167,12 +159,8 @@ class SoakRun {
     // The play-throughs open the menu bar themselves when they need it: one the touches left
     // open is closed, as a child would, by its setting button.
     static void closeMenuBar(GameSession& game) {
-        const eng::Scene* scene = game.stage().runningScene();
-        const auto* kitchen =
-            scene && !scene->children().empty()
-                ? dynamic_cast<const kit::KitchenScene*>(scene->children().front().get())
-                : nullptr;
-        if (!kitchen || kitchen->menuOpen == 0) return;
+        const std::optional<kit::KitchenReading> kitchen = kit::GameProbe(game.stage()).kitchen();
+        if (!kitchen || !kitchen->menuOpen) return;
         const script::Script close = script::parseScript(
             "tap settingButton\nuntil touch off within 1\nuntil touch on within 5\n");
         for (const script::Command& line : close.commands) game.runner().run(line);

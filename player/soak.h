@@ -11,8 +11,8 @@
 // fingers and trips to the background thrown in, biased toward what the running scene shows.
 // After each burst the game plays on from wherever the touches left it, by the line of a
 // play-through made for that state, to the end of the play-through: the course must still be
-// finishable. A run fails when touch stays off for more than 30 simulated seconds, or when the
-// game reaches a state from which no play-through gets on.
+// finishable. A run fails when touch stays off for longer than any animation of the game keeps
+// it off, or when the game reaches a state from which no play-through gets on.
 struct SoakOptions {
     std::string assetDir;
     std::string scriptsDir;  // the play-throughs: pani_puri.script, dahi_puri.script, ...

@@ -20,9 +20,7 @@ class WindowPlatform : public eng::Platform {
         }
         return events;
     }
-    void pace() override {
-        if (paced_) pacer_.waitForNextFrame();
-    }
+    int pace() override { return paced_ ? pacer_.waitForNextFrame() : 1; }
 
   private:
     const eng::Stage& stage_;

@@ -68,7 +68,7 @@ void MainMenu::buildTitle() {
 
 void MainMenu::buildBubbles() {
     auto makeBubbles = [this](const char* name, eng::Vec2 design) {
-        auto system = eng::ParticleSystem::create("Bg_Particle.plist");
+        auto system = eng::ParticleSystem::create(eng::particles(), "Bg_Particle.plist");
         system->setName(name);
         system->setPosition(GetPositionMin(design));
         system->setScale(minScale);

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     eng::Engine engine(options, eng::sdlBackends("", eng::SdlMixerAudio::open()));
 
     std::string error;
-    auto view = eng::createWindowView("Chaat Corner window demo", {size, false}, &error);
+    auto view = eng::createWindowView(
+        {"Chaat Corner window demo", size, engine.media(), engine.assets()}, {false}, &error);
     if (!view) {
         std::fprintf(stderr, "window-demo: %s\n", error.c_str());
         return 1;
@@ -69,19 +70,20 @@ int main(int argc, char** argv) {
     eng::Stage& stage = engine.stage();
     stage.setView(std::move(view));
 
-    auto scene = eng::Scene::create("demo");
-    auto label = eng::Label::create("Move the mouse, tap to spin", "ARLRDBD_0.TTF", 40);
+    auto scene = eng::Scene::create("demo", size);
+    auto label =
+        eng::Label::create(engine.fonts(), "Move the mouse, tap to spin", "ARLRDBD_0.TTF", 40);
     label->setPosition(size.width * 0.5f, size.height - 60);
     scene->addChild(label, 1);
-    auto fountain = eng::ParticleSystem::create("Bg_Particle.plist");
+    auto fountain = eng::ParticleSystem::create(engine.particles(), "Bg_Particle.plist");
     fountain->setPosition(size.width * 0.5f, size.height * 0.4f);
     scene->addChild(fountain, 0);
-    auto disc = std::make_shared<eng::Sprite>();
+    auto disc = std::make_shared<eng::Sprite>(engine.textures());
     disc->setTexture(discPicture(96));
     scene->addChild(disc, 2);
     eng::Sprite* discRaw = disc.get();
 
-    auto listener = std::make_shared<eng::TouchListener>();
+    auto listener = std::make_shared<eng::TouchListener>(engine.trace());
     listener->onBegan = [discRaw](const std::vector<eng::Touch>&) {
         discRaw->runAction(eng::rotateBy(0.5, 360));
     };

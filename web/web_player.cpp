@@ -11,7 +11,6 @@
 #include "player/run_loop.h"
 #include "player/script_include.h"
 #include "player/trace_file.h"
-#include "player/trace_watcher.h"
 #include "web/script_download.h"
 
 namespace {
@@ -56,7 +55,6 @@ void WebPlayer::launch(bool scriptFound) {
     }
     engine_->setViewFactory(eng::canvasViews());
     eng::Stage& stage = engine_->stage();
-    watchStepAndLevel(stage);
     if (!options_.script.empty()) script_ = loadPageScript(scriptFound);
 
     GameEntryPoint();
@@ -68,7 +66,7 @@ void WebPlayer::launch(bool scriptFound) {
     if (script_) {
         // No folder for `shot`: the browser takes the page's pictures, and files in the page
         // would reach no one.
-        runner_.emplace(stage, app, *platform_, "");
+        runner_.emplace(*engine_, app, *platform_, "");
         runner_->start(*script_);
         frames_.setUnpaced(options_.fast);
     }
@@ -100,14 +98,15 @@ void WebPlayer::frame() {
         if (!runner_->step()) scriptEnded();
         return;
     }
-    liveFrame(*platform_, engine_->stage(), *gameApplication(), nullptr);
+    liveFrame(*platform_, *engine_, *gameApplication(), nullptr);
 }
 
 void WebPlayer::visibilityChanged() {
+    frames_.resync();
     if (runner_) {
         runner_->takePlatformEvents();
     } else {
-        deliverEvents(*platform_, engine_->stage(), *gameApplication(), nullptr);
+        deliverEvents(*platform_, *engine_, *gameApplication(), nullptr);
     }
 }
 

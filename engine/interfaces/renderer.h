@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/color.h"
@@ -8,6 +10,8 @@
 
 namespace eng {
 
+class AssetFolder;
+class Media;
 class Node;
 class RenderTexture;
 
@@ -45,5 +49,16 @@ class View {
     // Null when the view cannot draw.
     virtual Renderer* renderer() = 0;
 };
+
+// What a platform is given to make a view: a renderer decodes again, from the asset folder, a
+// picture that gave up its pixels, and draws a label's text in its font.
+struct ViewRequest {
+    std::string title;
+    Size size;
+    Media& media;
+    const AssetFolder& assets;
+};
+// Null when the platform gives no view.
+using ViewFactory = std::function<std::unique_ptr<View>(const ViewRequest& request)>;
 
 }  // namespace eng

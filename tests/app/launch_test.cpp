@@ -6,7 +6,9 @@
 #include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/settings.h"
 #include "kit/level_index.h"
+#include "kit/scene_manager.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/settings_file.h"
 
 namespace {
 
@@ -22,9 +24,7 @@ class LaunchTest : public harness::SceneTest<> {
     }
     static void storeSoundOn(std::optional<bool> value) {
         if (!value) return;
-        eng::Settings before(eng::openSettingsFile(settingsPath()));
-        before.setBool("SoundOn", *value);
-        ASSERT_TRUE(before.flush());
+        ASSERT_TRUE(harness::storeSetting(settingsPath(), "SoundOn", *value));
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(LaunchTest, EveryLaunchStoresSoundOnAndLoopsTheMusic) {
         storeSoundOn(stored);
         Level_Index = 3;
         launch();
-        EXPECT_TRUE(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", false));
+        EXPECT_TRUE(harness::storedSetting(settingsPath(), "SoundOn", false));
         ASSERT_FALSE(recorder->calls().empty());
         const auto& music = recorder->calls().back();
         EXPECT_EQ(music.op, "music-play");
@@ -102,6 +102,21 @@ TEST_F(LaunchTest, WithoutAnyAssetsTheRoadGoesOn) {
     wait(1);
     EXPECT_EQ(sceneName(), "MainMenu");
     EXPECT_TRUE(trace.where("missing-asset", {{"file", "Title.png"}}).any());
+}
+
+// The game traces its own steps and dish from the launch on, whoever plays it.
+TEST_F(LaunchTest, TheLaunchTracesTheDishItSetsAndTheKitchenSteps) {
+    Level_Index = 3;
+    launch();
+    runner->frame();
+    EXPECT_EQ(trace.where("level").values<int>("value"), std::vector<int>{1});
+    EXPECT_EQ(trace.where("level").ticks(), std::vector<eng::Ticks>{1_frames});
+    EXPECT_FALSE(trace.where("step").any()) << "no kitchen scene yet";
+    SceneManager::OnPlayArea();
+    runner->frame();
+    EXPECT_EQ(trace.where("step").events(),
+              std::vector<harness::Json>{R"({"ev":"step","stepIndex":0,"dragMode":0})"_json});
+    EXPECT_EQ(trace.where("step").ticks(), std::vector<eng::Ticks>{2_frames});
 }
 
 TEST_F(LaunchTest, SecondEntryPointReplacesTheApplication) {

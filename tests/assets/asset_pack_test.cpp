@@ -51,8 +51,9 @@ TEST(AssetPack, ManifestListsExactlyTheFilesThatShip) {
     std::set<std::string> shipped;
     for (const auto& entry : fs::directory_iterator(kPack)) {
         const std::string name = entry.path().filename().string();
+        // The icons folder holds the web page's icons, which the game never loads.
         if (name == "manifest.tsv" || name == "manifest-unplayed.tsv" || name == "README.md" ||
-            name.rfind("LICENSE-", 0) == 0)
+            name == "icons" || name.rfind("LICENSE-", 0) == 0)
             continue;
         shipped.insert(name);
     }

@@ -140,7 +140,7 @@ class MissingPictures : public ::testing::TestWithParam<Course> {
             script::loadScript(std::string(course.folder) + "course.script", course.text);
         if (!parsed.ok()) return parsed.errorFile + ": " + parsed.error;
         eng::HeadlessPlatform platform;
-        script::Runner runner(engine_->stage(), *gameApplication(), platform, "");
+        script::Runner runner(*engine_, *gameApplication(), platform, "");
         const script::RunResult result = runner.run(parsed);
         if (result.exitCode == 0) return {};
         return result.file + ":" + std::to_string(result.line) + ": " + result.error;

@@ -176,7 +176,7 @@ TEST_F(ActionsTest, RemoveSelfEndsTheNodeAndItsActions) {
 }
 
 TEST_F(ActionsTest, AnimateShowsEachPictureInTurnAndKeepsTheLast) {
-    auto sprite = eng::Sprite::create("red_4x2.png");
+    auto sprite = eng::Sprite::create(eng::textures(), "red_4x2.png");
     eng::Sprite* s = scene->add(sprite);
     s->runAction(eng::animate({"blue_6x3.png", "red_4x2.png"}, 0.1, 2));
     struct Step {

@@ -30,7 +30,7 @@ class EngineTest : public ::testing::Test {
             options, eng::sdlBackends((scratch / "settings.txt").string()));
         engine->setViewFactory(eng::headlessViews());
         engine->trace().setSink([this](const std::string& line) { trace.add(line); });
-        scene = eng::Scene::create("TestScene");
+        scene = eng::Scene::create("TestScene", eng::stage().windowSize());
         engine->stage().runWithScene(scene);
         runner = std::make_unique<eng::HeadlessRunner>(engine->stage());
     }

@@ -21,8 +21,7 @@ TEST(EngineAssetPathTest, JoinsTheAssetFolderAndTheFileName) {
     for (const Case& c : cases) {
         eng::Engine::Options options;
         options.assetDir = c.dir;
-        eng::Engine engine(options, eng::sdlBackends("/nonexistent/settings.txt"));
-        EXPECT_EQ(engine.assetPath(c.file), c.path) << c.dir << " + " << c.file;
+        EXPECT_EQ(eng::AssetFolder(c.dir).path(c.file), c.path) << c.dir << " + " << c.file;
     }
 }
 
@@ -32,9 +31,9 @@ TEST_F(EngineCurrentTest, ANestedEngineIsCurrentUntilItGoes) {
     {
         eng::Engine::Options options;
         eng::Engine inner(options, eng::sdlBackends((scratch / "inner.txt").string()));
-        EXPECT_EQ(&eng::Engine::current(), &inner);
+        EXPECT_EQ(&eng::stage(), &inner.stage());
     }
-    EXPECT_EQ(&eng::Engine::current(), engine.get());
+    EXPECT_EQ(&eng::stage(), &engine->stage());
 }
 
 TEST_F(EngineCurrentTest, ViewsComeFromTheFactoryOrAreHeadlessOfTheWindowSize) {
@@ -42,8 +41,8 @@ TEST_F(EngineCurrentTest, ViewsComeFromTheFactoryOrAreHeadlessOfTheWindowSize) {
     EXPECT_EQ(plain->title(), "plain");
     EXPECT_EQ(plain->widthPixels(), 1136);
     EXPECT_EQ(plain->heightPixels(), 640);
-    engine->setViewFactory([](const std::string& title, eng::Size) {
-        return std::make_unique<eng::HeadlessView>(title + "!", 320, 200);
+    engine->setViewFactory([](const eng::ViewRequest& request) {
+        return std::make_unique<eng::HeadlessView>(request.title + "!", 320, 200);
     });
     auto made = engine->createView("made");
     EXPECT_EQ(made->title(), "made!");

@@ -88,15 +88,15 @@ TEST_F(EventDeliveryTest, TheBackgroundSilencesEverySoundAndTheReturnResumesWhat
         const std::size_t calls = backend().calls().size();
         const std::size_t traced = trace.size();
 
-        eng::deliverPlatformEvent(lifecycle(eng::PlatformEvent::Kind::Background), app);
+        eng::deliverPlatformEvent(lifecycle(eng::PlatformEvent::Kind::Background), *engine, app);
         EXPECT_FALSE(engine->stage().animating());
         EXPECT_TRUE(audio.allPaused());
         // A second report of the same change is nothing new.
-        eng::deliverPlatformEvent(lifecycle(eng::PlatformEvent::Kind::Background), app);
+        eng::deliverPlatformEvent(lifecycle(eng::PlatformEvent::Kind::Background), *engine, app);
         c.meanwhile(audio);
         EXPECT_EQ(audio.isBackgroundMusicPlaying(), c.musicAfter);
-        eng::deliverPlatformEvent(lifecycle(eng::PlatformEvent::Kind::Foreground), app);
-        eng::deliverPlatformEvent(lifecycle(eng::PlatformEvent::Kind::Foreground), app);
+        eng::deliverPlatformEvent(lifecycle(eng::PlatformEvent::Kind::Foreground), *engine, app);
+        eng::deliverPlatformEvent(lifecycle(eng::PlatformEvent::Kind::Foreground), *engine, app);
 
         EXPECT_TRUE(engine->stage().animating());
         EXPECT_FALSE(audio.allPaused());
@@ -111,24 +111,24 @@ TEST_F(EventDeliveryTest, TheBackgroundSilencesEverySoundAndTheReturnResumesWhat
 
 TEST_F(EventDeliveryTest, TouchesAndResizesReachTheStage) {
     eng::Vec2 heard{-1, -1};
-    auto listener = std::make_shared<eng::TouchListener>();
+    auto listener = std::make_shared<eng::TouchListener>(eng::trace());
     listener->onBegan = [&heard](const std::vector<eng::Touch>& t) { heard = t.front().location; };
     scene->setTouchListener(listener);
 
     eng::PlatformEvent resized;
     resized.kind = eng::PlatformEvent::Kind::Resized;
     resized.size = {2272, 1280};
-    eng::deliverPlatformEvent(resized, app);
+    eng::deliverPlatformEvent(resized, *engine, app);
     EXPECT_EQ(engine->stage().windowSize(), (eng::Size{2272, 1280}));
 
     eng::PlatformEvent touch;
     touch.kind = eng::PlatformEvent::Kind::Touch;
     touch.phase = eng::TouchPhase::Began;
     touch.touch = {0, {2272 / 2, 1280 / 2}};
-    eng::deliverPlatformEvent(touch, app);
+    eng::deliverPlatformEvent(touch, *engine, app);
     EXPECT_EQ(heard, (eng::Vec2{568, 320})) << "the view's centre is the scene's centre";
 
-    eng::deliverPlatformEvent(lifecycle(eng::PlatformEvent::Kind::Quit), app);
+    eng::deliverPlatformEvent(lifecycle(eng::PlatformEvent::Kind::Quit), *engine, app);
     EXPECT_TRUE(engine->stage().animating());
 }
 

@@ -13,12 +13,12 @@ const std::string kFont = std::string(CHAAT_SOURCE_DIR) + "/assets/ARLRDBD_0.TTF
 using LabelTest = EngineTest;
 
 TEST_F(LabelTest, ItsSizeIsTheMeasuredTextWidestLineByLineCount) {
-    auto one = eng::Label::create("Tap to Eat...", kFont, 40);
+    auto one = eng::Label::create(eng::fonts(), "Tap to Eat...", kFont, 40);
     const eng::Size single = one->contentSize();
     EXPECT_GT(single.width, 100);
     EXPECT_GT(single.height, 30);
 
-    auto two = eng::Label::create("Tap to Eat...\nok", kFont, 40);
+    auto two = eng::Label::create(eng::fonts(), "Tap to Eat...\nok", kFont, 40);
     EXPECT_FLOAT_EQ(two->contentSize().width, single.width);
     EXPECT_FLOAT_EQ(two->contentSize().height, 2 * single.height);
 
@@ -30,7 +30,7 @@ TEST_F(LabelTest, ItsSizeIsTheMeasuredTextWidestLineByLineCount) {
 }
 
 TEST_F(LabelTest, AMissingFontMeasuresNothingAndRendersNothing) {
-    auto label = eng::Label::create("hello", "no_such_font.ttf", 30);
+    auto label = eng::Label::create(eng::fonts(), "hello", "no_such_font.ttf", 30);
     EXPECT_EQ(label->contentSize(), (eng::Size{0, 0}));
     EXPECT_TRUE(engine->media().renderText("no_such_font.ttf", 30, "hello", eng::kWhite).empty());
 }
@@ -38,12 +38,12 @@ TEST_F(LabelTest, AMissingFontMeasuresNothingAndRendersNothing) {
 TEST_F(LabelTest, AFontThatCannotBeUsedIsTracedMissingOnceAndItsLabelsShowNothing) {
     for (const char* font : {"no_such_font.ttf", "garbled_font.ttf", "cut_font.ttf"}) {
         const std::string file = std::string(CHAAT_TEST_DATA) + "/engine/" + font;
-        auto first = eng::Label::create("Tap to Eat...", file, 35);
-        auto second = eng::Label::create("00:00", file, 35);
+        auto first = eng::Label::create(eng::fonts(), "Tap to Eat...", file, 35);
+        auto second = eng::Label::create(eng::fonts(), "00:00", file, 35);
         EXPECT_EQ(first->contentSize(), (eng::Size{0, 0})) << font;
         EXPECT_EQ(trace.where("missing-asset", {{"file", file}}).count(), 1u) << font;
     }
-    auto empty = eng::Label::create("", kFont, 35);
+    auto empty = eng::Label::create(eng::fonts(), "", kFont, 35);
     EXPECT_FALSE(trace.where("missing-asset", {{"file", kFont}}).any())
         << "an empty text proves nothing about its font";
 }

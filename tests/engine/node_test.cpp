@@ -90,9 +90,8 @@ TEST_F(NodeTest, DrawOrderSortsByZAndKeepsInsertionOrderOnTies) {
     EXPECT_EQ(scene->childrenInDrawOrder(), want);
 }
 
-TEST_F(NodeTest, LayersTakeTheWindowSizeAnchoredAtTheOrigin) {
-    engine->stage().setWindowSize({2272, 640});
-    auto layer = std::make_shared<eng::Layer>();
+TEST_F(NodeTest, LayersHaveTheSizeTheyAreMadeWithAnchoredAtTheOrigin) {
+    auto layer = std::make_shared<eng::Layer>(eng::Size{2272, 640});
     EXPECT_EQ(layer->contentSize(), (eng::Size{2272, 640}));
     expectRect(layer->boundingBox(), {{0, 0}, {2272, 640}}, "layer box");
 }

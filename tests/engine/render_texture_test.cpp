@@ -9,7 +9,7 @@ namespace {
 using RenderTextureTest = EngineTest;
 
 TEST_F(RenderTextureTest, WithoutARendererCanvasCallsOnlyKeepCount) {
-    auto canvas = eng::RenderTexture::create(64, 32);
+    auto canvas = eng::RenderTexture::create(eng::stage(), 64, 32);
     EXPECT_EQ(canvas->contentSize(), (eng::Size{64, 32}));
     eng::Node* brush = addBox();
     canvas->clear(eng::kTransparent);
@@ -25,7 +25,7 @@ TEST_F(RenderTextureTest, TheBackendHandleIsReleasedOnceWhenReplacedOrGone) {
     auto release = [](void*) { ++released; };
     int a = 0, b = 0;
     {
-        auto canvas = eng::RenderTexture::create(8, 8);
+        auto canvas = eng::RenderTexture::create(eng::stage(), 8, 8);
         canvas->setBackendHandle(&a, release);
         canvas->setBackendHandle(&a, release);  // the same one again: kept
         EXPECT_EQ(released, 0);

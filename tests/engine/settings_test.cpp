@@ -22,14 +22,14 @@ using SettingsTest = EngineTest;
 TEST_F(SettingsTest, ValuesSurviveAFlushIntoAFolderThatDidNotExist) {
     const auto path = scratch / "new" / "folder" / "settings.txt";
     {
-        eng::Settings s(eng::openSettingsFile(path.string()));
+        eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
         EXPECT_TRUE(s.getBool("SoundOn", true));
         s.setBool("SoundOn", false);
         s.setBool("Hints", true);
         ASSERT_TRUE(s.flush());
     }
     EXPECT_EQ(readFile(path.string()), "Hints=true\nSoundOn=false\n");
-    eng::Settings again(eng::openSettingsFile(path.string()));
+    eng::Settings again(eng::openSettingsFile(path.string()), eng::trace());
     EXPECT_FALSE(again.getBool("SoundOn", true));
     EXPECT_TRUE(again.getBool("Hints"));
     std::vector<harness::Json> written;
@@ -60,7 +60,7 @@ TEST_F(SettingsTest, DamagedFilesReadAsDefaultsAndKeepTheirGoodLines) {
         const auto path = scratch / "damaged.txt";
         std::filesystem::remove(path);
         if (c.present) writeFile(path, c.text);
-        eng::Settings s(eng::openSettingsFile(path.string()));
+        eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
         EXPECT_EQ(s.getBool("SoundOn", true), c.soundOn) << c.what;
     }
 }
@@ -68,7 +68,7 @@ TEST_F(SettingsTest, DamagedFilesReadAsDefaultsAndKeepTheirGoodLines) {
 TEST_F(SettingsTest, OnlyAChangeNotYetStoredIsUnwritten) {
     const auto path = scratch / "unwritten" / "settings.txt";
     writeFile(path, "SoundOn=true\n");
-    eng::Settings s(eng::openSettingsFile(path.string()));
+    eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
     EXPECT_FALSE(s.unwritten()) << "as read";
     s.setBool("SoundOn", true);
     EXPECT_FALSE(s.unwritten()) << "the value it had";

@@ -26,7 +26,7 @@ class StageTest : public EngineTest {
 
     // A listener that writes what reached it into `got`.
     std::shared_ptr<eng::TouchListener> recordingListener(const std::string& who) {
-        auto l = std::make_shared<eng::TouchListener>();
+        auto l = std::make_shared<eng::TouchListener>(eng::trace());
         l->onBegan = [this, who](const std::vector<eng::Touch>&) { got.push_back(who + " began"); };
         l->onEnded = [this, who](const std::vector<eng::Touch>&) { got.push_back(who + " ended"); };
         return l;
@@ -41,13 +41,15 @@ TEST_F(StageTest, ACallBackReplacingTheSceneMidSequenceFinishesSafely) {
     stage().runWithScene(old);
     eng::Node* n = old->add(std::make_shared<eng::Node>());
     bool after = false;
-    n->runAction(eng::sequence(
-        eng::delay(0.1), eng::call([this] { stage().replaceScene(eng::Scene::create("New")); }),
-        eng::call([&after, n] {
-            // Still whole: the switch waits for the next frame.
-            after = n->parent() != nullptr;
-        }),
-        eng::moveTo(1, {100, 100})));
+    n->runAction(eng::sequence(eng::delay(0.1), eng::call([this] {
+                                   stage().replaceScene(
+                                       eng::Scene::create("New", eng::stage().windowSize()));
+                               }),
+                               eng::call([&after, n] {
+                                   // Still whole: the switch waits for the next frame.
+                                   after = n->parent() != nullptr;
+                               }),
+                               eng::moveTo(1, {100, 100})));
     old.reset();
     runner->advance(0.1);
     EXPECT_TRUE(after);
@@ -64,10 +66,10 @@ TEST_F(StageTest, ATouchHandlerReplacingTheSceneKeepsItsLayerUntilItReturns) {
     int alive = 0;
     auto old = std::make_shared<CountedScene>(alive);
     stage().runWithScene(old);
-    auto listener = std::make_shared<eng::TouchListener>();
+    auto listener = std::make_shared<eng::TouchListener>(eng::trace());
     int seenAfter = -1;
     listener->onBegan = [&, raw = old.get()](const std::vector<eng::Touch>&) {
-        stage().replaceScene(eng::Scene::create("Next"));
+        stage().replaceScene(eng::Scene::create("Next", eng::stage().windowSize()));
         raw->setTag(7);  // touching the layer after asking for the switch
         seenAfter = alive;
     };
@@ -190,7 +192,7 @@ TEST_F(StageTest, AResizedViewFitsTheRunningSceneAndBuildsTheNextSceneForTheNewS
     eng::Node* box = addBox({100, 50});
     box->setPosition(200, 100);
     eng::Vec2 heard;
-    auto listener = std::make_shared<eng::TouchListener>();
+    auto listener = std::make_shared<eng::TouchListener>(eng::trace());
     listener->onBegan = [&heard](const std::vector<eng::Touch>& t) { heard = t.front().location; };
     scene->setTouchListener(listener);
     for (const auto& c : cases) {
@@ -220,7 +222,7 @@ TEST_F(StageTest, AResizedViewFitsTheRunningSceneAndBuildsTheNextSceneForTheNewS
     EXPECT_EQ(stage().windowSize(), (eng::Size{1704, 1280}));
 
     // The next scene is made for the view as it is now, and fills it.
-    auto next = eng::Scene::create("Next");
+    auto next = eng::Scene::create("Next", eng::stage().windowSize());
     EXPECT_EQ(next->contentSize(), (eng::Size{1704, 1280}));
     stage().replaceScene(next);
     runner->frame();

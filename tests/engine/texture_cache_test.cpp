@@ -32,7 +32,7 @@ TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveSizeZeroAndOneTraceLine) {
         EXPECT_EQ(t->width(), 0) << file;
         engine->textures().get(file);  // remembered, not retried
         EXPECT_EQ(trace.where("missing-asset", {{"file", file}}).count(), 1u) << file;
-        auto sprite = eng::Sprite::create(file);
+        auto sprite = eng::Sprite::create(eng::textures(), file);
         EXPECT_EQ(sprite->contentSize(), (eng::Size{0, 0})) << file;
         EXPECT_FALSE(sprite->boundingBox().contains({0, 0})) << file;
     }
@@ -48,7 +48,7 @@ TEST_F(TextureCacheTest, AMissingOrDamagedPictureKeepsTheSizeTheManifestGivesIt)
         {"sound.mp3", {0, 0}},  // listed without a size
     };
     for (const auto& c : cases) {
-        auto sprite = eng::Sprite::create(c.file);
+        auto sprite = eng::Sprite::create(eng::textures(), c.file);
         sprite->setScale(2);
         sprite->setPosition({100, 100});
         EXPECT_TRUE(sprite->texture()->empty()) << c.file << " has no pixels";
@@ -59,7 +59,7 @@ TEST_F(TextureCacheTest, AMissingOrDamagedPictureKeepsTheSizeTheManifestGivesIt)
 }
 
 TEST_F(TextureCacheTest, PurgeForgetsPicturesButSpritesKeepTheirs) {
-    auto sprite = eng::Sprite::create("red_4x2.png");
+    auto sprite = eng::Sprite::create(eng::textures(), "red_4x2.png");
     const auto held = sprite->texture();
     engine->textures().purge();
     EXPECT_EQ(engine->textures().size(), 0u);
@@ -70,7 +70,7 @@ TEST_F(TextureCacheTest, PurgeForgetsPicturesButSpritesKeepTheirs) {
 }
 
 TEST_F(TextureCacheTest, ChangingASpritesPictureChangesItsSize) {
-    auto sprite = eng::Sprite::create("red_4x2.png");
+    auto sprite = eng::Sprite::create(eng::textures(), "red_4x2.png");
     sprite->setScale(2);
     sprite->setImage("blue_6x3.png");
     EXPECT_EQ(sprite->contentSize(), (eng::Size{6, 3}));

@@ -5,6 +5,7 @@
 #include "kit/frame_steps.h"
 #include "kit/kitchen_scene.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/settings_file.h"
 
 namespace {
 
@@ -152,6 +153,32 @@ TEST_F(KitchenFrameTest, BarOpensInOnePointTwoAndClosesOutermostFirstInOnePointF
     EXPECT_TRUE(scene->stepTouches.empty());
 }
 
+// A step of the scene may switch touch back on while the bar moves, and a second press then
+// sets the bar moving again mid-way: the bar ends as the last press says, as drawn, and touch
+// comes back only when that last animation is over.
+TEST_F(KitchenFrameTest, ABarSetMovingAgainMidWayEndsAsTheLastPressSays) {
+    startOpen();
+    tapSprite(scene->settingButton);  // opening
+    scene->TouchEnable(true);         // the step's own animation ends
+    wait(0.1);
+    tapSprite(scene->musicButton);  // closing, from half-way
+    scene->TouchEnable(true);
+    wait(0.1);
+    const std::size_t before = trace.size();
+    const eng::Ticks last = tapSprite(scene->settingButton);  // opening again
+    EXPECT_EQ(scene->menuOpen, 1);
+    wait(2);
+    expectItemsAt({1, 2, 3, 4});
+    EXPECT_EQ(trace.where("touch", {{"enabled", true}}).from(before).ticks(),
+              std::vector<eng::Ticks>{last + 1.2_s});
+
+    // And the next press closes it.
+    tapSprite(scene->settingButton);
+    EXPECT_EQ(scene->menuOpen, 0);
+    wait(1.55);
+    expectItemsAt({0, 0, 0, 0});
+}
+
 struct ItemCase {
     const char* button;
     const char* bridge;  // empty: no call
@@ -222,26 +249,20 @@ TEST_F(KitchenFrameTest, BackLeavesForTheDishChoiceFromEitherBarState) {
 TEST_F(KitchenFrameTest, MusicTwiceReturnsSettingAndPicture) {
     for (bool stored : {true, false}) {
         SCOPED_TRACE(stored);
-        {
-            eng::Settings before(eng::openSettingsFile(settingsPath()));
-            before.setBool("SoundOn", stored);
-            ASSERT_TRUE(before.flush());
-        }
+        { ASSERT_TRUE(harness::storeSetting(settingsPath(), "SoundOn", stored)); }
         startOpen();
         // Entering shows what the setting holds.
         EXPECT_EQ(scene->musicButton->imageName(), stored ? "BT_On_Music.png" : "BT_Off_Music.png");
         openBar();
         tapSprite(scene->musicButton);
         EXPECT_EQ(engine->settings().getBool("SoundOn", !stored), !stored);
-        EXPECT_EQ(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", stored),
-                  !stored);
+        EXPECT_EQ(harness::storedSetting(settingsPath(), "SoundOn", stored), !stored);
         EXPECT_EQ(scene->musicButton->imageName(), stored ? "BT_Off_Music.png" : "BT_On_Music.png");
         EXPECT_EQ(engine->audio().isBackgroundMusicPlaying(), !stored);
         wait(1.55);
         openBar();
         tapSprite(scene->musicButton);
-        EXPECT_EQ(eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", !stored),
-                  stored);
+        EXPECT_EQ(harness::storedSetting(settingsPath(), "SoundOn", !stored), stored);
         EXPECT_EQ(scene->musicButton->imageName(), stored ? "BT_On_Music.png" : "BT_Off_Music.png");
         EXPECT_EQ(engine->audio().isBackgroundMusicPlaying(), stored);
         TearDown();

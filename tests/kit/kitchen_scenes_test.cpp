@@ -4,6 +4,7 @@
 #include "kit/kitchen_scene.h"
 #include "kit/scene_manager.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/settings_file.h"
 
 namespace {
 
@@ -19,11 +20,7 @@ class KitchenScenes : public harness::SceneTest<kit::KitchenScene>,
 // The frame behaves the same in every kitchen scene, but for the advertisement DahiPuri
 // does not ask for.
 TEST_P(KitchenScenes, OpenWithTheBreakAndLeaveByTheBackButton) {
-    {
-        eng::Settings before(eng::openSettingsFile(settingsPath()));
-        before.setBool("SoundOn", false);
-        ASSERT_TRUE(before.flush());
-    }
+    { ASSERT_TRUE(harness::storeSetting(settingsPath(), "SoundOn", false)); }
     makeEngine();
     GetParam().open();
     runner->frame();

@@ -12,9 +12,16 @@ set(bad_cases
   "engine/stage.cpp|#include \"engine/platform/sdl/sdl_view.h\"|core may not include sdl"
   "engine/view.cpp|#include \"engine/platform/web/web_view.h\"|core may not include web"
   "engine/log.cpp|#include \"../kit/level_index.h\"|core may not include kit"
-  "kit/scene_kit.cpp|#include \"screens/main_menu.h\"|kit may not include scenes"
-  "kitchen/dough.cpp|#include \"app/game_application.h\"|scenes may not include shell"
-  "assembly/eating.cpp|#include \"player/run_loop.h\"|scenes may not include player"
+  "kit/scene_kit.cpp|#include \"screens/main_menu.h\"|kit may not include screens"
+  "kitchen/dough.cpp|#include \"app/game_application.h\"|kitchen may not include shell"
+  "assembly/eating.cpp|#include \"player/run_loop.h\"|assembly may not include player"
+  "kitchen/dough.cpp|#include \"screens/main_menu.h\"|kitchen may not include screens"
+  "kitchen/frying.cpp|#include \"assembly/sev_puri.h\"|kitchen may not include assembly"
+  "assembly/eating.cpp|#include \"kitchen/play_area.h\"|assembly may not include kitchen"
+  "assembly/eating.cpp|#include \"../screens/level_screen.h\"|assembly may not include screens"
+  "screens/main_menu.cpp|#include \"kitchen/play_area.h\"|screens may not include kitchen"
+  "screens/level_screen.cpp|#include \"assembly/dahi_puri.h\"|screens may not include assembly"
+  "player/soak.cpp|#include \"kitchen/play_area.h\"|player may not include kitchen"
   "app/shell.cpp|#include \"engine/platform/headless/headless_view.h\"|shell may not include headless"
   "bridge/call.cpp|#include <SDL2/SDL.h>|bridge may not include sdl headers"
   "engine/platform/sdl/view.cpp|#include \"engine/platform/headless/headless_view.h\"|sdl may not include headless"
@@ -31,9 +38,11 @@ set(good_files
   "engine/platform/headless/view.cpp|#include \"engine/core.h\""
   "bridge/call.cpp|#include <jni.h>\n#include \"engine/core.h\""
   "kit/scene.cpp|#include \"bridge/call.h\"\n#include \"engine/core.h\""
-  "screens/menu.cpp|#include \"kit/scene.h\"\n#include \"bridge/call.h\"\n#include \"kitchen/pan.h\""
-  "app/shell.cpp|#include \"screens/menu.h\"\n#include \"assembly/plate.h\"\n#include \"kit/scene.h\""
-  "player/main.cpp|#include \"app/shell.h\"\n#include \"engine/platform/sdl/view.h\"\n#include \"engine/platform/headless/view.h\""
+  "screens/menu.cpp|#include \"kit/scene.h\"\n#include \"bridge/call.h\"\n#include \"screens/menu.h\""
+  "kitchen/pan.cpp|#include \"kit/scene.h\"\n#include \"bridge/call.h\"\n#include \"kitchen/pan.h\""
+  "assembly/plate.cpp|#include \"kit/scene.h\"\n#include \"bridge/call.h\"\n#include \"assembly/plate.h\""
+  "app/shell.cpp|#include \"screens/menu.h\"\n#include \"kitchen/pan.h\"\n#include \"assembly/plate.h\"\n#include \"kit/scene.h\""
+  "player/main.cpp|#include \"app/shell.h\"\n#include \"kit/probe.h\"\n#include \"engine/platform/sdl/view.h\"\n#include \"engine/platform/headless/view.h\""
   "engine/platform/android/log.cpp|#include <android/log.h>\n#include \"engine/core.h\""
   "engine/platform/web/page.cpp|#include <SDL.h>\n#include <emscripten/html5.h>\n#include \"engine/platform/sdl/view.h\""
   "web/main.cpp|#include <emscripten.h>\n#include \"engine/platform/web/page.h\"\n#include \"player/runner.h\"\n#include \"app/shell.h\""
@@ -55,7 +64,10 @@ foreach(case IN LISTS bad_cases)
   set(tree ${WORK}/bad_${index})
   math(EXPR index "${index} + 1")
   file(REMOVE_RECURSE ${tree})
-  file(WRITE ${tree}/kit/level_index.h "#pragma once\n")
+  # The headers that cases name by a path relative to the including file.
+  foreach(header kit/level_index.h screens/level_screen.h)
+    file(WRITE ${tree}/${header} "#pragma once\n")
+  endforeach()
   file(WRITE ${tree}/${file} "#include <string>\n${include}\n")
   run_check(${tree} code out)
   string(REGEX REPLACE "^#[ \t]*" "#" shown "${include}")

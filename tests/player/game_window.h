@@ -31,9 +31,9 @@ class GameWindow : public harness::SceneTest<> {
     void launch(bool drawing) {
         makeEngine();
         if (drawing) {
-            engine->setViewFactory([](const std::string& title, eng::Size size) {
+            engine->setViewFactory([](const eng::ViewRequest& request) {
                 std::string error;
-                std::unique_ptr<eng::View> view = eng::createOffscreenView(title, size, &error);
+                std::unique_ptr<eng::View> view = eng::createOffscreenView(request, &error);
                 EXPECT_TRUE(view) << error;
                 return view;
             });
@@ -55,7 +55,7 @@ class GameWindow : public harness::SceneTest<> {
     void frame() {
         for (const eng::PlatformEvent& e : platform->poll()) {
             if (e.kind != eng::PlatformEvent::Kind::Quit)
-                eng::deliverPlatformEvent(e, *gameApplication());
+                eng::deliverPlatformEvent(e, *engine, *gameApplication());
         }
         stage().frame();
     }

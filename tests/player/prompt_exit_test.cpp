@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/clock.h"
 #include "engine/platform/sdl/sdl_settings_file.h"
+#include "engine/trace.h"
 #include "tests/support/text_file.h"
 
 namespace {
@@ -27,7 +29,9 @@ TEST(PromptExit, WritesTheSettingTheRecordAndTheTraceBeforeTheProcessEnds) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        eng::Settings stored(eng::openSettingsFile(settings));
+        const eng::Clock clock;
+        eng::Trace untraced(clock);
+        eng::Settings stored(eng::openSettingsFile(settings), untraced);
         stored.setBool("SoundOn", false);
         std::ofstream recording(record);
         recording << "tap playButton\n";

@@ -85,7 +85,7 @@ class SessionPlatform : public eng::Platform {
         auto it = frames_.find(frame);
         return it == frames_.end() ? std::vector<eng::PlatformEvent>{} : it->second();
     }
-    void pace() override {}
+    int pace() override { return 1; }
 
   private:
     std::map<int, Frame> frames_;
@@ -135,7 +135,7 @@ TEST_F(RecordAndReplay, ARecordedSessionReplaysToTheSameStory) {
     start();
     std::ostringstream recorded;
     Recorder recorder(recorded, engine->stage().windowSize());
-    runLiveLoop(person, engine->stage(), app, &recorder);
+    runLiveLoop(person, *engine, app, &recorder);
     const std::vector<harness::Json> live = story();
     EXPECT_EQ(
         trace.where("input", {{"phase", "moved"}}).events(),
@@ -148,7 +148,7 @@ TEST_F(RecordAndReplay, ARecordedSessionReplaysToTheSameStory) {
     start();
     const script::Script replay = script::parseScript(recorded.str());
     ASSERT_TRUE(replay.ok()) << replay.error << "\n" << recorded.str();
-    script::Runner runner(engine->stage(), app, platform, "");
+    script::Runner runner(*engine, app, platform, "");
     ASSERT_EQ(runner.run(replay).exitCode, 0);
     EXPECT_EQ(story(), live) << recorded.str();
     EXPECT_EQ(now(), liveEnd);
@@ -168,7 +168,7 @@ TEST_F(RecordAndReplay, APlayedGameReplaysToTheSameStory) {
     });
     std::ostringstream recorded;
     Recorder recorder(recorded, engine->stage().windowSize());
-    runLiveLoop(person, engine->stage(), game, &recorder);
+    runLiveLoop(person, *engine, game, &recorder);
     const std::vector<harness::Json> live = story();
     ASSERT_TRUE(trace.where("scene", {{"name", "PlayArea"}}).any()) << recorded.str();
     ASSERT_FALSE(events("step").empty());
@@ -176,7 +176,7 @@ TEST_F(RecordAndReplay, APlayedGameReplaysToTheSameStory) {
     eng::Application& again = startGame();
     const script::Script replay = script::parseScript(recorded.str());
     ASSERT_TRUE(replay.ok()) << replay.error;
-    script::Runner runner(engine->stage(), again, platform, "");
+    script::Runner runner(*engine, again, platform, "");
     ASSERT_EQ(runner.run(replay).exitCode, 0);
     EXPECT_EQ(story(), live) << recorded.str();
 }

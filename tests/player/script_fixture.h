@@ -13,10 +13,10 @@
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_backends.h"
 #include "kit/kitchen_scene.h"
+#include "kit/step_trace.h"
 #include "player/run_loop.h"
 #include "player/script_parser.h"
 #include "player/script_runner.h"
-#include "player/trace_watcher.h"
 #include "tests/support/trace_reader.h"
 
 // A small kitchen scene of the tests' own: a 40x20 "button" at (300, 200) with a "badge"
@@ -80,8 +80,10 @@ class ScriptTest : public ::testing::Test {
 
     void start(eng::Size window = {1136, 640}, std::uint32_t seed = 1) {
         makeEngine(CHAAT_TEST_DATA "/scripts", window, seed);
-        auto scene = eng::Scene::create("StepScene");
+        auto scene = eng::Scene::create("StepScene", eng::stage().windowSize());
         layer = scene->add(kit::SceneLayer::create<StepScene>());
+        // What a launch of the game starts.
+        kit::traceStepsAndLevel(engine->stage());
         engine->stage().runWithScene(scene);
     }
 
@@ -106,13 +108,12 @@ class ScriptTest : public ::testing::Test {
         engine->trace().setSink([this](const std::string& line) { trace.add(line); });
         eng::Stage& stage = engine->stage();
         stage.setView(engine->createView("test"));
-        watchStepAndLevel(stage);
     }
 
     script::RunResult run(const std::string& text) {
         const script::Script parsed = script::parseScript(text);
         EXPECT_TRUE(parsed.ok()) << parsed.error;
-        script::Runner runner(engine->stage(), app, platform, "");
+        script::Runner runner(*engine, app, platform, "");
         return runner.run(parsed);
     }
 

@@ -181,7 +181,7 @@ TEST_F(ScriptTest, AHostOwningTheFrameLoopGetsOneFrameAStep) {
     start();
     const script::Script s = script::parseScript("tap button\ndump badge\ndrag button 700,200 2");
     ASSERT_TRUE(s.ok()) << s.error;
-    script::Runner runner(engine->stage(), app, platform, "");
+    script::Runner runner(*engine, app, platform, "");
     runner.start(s);
     std::vector<eng::Ticks> times;
     while (runner.step()) times.push_back(now());
@@ -201,7 +201,7 @@ TEST_F(ScriptTest, ShotsWithoutAPictureFolderAreSkippedEvenWithARenderer) {
             "drawn", 1136, 640, std::make_unique<harness::CountingRenderer>()));
         const script::Script s = script::parseScript("shot unseen.png\nwait 0.05");
         ASSERT_TRUE(s.ok()) << s.error;
-        script::Runner runner(engine->stage(), app, platform, folder);
+        script::Runner runner(*engine, app, platform, folder);
         EXPECT_EQ(runner.run(s).exitCode, folder.empty() ? 0 : 3) << "folder '" << folder << "'";
     }
 }
@@ -217,6 +217,22 @@ TEST_F(ScriptTest, SameScriptAndSeedGiveTheSameTrace) {
     std::vector<std::string> second;
     for (const harness::TraceLine& line : trace.all()) second.push_back(line.text);
     EXPECT_EQ(second, first);
+}
+
+// A person's frame on a host that fell behind: every owed frame runs, the last one drawn.
+TEST_F(ScriptTest, ALateLiveFrameRunsEveryOwedFrameAndDrawsOnlyTheLast) {
+    start();
+    auto counting = std::make_unique<harness::CountingRenderer>();
+    harness::CountingRenderer& renderer = *counting;
+    engine->stage().setView(
+        std::make_unique<eng::HeadlessView>("drawn", 1136, 640, std::move(counting)));
+    for (const int owed : {1, 5, 12}) {
+        const eng::Ticks before = engine->stage().now();
+        const int drawnBefore = renderer.drawn;
+        ASSERT_TRUE(liveFrame(platform, *engine, app, nullptr, owed));
+        EXPECT_EQ(engine->stage().now() - before, owed * eng::kTicksPerFrame) << owed;
+        EXPECT_EQ(renderer.drawn - drawnBefore, 1) << owed;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "kit/scene_manager.h"
 #include "player/game_window.h"
 #include "player/run_loop.h"
+#include "tests/support/settings_file.h"
 
 namespace {
 
@@ -43,11 +44,9 @@ TEST_F(GameWindow, ClosingTheWindowInAnySceneEndsWithTheSettingKept) {
         SDL_Event closed{};
         closed.type = SDL_QUIT;
         ASSERT_EQ(SDL_PushEvent(&closed), 1) << SDL_GetError();
-        runLiveLoop(*platform, stage(), *gameApplication(), nullptr);
+        runLiveLoop(*platform, *engine, *gameApplication(), nullptr);
         closeGame();
-        EXPECT_EQ(
-            eng::Settings(eng::openSettingsFile(settingsPath())).getBool("SoundOn", !c.kitchen),
-            !c.kitchen);
+        EXPECT_EQ(harness::storedSetting(settingsPath(), "SoundOn", !c.kitchen), !c.kitchen);
         finish();
     }
 }

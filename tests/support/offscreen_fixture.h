@@ -38,12 +38,13 @@ class OffscreenScene : public ::testing::Test {
         engine_->trace().setSink([this](const std::string& line) { trace_.add(line); });
         std::string error;
         if (renderDriver()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderDriver());
-        auto view = eng::createOffscreenView("test", {kWidth, kHeight}, &error);
+        auto view = eng::createOffscreenView(
+            {"test", {kWidth, kHeight}, engine_->media(), engine_->assets()}, &error);
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         ASSERT_TRUE(view) << error;
         renderer_ = view->renderer();
         engine_->stage().setView(std::move(view));
-        scene_ = eng::Scene::create("test");
+        scene_ = eng::Scene::create("test", eng::stage().windowSize());
         engine_->stage().runWithScene(scene_);
     }
 

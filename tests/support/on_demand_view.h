@@ -35,11 +35,11 @@ class OnDemandView : public eng::View {
 
     // The views to give the engine: each one of these, or a view that draws nothing when no
     // hidden window can be made (the test then fails on its first picture).
-    static eng::Engine::ViewFactory factory() {
-        return [](const std::string& title, eng::Size size) -> std::unique_ptr<eng::View> {
+    static eng::ViewFactory factory() {
+        return [](const eng::ViewRequest& request) -> std::unique_ptr<eng::View> {
             std::string error;
-            std::unique_ptr<eng::View> window = eng::createOffscreenView(title, size, &error);
-            if (!window || !window->renderer()) return eng::headlessViews()(title, size);
+            std::unique_ptr<eng::View> window = eng::createOffscreenView(request, &error);
+            if (!window || !window->renderer()) return eng::headlessViews()(request);
             return std::make_unique<OnDemandView>(std::move(window));
         };
     }

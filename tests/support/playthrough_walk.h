@@ -32,7 +32,7 @@ class PlaythroughWalk : public SceneTest<kit::SceneLayer, Base> {
     using Line = std::function<void(const script::Command&)>;
 
     // The game launched in a window of `window`, its views made by `views`.
-    void launchGame(eng::Size window, eng::Engine::ViewFactory views = eng::headlessViews()) {
+    void launchGame(eng::Size window, eng::ViewFactory views = eng::headlessViews()) {
         this->makeEngine(window);
         this->engine->setViewFactory(std::move(views));
         GameEntryPoint();
@@ -46,7 +46,7 @@ class PlaythroughWalk : public SceneTest<kit::SceneLayer, Base> {
         const std::string path = CHAAT_SOURCE_DIR "/scripts/" + script;
         const script::Script whole = script::loadScript(path, readFile(path));
         if (!whole.ok()) return {3, whole.errorLine, whole.errorFile, whole.error};
-        script::Runner runner(this->engine->stage(), *gameApplication(), platform, "");
+        script::Runner runner(*this->engine, *gameApplication(), platform, "");
         stopped = false;
         for (const script::Command& command : whole.commands) {
             before(command);

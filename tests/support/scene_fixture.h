@@ -82,7 +82,7 @@ class SceneTest : public Base {
     void runScene(std::shared_ptr<Layer> made) {
         ASSERT_NE(made, nullptr);
         scene = std::move(made);
-        auto root = eng::Scene::create(scene->className());
+        auto root = eng::Scene::create(scene->className(), eng::stage().windowSize());
         root->addChild(scene);
         engine->stage().runWithScene(root);
         if constexpr (kKitchen) {

@@ -60,7 +60,12 @@ const at = pagePoints(landscapePhone);
 before(async () => {
     let url;
     ({ server, url } = await startStaticServer({ root: site }));
-    session = await openBrowser({ url: `${url}?trace=console` });
+    // The reload below holds the program back on the network, which the site's service worker
+    // would answer from what it kept.
+    session = await openBrowser({
+        url: `${url}?trace=console`,
+        prepare: (page) => page.setBypassServiceWorker(true),
+    });
     trace = new GameTrace(session);
     finger = new Finger(session, trace);
 });

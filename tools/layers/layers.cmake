@@ -2,6 +2,10 @@
 # that holds it. It may include the headers of its own layer and of the layers its row
 # names, and no system header of the kinds its row names last.
 #
+# Each scene folder is a room of its own: the scenes share only the kit, and the shell alone
+# knows them all. The players read the game through the kit's probe and start it through the
+# shell.
+#
 #   layer      folders                      may include                              no headers of
 set(CHAAT_LAYERS
   "core      | engine                     |                                         | sdl os"
@@ -12,9 +16,11 @@ set(CHAAT_LAYERS
   "backends  | engine/platform            | core                                    |"
   "bridge    | bridge                     | core                                    | sdl"
   "kit       | kit                        | core bridge                             | sdl"
-  "scenes    | screens kitchen assembly   | core bridge kit                         | sdl"
-  "shell     | app                        | core bridge kit scenes                  | sdl"
-  "player    | player                     | core sdl headless bridge kit scenes shell | sdl"
+  "screens   | screens                    | core bridge kit                         | sdl"
+  "kitchen   | kitchen                    | core bridge kit                         | sdl"
+  "assembly  | assembly                   | core bridge kit                         | sdl"
+  "shell     | app                        | core bridge kit screens kitchen assembly | sdl"
+  "player    | player                     | core sdl headless bridge kit shell      | sdl"
   "webplayer | web                        | core web shell player                   | sdl"
 )
 

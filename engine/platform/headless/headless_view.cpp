@@ -9,10 +9,10 @@ HeadlessView::HeadlessView(std::string title, int width, int height,
       height_(height > 0 ? height : 0),
       renderer_(std::move(renderer)) {}
 
-Engine::ViewFactory headlessViews() {
-    return [](const std::string& title, Size size) -> std::unique_ptr<View> {
-        return std::make_unique<HeadlessView>(title, static_cast<int>(size.width),
-                                              static_cast<int>(size.height));
+ViewFactory headlessViews() {
+    return [](const ViewRequest& request) -> std::unique_ptr<View> {
+        return std::make_unique<HeadlessView>(request.title, static_cast<int>(request.size.width),
+                                              static_cast<int>(request.size.height));
     };
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/interfaces/renderer.h"
 
 namespace eng {
@@ -25,6 +24,6 @@ class HeadlessView : public View {
 };
 
 // Views that draw nothing, of the size the engine asks for.
-Engine::ViewFactory headlessViews();
+ViewFactory headlessViews();
 
 }  // namespace eng

@@ -55,7 +55,8 @@ void expandToRgba8(png_structp png, png_infop info) {
 bool readPicture(png_structp png, png_infop info, PngInput* in, PngOutput* out) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, in, &readInput);
-    png_set_user_limits(png, kLargestPngSide, kLargestPngSide);
+    constexpr auto kLargestSide = static_cast<png_uint_32>(kLargestPictureSide);
+    png_set_user_limits(png, kLargestSide, kLargestSide);
     png_read_info(png, info);
     expandToRgba8(png, info);
     const int passes = png_set_interlace_handling(png);

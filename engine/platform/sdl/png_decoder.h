@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/png_check.h"
 #include "engine/texture.h"
 
 namespace eng {
@@ -18,9 +19,7 @@ namespace eng {
 bool isPng(const std::uint8_t* data, std::size_t size);
 
 // An empty image when the bytes are not a whole PNG picture: damaged, cut short, or wider or
-// taller than kLargestPngSide.
+// taller than kLargestPictureSide.
 Image decodePng(const std::uint8_t* data, std::size_t size);
-
-inline constexpr std::uint32_t kLargestPngSide = 8192;
 
 }  // namespace eng

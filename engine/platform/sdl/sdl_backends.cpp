@@ -5,7 +5,7 @@
 
 namespace eng {
 
-Engine::Backends sdlBackends(const std::string& settingsPath, std::unique_ptr<AudioBackend> audio) {
+PlatformBackends sdlBackends(const std::string& settingsPath, std::unique_ptr<AudioBackend> audio) {
     return {createSdlMedia(), std::move(audio),
             openSettingsFile(settingsPath.empty() ? defaultSettingsPath() : settingsPath)};
 }

@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/interfaces/backends.h"
 
 namespace eng {
 
-// The engine's backends on SDL: pictures and text through SDL_image and SDL_ttf, the
-// settings file at `settingsPath` (empty: the per-user one), and `audio` for the sound (null:
-// only recorded).
-Engine::Backends sdlBackends(const std::string& settingsPath,
+// The engine's backends on SDL: pictures through the PNG decoder on libpng, text through
+// SDL_ttf, the settings file at `settingsPath` (empty: the per-user one), and `audio` for the sound
+// (null: only recorded).
+PlatformBackends sdlBackends(const std::string& settingsPath,
                              std::unique_ptr<AudioBackend> audio = nullptr);
 
 }  // namespace eng

@@ -31,8 +31,8 @@ Image imageFromSurface(SDL_Surface* surface) {
 }
 
 Image decodeImageBytes(const std::uint8_t* bytes, std::size_t size) {
-    // A decoder reading bytes cut inside a chunk could wait for ever on a stale buffer: only
-    // checked bytes reach it.
+    // Only checked bytes reach the decoder: a file cut short, damaged or too large is refused
+    // before any pixels are allocated for it.
     if (size > kLargestPictureFile || !checkPng(bytes, size).ok) return {};
     return decodePng(bytes, size);
 }

@@ -18,7 +18,9 @@
 namespace eng {
 namespace {
 
-// The longest sound of the game is half a minute of music, well under a megabyte.
+// A sound file is read whole to check it. The game's own are well under a megabyte; this
+// leaves room for an hour of music at 128 kbit/s (58 MB) in swapped-in art, and refuses a
+// larger file, or one without end, rather than fill memory with it.
 constexpr std::size_t kLargestSoundFile = std::size_t{64} << 20;
 
 // The lines of a text, each without the spaces that end it: a centred line is centred on its

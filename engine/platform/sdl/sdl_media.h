@@ -6,7 +6,7 @@
 
 namespace eng {
 
-// Pictures through SDL_image and text through SDL_ttf; needs no window.
+// Pictures through the PNG decoder on libpng and text through SDL_ttf; needs no window.
 std::unique_ptr<Media> createSdlMedia();
 
 }  // namespace eng

@@ -7,8 +7,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine.h"
+#include "engine/asset_folder.h"
 #include "engine/grid_container.h"
+#include "engine/interfaces/media.h"
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/particle_system.h"
@@ -52,8 +53,10 @@ SDL_Color vertexColor(const Node& node, float alpha) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Media& media, const AssetFolder& assets)
     : renderer_(renderer),
+      media_(media),
+      assets_(assets),
       gpu_(std::make_shared<GpuTextureSet>()),
       mesh_(std::make_unique<WavesMesh>()) {
     SDL_assert(renderer_);
@@ -184,8 +187,7 @@ SDL_Texture* SdlRenderer::textureOf(Texture& texture) {
     const Image* pixels = &texture.image();
     if (!texture.hasPixels()) {
         if (!texture.fromAssetFile()) return nullptr;
-        Engine& engine = Engine::current();
-        decodedAgain = engine.media().decodeImage(engine.assetPath(texture.name()));
+        decodedAgain = media_.decodeImage(assets_.path(texture.name()));
         if (decodedAgain.width != texture.width() || decodedAgain.height != texture.height()) {
             return nullptr;
         }
@@ -226,9 +228,8 @@ SDL_Texture* SdlRenderer::labelTexture(Label& label, int& width, int& height) {
         picture = LabelPicture{};
         picture.node = label.weak_from_this();
         picture.revision = label.revision();
-        Engine& engine = Engine::current();
-        Image text = engine.media().renderText(engine.assetPath(label.fontFile()), label.fontSize(),
-                                               label.text(), kWhite);
+        Image text = media_.renderText(assets_.path(label.fontFile()), label.fontSize(),
+                                       label.text(), kWhite);
         if (!text.empty()) {
             picture.texture = uploadImage(renderer_, text);
             picture.width = text.width;

@@ -17,6 +17,8 @@ struct SDL_FRect;
 
 namespace eng {
 
+class AssetFolder;
+class Media;
 class Node;
 class Label;
 class Sprite;
@@ -43,11 +45,12 @@ struct WavesMesh;
 // with the opacity of its ancestors and its current world transform.
 //
 // A picture from an asset file gives up its pixels once it is on the GPU; should a later
-// renderer need it again, it is decoded anew.
+// renderer need it again, `media` decodes it anew from the asset folder. Labels are drawn with
+// `media` too, in their fonts from the folder.
 class SdlRenderer : public Renderer {
   public:
-    // Takes ownership of `renderer`.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // Takes ownership of `renderer`; `media` and `assets` outlive it.
+    SdlRenderer(SDL_Renderer* renderer, Media& media, const AssetFolder& assets);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -131,6 +134,8 @@ class SdlRenderer : public Renderer {
     void pruneLabels();
 
     SDL_Renderer* renderer_;
+    Media& media_;
+    const AssetFolder& assets_;
     std::shared_ptr<GpuTextureSet> gpu_;
     std::weak_ptr<Node> lastRoot_;  // the scene of the last frame, for reading it back
     std::vector<Scratch> scratch_;  // one per nesting level of rippling containers

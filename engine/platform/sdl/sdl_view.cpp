@@ -92,10 +92,14 @@ bool startWindowVideo(std::string* error) {
     return true;
 }
 
-std::unique_ptr<SdlView> openView(const std::string& title, int width, int height, Uint32 flags,
-                                  std::string* error) {
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
+int pixels(float v) {
+    return std::max(1, static_cast<int>(std::lround(v)));
+}
+
+std::unique_ptr<SdlView> openView(const ViewRequest& request, Uint32 flags, std::string* error) {
+    SDL_Window* window =
+        SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         pixels(request.size.width), pixels(request.size.height), flags);
     if (!window) {
         report(error, "cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -114,28 +118,25 @@ std::unique_ptr<SdlView> openView(const std::string& title, int width, int heigh
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::make_unique<SdlView>(title, window, std::make_unique<SdlRenderer>(renderer));
-}
-
-int pixels(float v) {
-    return std::max(1, static_cast<int>(std::lround(v)));
+    return std::make_unique<SdlView>(
+        request.title, window,
+        std::make_unique<SdlRenderer>(renderer, request.media, request.assets));
 }
 
 }  // namespace
 
-std::unique_ptr<SdlView> createWindowView(const std::string& title, const WindowOptions& options,
+std::unique_ptr<SdlView> createWindowView(const ViewRequest& request, const WindowOptions& options,
                                           std::string* error) {
     if (!startWindowVideo(error)) return nullptr;
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return openView(title, pixels(options.size.width), pixels(options.size.height), flags, error);
+    return openView(request, flags, error);
 }
 
-std::unique_ptr<SdlView> createOffscreenView(const std::string& title, Size size,
-                                             std::string* error) {
+std::unique_ptr<SdlView> createOffscreenView(const ViewRequest& request, std::string* error) {
     if (!startOffscreenVideo(error)) return nullptr;
-    return openView(title, pixels(size.width), pixels(size.height), SDL_WINDOW_HIDDEN, error);
+    return openView(request, SDL_WINDOW_HIDDEN, error);
 }
 
 }  // namespace eng

@@ -45,24 +45,24 @@ class SdlView : public View {
 };
 
 struct WindowOptions {
-    Size size{1136, 640};
-    bool fullScreen = false;  // the desktop's size; `size` is ignored
+    bool fullScreen = false;  // the desktop's size, not the size asked for
     // By its edges. A browser page's canvas is sized by the page instead, and its owner
     // sets the window's size to match.
     bool resizable = true;
 };
 
-// Opens a window that can be resized (and full screen with F11, see WindowRequest):
-// hardware-accelerated drawing when there is a GPU, software otherwise.
+// Opens a window of the size asked for that can be resized (and full screen with F11, see
+// WindowRequest): hardware-accelerated drawing when there is a GPU, software otherwise.
 // Returns null when there is no display or no renderer; `error` (when given) then holds one
 // line saying why.
-std::unique_ptr<SdlView> createWindowView(const std::string& title, const WindowOptions& options,
+std::unique_ptr<SdlView> createWindowView(const ViewRequest& request,
+                                          const WindowOptions& options = {},
                                           std::string* error = nullptr);
 
 // A hidden window that draws for real but never shows: for tests and headless pictures.
 // With no display it falls back to SDL's "offscreen" video driver. Null and an error line
 // when it cannot be made.
-std::unique_ptr<SdlView> createOffscreenView(const std::string& title, Size size,
+std::unique_ptr<SdlView> createOffscreenView(const ViewRequest& request,
                                              std::string* error = nullptr);
 
 }  // namespace eng

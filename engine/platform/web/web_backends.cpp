@@ -5,7 +5,7 @@
 
 namespace eng {
 
-Engine::Backends webBackends(std::unique_ptr<SettingsStorage> settings) {
+PlatformBackends webBackends(std::unique_ptr<SettingsStorage> settings) {
     return {createSdlMedia(), openPageAudio(), std::move(settings)};
 }
 

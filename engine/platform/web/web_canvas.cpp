@@ -33,12 +33,12 @@ bool pageIsPortrait() {
            0;
 }
 
-Engine::ViewFactory canvasViews() {
-    return [](const std::string& title, Size size) -> std::unique_ptr<View> {
+ViewFactory canvasViews() {
+    return [](const ViewRequest& request) -> std::unique_ptr<View> {
         // SDL names the page after its window; the page has its own name.
         const std::string pageTitle = emscripten_get_window_title();
         std::string error;
-        std::unique_ptr<View> view = createWindowView(title, {size, false, false}, &error);
+        std::unique_ptr<View> view = createWindowView(request, {false, false}, &error);
         emscripten_set_window_title(pageTitle.c_str());
         if (!view) std::cerr << "chaat-corner: " << error << "\n";
         return view;

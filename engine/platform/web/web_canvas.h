@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/engine.h"
 #include "engine/geometry.h"
+#include "engine/interfaces/renderer.h"
 
 namespace eng {
 
@@ -18,6 +18,6 @@ bool pageIsPortrait();
 
 // Views on the canvas: an SDL window of the size asked for, drawn through WebGL. The page
 // keeps its own title.
-Engine::ViewFactory canvasViews();
+ViewFactory canvasViews();
 
 }  // namespace eng

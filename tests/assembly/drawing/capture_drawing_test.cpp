@@ -30,13 +30,14 @@ class CaptureDrawing : public ::testing::Test {
         Level_Index = kit::kSevPuri;
         scene = kit::SceneLayer::create<SevPuri>();
         ASSERT_NE(scene, nullptr);
-        auto root = eng::Scene::create("SevPuri");
+        auto root = eng::Scene::create("SevPuri", eng::stage().windowSize());
         root->addChild(scene);
         engine->stage().runWithScene(root);
         // The break passes without drawing; the window comes for the plate.
         eng::HeadlessRunner(engine->stage()).advance(5.5);
         std::string error;
-        auto view = eng::createOffscreenView("eat", {1136, 640}, &error);
+        auto view = eng::createOffscreenView(
+            {"eat", {1136, 640}, engine->media(), engine->assets()}, &error);
         ASSERT_TRUE(view) << error;
         renderer = view->renderer();
         engine->stage().setView(std::move(view));

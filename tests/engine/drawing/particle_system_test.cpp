@@ -28,7 +28,7 @@ bool anyLit(const eng::Image& frame) {
 
 TEST_F(Particles, ABurstFromARealFileDrawsAndEndsAfterItsDuration) {
     copyFixture("burst.plist");
-    auto* burst = scene_->add(eng::ParticleSystem::create("burst.plist"));
+    auto* burst = scene_->add(eng::ParticleSystem::create(eng::particles(), "burst.plist"));
     burst->setPosition(100, 50);
     ASSERT_TRUE(burst->config().valid());
     ASSERT_NE(burst->texture(), nullptr);
@@ -55,7 +55,7 @@ TEST_F(Particles, ABurstFromARealFileDrawsAndEndsAfterItsDuration) {
 TEST_F(Particles, BrokenOrMissingFilesGiveAnEmptySystem) {
     copyFixture("truncated.plist");
     for (const char* file : {"truncated.plist", "absent.plist"}) {
-        auto* system = scene_->add(eng::ParticleSystem::create(file));
+        auto* system = scene_->add(eng::ParticleSystem::create(eng::particles(), file));
         system->setPosition(100, 50);
         eng::Image frame;
         for (int i = 0; i < 10; ++i) frame = drawFrame();
@@ -71,14 +71,14 @@ TEST_F(Particles, APictureNamedByTheFileComesFromTheTextureCache) {
     writeParticleFile(
         assets_ + "/named.plist",
         entry("maxParticles", 5) + "<key>textureFileName</key><string>dot.png</string>");
-    auto system = eng::ParticleSystem::create("named.plist");
+    auto system = eng::ParticleSystem::create(eng::particles(), "named.plist");
     ASSERT_NE(system->texture(), nullptr);
     EXPECT_EQ(system->texture()->width(), 6);
 }
 
 // The first particle, `frames` frames after it was made in the first frame.
 eng::Particle firstParticleAfter(const std::string& file, int frames) {
-    auto system = eng::ParticleSystem::create(file);
+    auto system = eng::ParticleSystem::create(eng::particles(), file);
     for (int i = 0; i <= frames; ++i) system->update(eng::kTicksPerFrame);
     EXPECT_FALSE(system->particles().empty());
     return system->particles().empty() ? eng::Particle{} : system->particles().front();
@@ -138,7 +138,7 @@ TEST_F(Particles, ASeededRunRepeatsExactly) {
     copyFixture("burst.plist");
     auto run = [](std::uint32_t seed) {
         eng::randomSource().seed(seed);
-        auto system = eng::ParticleSystem::create("burst.plist");
+        auto system = eng::ParticleSystem::create(eng::particles(), "burst.plist");
         for (int i = 0; i < 20; ++i) system->update(eng::kTicksPerFrame);
         std::vector<float> xs;
         for (const eng::Particle& p : system->particles()) xs.push_back(p.position.x);

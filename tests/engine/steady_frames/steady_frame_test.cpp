@@ -76,7 +76,7 @@ class SteadyFrame : public harness::SceneTest<kit::SceneLayer, ::testing::TestWi
                 upToThePlate.commands.push_back(command);
         }
         eng::HeadlessPlatform platform;
-        script::Runner runner(engine->stage(), *gameApplication(), platform, {});
+        script::Runner runner(*engine, *gameApplication(), platform, {});
         ASSERT_EQ(runner.run(upToThePlate).exitCode, 0);
         ASSERT_EQ(sceneName(), "SevPuri");
     }
@@ -86,7 +86,8 @@ TEST_P(SteadyFrame, TheWaitingPlateAllocatesNothing) {
     playToTheWaitingPlate();
     if (GetParam().drawn) {
         std::string error;
-        auto view = eng::createOffscreenView("steady", harness::kDesignWindow, &error);
+        auto view = eng::createOffscreenView(
+            {"steady", harness::kDesignWindow, engine->media(), engine->assets()}, &error);
         ASSERT_TRUE(view) << error;
         engine->stage().setView(std::move(view));
     }

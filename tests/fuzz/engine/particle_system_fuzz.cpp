@@ -28,7 +28,7 @@ struct Rig {
         options.assetDir = dir.string();
         engine = std::make_unique<eng::Engine>(options,
                                                eng::sdlBackends((dir / "settings.txt").string()));
-        engine->stage().runWithScene(eng::Scene::create("Fuzz"));
+        engine->stage().runWithScene(eng::Scene::create("Fuzz", options.windowSize));
         engine->stage().frame();
     }
 };
@@ -40,7 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path file = rig.dir / "burst.plist";
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    std::shared_ptr<eng::ParticleSystem> burst = eng::ParticleSystem::create("burst.plist");
+    // A library of its own each time: a library reads each file once.
+    eng::Engine& e = *rig.engine;
+    eng::ParticleLibrary library(e.media(), e.assets(), e.trace(), e.textures(), e.random());
+    std::shared_ptr<eng::ParticleSystem> burst =
+        eng::ParticleSystem::create(library, "burst.plist");
     for (int i = 0; i < kBurstFrames && burst->active(); ++i) burst->update(eng::kTicksPerFrame);
     return 0;
 }

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/clock.h"
 #include "engine/settings.h"
+#include "engine/trace.h"
 
 namespace {
 
@@ -25,8 +27,10 @@ class Held : public eng::SettingsStorage {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    eng::Clock clock;
+    eng::Trace untraced(clock);
     eng::Settings settings(
-        std::make_unique<Held>(std::string(reinterpret_cast<const char*>(data), size)));
+        std::make_unique<Held>(std::string(reinterpret_cast<const char*>(data), size)), untraced);
     settings.setBool("SoundOn", !settings.getBool("SoundOn", true));
     settings.flush();
     return 0;

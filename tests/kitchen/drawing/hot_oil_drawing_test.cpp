@@ -15,7 +15,8 @@ class HotOilDrawing : public harness::SceneTest<PlayArea> {
         start();
         wait(5.5);  // the opening break passes without drawing
         std::string error;
-        auto view = eng::createOffscreenView("oil", harness::kDesignWindow, &error);
+        auto view = eng::createOffscreenView(
+            {"oil", harness::kDesignWindow, engine->media(), engine->assets()}, &error);
         ASSERT_TRUE(view) << error;
         renderer = view->renderer();
         engine->stage().setView(std::move(view));

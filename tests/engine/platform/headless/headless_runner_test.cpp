@@ -10,7 +10,7 @@ using HeadlessRunnerTest = EngineTest;
 
 TEST_F(HeadlessRunnerTest, QueuedTouchesArriveInOrderBeforeTheirFrame) {
     std::vector<std::string> got;
-    auto listener = std::make_shared<eng::TouchListener>();
+    auto listener = std::make_shared<eng::TouchListener>(eng::trace());
     const auto log = [&](const char* what) {
         return [this, &got, what](const std::vector<eng::Touch>& t) {
             got.push_back(std::string(what) + " " +

@@ -13,9 +13,10 @@ using CanvasDrawing = OffscreenScene;
 
 // A canvas of the window's size holding blue, with a red square drawn into its left half.
 std::shared_ptr<eng::RenderTexture> paintedCanvas(eng::Scene& scene) {
-    auto canvas = eng::RenderTexture::create(OffscreenScene::kWidth, OffscreenScene::kHeight);
+    auto canvas =
+        eng::RenderTexture::create(eng::stage(), OffscreenScene::kWidth, OffscreenScene::kHeight);
     canvas->clear(kBlue);
-    auto square = eng::Sprite::create("red.png");
+    auto square = eng::Sprite::create(eng::textures(), "red.png");
     square->setPosition(50, 50);
     scene.addChild(square);
     canvas->draw(*square);
@@ -43,7 +44,7 @@ TEST_F(CanvasDrawing, BrushEraseLowersAlphaUnderTheBrushOnly) {
         return eng::Color{255, 255, 255, 255};
     });
     auto canvas = paintedCanvas(*scene_);
-    auto brush = eng::Sprite::create("brush.png");
+    auto brush = eng::Sprite::create(eng::textures(), "brush.png");
     brush->setPosition(50, 50);  // covers 40..60 x 40..60
     brush->setVisible(false);    // a brush is never shown, yet it erases
     scene_->addChild(brush, -1);
@@ -70,11 +71,12 @@ TEST_F(CanvasDrawing, ShownAsANodeItsErasedHolesRevealWhatIsBeneath) {
     writeFilled("red.png", 40, 40, kRed);
     writeFilled("green.png", kWidth, kHeight, kGreen);
     writeFilled("brush.png", 10, 10, eng::kWhite);
-    scene_->addChild(eng::Sprite::create("green.png"), 0)->setPosition(kWidth / 2, kHeight / 2);
+    scene_->addChild(eng::Sprite::create(eng::textures(), "green.png"), 0)
+        ->setPosition(kWidth / 2, kHeight / 2);
     auto canvas = paintedCanvas(*scene_);
     canvas->setPosition(kWidth / 2, kHeight / 2);
     scene_->addChild(canvas, 15);
-    auto brush = eng::Sprite::create("brush.png");
+    auto brush = eng::Sprite::create(eng::textures(), "brush.png");
     brush->setPosition(150, 50);
     scene_->addChild(brush, -100);
     canvas->erase(*brush);
@@ -96,7 +98,7 @@ TEST_F(CanvasOnSoftwareRenderer, AnEraseItCannotDoLeavesTheCanvasAsItWas) {
     writeFilled("red.png", 40, 40, kRed);
     writeFilled("brush.png", 20, 20, eng::kWhite);
     auto canvas = paintedCanvas(*scene_);
-    auto brush = eng::Sprite::create("brush.png");
+    auto brush = eng::Sprite::create(eng::textures(), "brush.png");
     brush->setPosition(50, 50);
     scene_->addChild(brush);
     canvas->erase(*brush);

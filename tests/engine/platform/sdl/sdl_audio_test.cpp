@@ -259,7 +259,8 @@ class AppOnDisk : public MixerOnDisk {
         engine_ = std::make_unique<eng::Engine>(
             options, eng::sdlBackends(file("settings.txt"), std::move(audio_)));
         std::string error;
-        view_ = eng::createOffscreenView("test", {200, 100}, &error);
+        view_ = eng::createOffscreenView({"test", {200, 100}, engine_->media(), engine_->assets()},
+                                         &error);
         ASSERT_TRUE(view_) << error;
     }
     void TearDown() override {
@@ -276,7 +277,7 @@ class AppOnDisk : public MixerOnDisk {
         e.window.windowID = view_->windowId();
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
         for (const eng::PlatformEvent& event : pump_.poll({200, 100}))
-            eng::deliverPlatformEvent(event, app_);
+            eng::deliverPlatformEvent(event, *engine_, app_);
     }
 
     std::unique_ptr<eng::Engine> engine_;

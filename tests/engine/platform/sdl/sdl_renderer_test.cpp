@@ -35,11 +35,13 @@ TEST_F(SpriteDrawing, PicturesLandWhereTheirTransformsSay) {
         std::vector<Probe> probes;
     } cases[] = {
         {"centred on its position",
-         [](eng::Scene& s) { s.addChild(eng::Sprite::create("halves.png"))->setPosition(100, 50); },
+         [](eng::Scene& s) {
+             s.addChild(eng::Sprite::create(eng::textures(), "halves.png"))->setPosition(100, 50);
+         },
          {{90, 50, kRed}, {110, 50, kBlue}, {75, 50, kBlack}, {100, 65, kBlack}}},
         {"turned a quarter clockwise, mirrored and half transparent",
          [](eng::Scene& s) {
-             auto* sprite = s.addChild(eng::Sprite::create("halves.png"));
+             auto* sprite = s.addChild(eng::Sprite::create(eng::textures(), "halves.png"));
              sprite->setPosition(100, 50);
              sprite->setRotation(90);
              sprite->setFlipX(true);
@@ -53,7 +55,7 @@ TEST_F(SpriteDrawing, PicturesLandWhereTheirTransformsSay) {
           {100, 75, kBlack}}},
         {"anchored at its corner and stretched on one axis",
          [](eng::Scene& s) {
-             auto* sprite = s.addChild(eng::Sprite::create("halves.png"));
+             auto* sprite = s.addChild(eng::Sprite::create(eng::textures(), "halves.png"));
              sprite->setAnchor({0, 0});
              sprite->setPosition(10, 10);
              sprite->setScale(2.0f, 0.5f);
@@ -65,7 +67,8 @@ TEST_F(SpriteDrawing, PicturesLandWhereTheirTransformsSay) {
              parent->setPosition(100, 50);
              parent->setRotation(180);
              parent->setOpacity(128);
-             parent->addChild(eng::Sprite::create("halves.png"))->setPosition(20, 0);
+             parent->addChild(eng::Sprite::create(eng::textures(), "halves.png"))
+                 ->setPosition(20, 0);
          },
          {{70, 50, kHalfBlue}, {90, 50, kHalfRed}, {110, 50, kBlack}}},
     };
@@ -87,12 +90,12 @@ TEST_F(SpriteDrawing, ChildrenDrawInZOrderWithNegativeZBehindTheirParent) {
     writeFilled("blue.png", 20, 20, kBlue);
     writeFilled("yellow.png", 20, 20, kYellow);
     writeFilled("white.png", 20, 20, eng::kWhite);
-    auto* parent = scene_->addChild(eng::Sprite::create("red.png"));
+    auto* parent = scene_->addChild(eng::Sprite::create(eng::textures(), "red.png"));
     parent->setPosition(100, 50);  // covers 80..120 x 30..70
-    parent->addChild(eng::Sprite::create("blue.png"), 1)->setPosition(40, 20);
-    parent->addChild(eng::Sprite::create("green.png"), -1)->setPosition(0, 20);
-    parent->addChild(eng::Sprite::create("yellow.png"), 2)->setPosition(20, 10);
-    parent->addChild(eng::Sprite::create("white.png"), 2)->setPosition(20, 20);
+    parent->addChild(eng::Sprite::create(eng::textures(), "blue.png"), 1)->setPosition(40, 20);
+    parent->addChild(eng::Sprite::create(eng::textures(), "green.png"), -1)->setPosition(0, 20);
+    parent->addChild(eng::Sprite::create(eng::textures(), "yellow.png"), 2)->setPosition(20, 10);
+    parent->addChild(eng::Sprite::create(eng::textures(), "white.png"), 2)->setPosition(20, 20);
 
     const eng::Image frame = drawFrame();
     const Probe probes[] = {
@@ -108,10 +111,10 @@ TEST_F(SpriteDrawing, ChildrenDrawInZOrderWithNegativeZBehindTheirParent) {
 
 TEST_F(SpriteDrawing, HiddenNodesAndMissingPicturesDrawNothing) {
     writeFilled("red.png", 40, 40, kRed);
-    auto* hidden = scene_->addChild(eng::Sprite::create("red.png"));
+    auto* hidden = scene_->addChild(eng::Sprite::create(eng::textures(), "red.png"));
     hidden->setPosition(50, 50);
     hidden->setVisible(false);
-    scene_->addChild(eng::Sprite::create("absent.png"))->setPosition(150, 50);
+    scene_->addChild(eng::Sprite::create(eng::textures(), "absent.png"))->setPosition(150, 50);
     const eng::Image frame = drawFrame();
     EXPECT_TRUE(near(pixelAt(frame, 50, 50), kBlack, 0));
     EXPECT_TRUE(near(pixelAt(frame, 150, 50), kBlack, 0));
@@ -140,7 +143,7 @@ Lit litPixels(const eng::Image& frame) {
 TEST_F(SpriteDrawing, LabelsDrawTheirTextTintedAndRedrawWhenItChanges) {
     std::filesystem::copy_file(CHAAT_SOURCE_DIR "/assets/ARLRDBD_0.TTF",
                                assets_ + "/ARLRDBD_0.TTF");
-    auto* label = scene_->add(eng::Label::create("Hi", "ARLRDBD_0.TTF", 40));
+    auto* label = scene_->add(eng::Label::create(eng::fonts(), "Hi", "ARLRDBD_0.TTF", 40));
     label->setPosition(100, 50);
     label->setColor(kRed);
     const eng::Size box = label->contentSize();
@@ -164,7 +167,7 @@ TEST_F(SpriteDrawing, ScreenshotHoldsTheLastFrame) {
     EXPECT_TRUE(renderer_->readFrame().empty());
 
     writeFilled("blue.png", 20, 20, kBlue);
-    scene_->addChild(eng::Sprite::create("blue.png"))->setPosition(30, 70);
+    scene_->addChild(eng::Sprite::create(eng::textures(), "blue.png"))->setPosition(30, 70);
     drawFrame();
     ASSERT_TRUE(renderer_->saveScreenshot(shot));
     SDL_Surface* loaded = IMG_Load(shot.c_str());

@@ -31,7 +31,7 @@ std::set<std::string> folderContents(const std::filesystem::path& folder) {
 }
 
 bool writeSoundOff(const std::filesystem::path& path) {
-    eng::Settings s(eng::openSettingsFile(path.string()));
+    eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
     s.setBool("SoundOn", false);
     return s.flush();
 }
@@ -39,7 +39,7 @@ bool writeSoundOff(const std::filesystem::path& path) {
 TEST_F(SettingsFileTest, AFolderInTheWayMakesFlushFailAndLeavesNothingBehind) {
     const auto path = scratch / "taken";
     std::filesystem::create_directories(path / "inside");
-    eng::Settings s(eng::openSettingsFile(path.string()));
+    eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
     s.setBool("SoundOn", true);
     EXPECT_FALSE(s.flush());
     std::size_t entries = 0;
@@ -59,7 +59,7 @@ TEST_F(SettingsFileTest, AKilledWriterLeavesTheOldOrTheNewFileNeverAPiece) {
         return out;
     };
     {
-        eng::Settings s(eng::openSettingsFile(path.string()));
+        eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
         for (char c = 'a'; c <= 'p'; ++c) s.setBool(big + c, false);
         ASSERT_TRUE(s.flush());
     }
@@ -68,7 +68,7 @@ TEST_F(SettingsFileTest, AKilledWriterLeavesTheOldOrTheNewFileNeverAPiece) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            eng::Settings s(eng::openSettingsFile(path.string()));
+            eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
             for (bool v = true;; v = !v) {
                 for (char c = 'a'; c <= 'p'; ++c) s.setBool(big + c, v);
                 s.flush();
@@ -98,7 +98,7 @@ TEST_F(SettingsFileTest, TemporariesThatAKilledWriterLeftAreClearedByTheNextWrit
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            eng::Settings s(eng::openSettingsFile(path.string()));
+            eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
             for (bool v = true;; v = !v) {
                 s.setBool("SoundOn", v);
                 s.flush();
@@ -167,7 +167,7 @@ TEST_F(SettingsFileTest, APipeOrAHugeFileInItsPlaceReadsAsNoSettings) {
     Watchdog watchdog("reading settings from a pipe");
     for (const std::filesystem::path& path : {pipe, huge, justOver, folder}) {
         EXPECT_FALSE(eng::openSettingsFile(path.string())->read()) << path;
-        eng::Settings s(eng::openSettingsFile(path.string()));
+        eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
         EXPECT_TRUE(s.getBool("SoundOn", true)) << path;
     }
     // The next write replaces the pipe by a settings file.

@@ -20,7 +20,7 @@ int leftEdge(const eng::Image& frame, int y) {
 TEST_F(WavesDrawing, ARipplingContainerDisplacesItsPictureAndAStillOneDoesNot) {
     writeFilled("white.png", 60, 40, eng::kWhite);
     auto grid = eng::GridContainer::create();
-    auto* picture = grid->addChild(eng::Sprite::create("white.png"), 5);
+    auto* picture = grid->addChild(eng::Sprite::create(eng::textures(), "white.png"), 5);
     picture->setAnchor({0, 0});
     picture->setPosition(40, 10);  // covers 40..100 x 10..50
     scene_->addChild(grid, 5);
@@ -48,7 +48,7 @@ TEST_F(WavesDrawing, ARipplingContainerDisplacesItsPictureAndAStillOneDoesNot) {
 TEST_F(WavesDrawing, TheWavesActionRipplesWhileItRunsAndStopsAfter) {
     writeFilled("white.png", 60, 40, eng::kWhite);
     auto grid = eng::GridContainer::create();
-    auto* picture = grid->addChild(eng::Sprite::create("white.png"));
+    auto* picture = grid->addChild(eng::Sprite::create(eng::textures(), "white.png"));
     picture->setAnchor({0, 0});
     picture->setPosition(40, 10);
     scene_->addChild(grid);
