@@ -95,8 +95,8 @@ class PiecesOnScreen : public harness::PlaythroughWalk<::testing::TestWithParam<
         const std::string& file = sprite.texture()->name();
         auto it = pictures_.find(file);
         if (it == pictures_.end()) {
-            it =
-                pictures_.emplace(file, engine->media().decodeImage(engine->assetPath(file))).first;
+            it = pictures_.emplace(file, engine->media().decodeImage(engine->assets().path(file)))
+                     .first;
         }
         return it->second;
     }

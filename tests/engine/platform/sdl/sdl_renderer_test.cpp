@@ -190,7 +190,7 @@ TEST_F(SpriteDrawing, AFittedSceneDrawsNothingIntoTheBarsBesideIt) {
     writeFilled("wide.png", 180, 20, kRed);
     writeFilled("wider.png", 190, 10, kGreen);
     auto grid = eng::GridContainer::create();
-    grid->addChild(eng::Sprite::create("wide.png"))->setPosition(50, 70);
+    grid->addChild(eng::Sprite::create(eng::textures(), "wide.png"))->setPosition(50, 70);
     eng::GridContainer::Waves waves;
     waves.active = true;
     waves.gridX = 10;
@@ -198,9 +198,9 @@ TEST_F(SpriteDrawing, AFittedSceneDrawsNothingIntoTheBarsBesideIt) {
     waves.waves = 1;
     waves.amplitude = 2;
     grid->setWavesState(waves);
-    scene_->addChild(eng::Sprite::create("wide.png"))->setPosition(50, 30);
+    scene_->addChild(eng::Sprite::create(eng::textures(), "wide.png"))->setPosition(50, 30);
     scene_->addChild(grid, 1);
-    scene_->addChild(eng::Sprite::create("wider.png"), 2)->setPosition(50, 50);
+    scene_->addChild(eng::Sprite::create(eng::textures(), "wider.png"), 2)->setPosition(50, 50);
     const eng::Image frame = drawFrame();
     const Probe probes[] = {
         {100, 30, kRed},   {55, 30, kRed},    {145, 30, kRed},  {45, 30, kBlack},
