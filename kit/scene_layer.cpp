@@ -45,6 +45,10 @@ eng::Vec2 SceneLayer::GetPositionMinCompress(eng::Vec2 design) const {
     return {design.x * minScale + offset, design.y * minScale};
 }
 
+eng::Vec2 SceneLayer::GetPositionBeside(eng::Vec2 piece, eng::Vec2 design) const {
+    return GetPositionMin(piece) + (design - piece) * minScale;
+}
+
 eng::Vec2 SceneLayer::layerPoint(const std::vector<eng::Touch>& touches) const {
     return toNodeSpace(touches.front().location);
 }

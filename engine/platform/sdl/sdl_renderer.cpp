@@ -16,6 +16,7 @@
 #include "engine/platform/sdl/sdl_blend.h"
 #include "engine/platform/sdl/sdl_draw_list.h"
 #include "engine/platform/sdl/sdl_gpu_texture.h"
+#include "engine/platform/sdl/software_triangles.h"
 #include "engine/platform/sdl/waves_mesh.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
@@ -60,6 +61,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Media& media, const AssetFolder
       gpu_(std::make_shared<GpuTextureSet>()),
       mesh_(std::make_unique<WavesMesh>()) {
     SDL_assert(renderer_);
+    SDL_RendererInfo info;
+    softwareRaster_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -339,6 +343,24 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine&
 
 void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                          const int* indices, int indexCount) {
+    if (softwareRaster_) {
+        int textureWidth = 0, textureHeight = 0, targetWidth = 0, targetHeight = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+            SDL_QueryTexture(target, nullptr, nullptr, &targetWidth, &targetHeight);
+        } else {
+            SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+        }
+        softwareVertices_.clear();
+        softwareIndices_.clear();
+        fitTrianglesForSoftware(vertices, indices, indexCount, textureWidth, textureHeight,
+                                targetWidth, targetHeight, softwareVertices_, softwareIndices_);
+        if (softwareIndices_.empty()) return;
+        vertices = softwareVertices_.data();
+        vertexCount = static_cast<int>(softwareVertices_.size());
+        indices = softwareIndices_.data();
+        indexCount = static_cast<int>(softwareIndices_.size());
+    }
     SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
     if (scratchDepth_ > 0) {
         PixelBox& used = scratch_[scratchDepth_ - 1].used;

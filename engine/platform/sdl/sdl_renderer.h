@@ -30,7 +30,8 @@ struct WavesMesh;
 
 // Draws the scene graph with SDL_Renderer geometry, so it runs on every SDL renderer that
 // supports custom blend modes (OpenGL, GLES2, WebGL, Direct3D, Metal) and, but for those
-// blends, on the software one.
+// blends, on the software one, whose triangles are first made ones it can draw
+// (software_triangles.h).
 //
 // A node draws its negative-z children, then its own content, then the other children.
 // Positions are in the scene's pixels with y up, put into the window by the root transform;
@@ -151,9 +152,12 @@ class SdlRenderer : public Renderer {
     std::optional<int> blendOverride_;
     std::vector<SdlDrawCall>* recording_ = nullptr;
     bool drawingFrame_ = false;
+    bool softwareRaster_ = false;  // SDL's software renderer
     // Room reused from frame to frame.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> softwareVertices_;
+    std::vector<int> softwareIndices_;
     std::unique_ptr<WavesMesh> mesh_;
 };
 
