@@ -17,12 +17,16 @@
 namespace eng {
 namespace {
 
+// The lines of a text, each without the spaces that end it: a centred line is centred on its
+// words, not on a space a writer left before the line break.
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
+        std::string line = text.substr(start, end - start);
+        line.erase(line.find_last_not_of(" \t") + 1);
+        lines.push_back(std::move(line));
         if (end == std::string::npos) break;
         start = end + 1;
     }

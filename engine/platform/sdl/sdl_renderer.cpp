@@ -106,10 +106,33 @@ void SdlRenderer::drawFrame(Node& root) {
 }
 
 void SdlRenderer::drawScene(Node& root, int height) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
     paint(SDL_Color{0, 0, 0, 255});
     targetHeight_ = static_cast<float>(height);
     const Affine parent = root.parent() ? root.parent()->nodeToWorld() : Affine::identity();
-    visit(root, parent.then(rootTransform()), 1.0f, false);
+    const Affine world = parent.then(rootTransform());
+    sceneClip_.reset();
+    const Size size = root.contentSize();
+    if (size.width > 0 && size.height > 0) {
+        const Rect area = world.applyToRect({{0, 0}, size});
+        // The pixels whose middles lie in the area.
+        const int left = static_cast<int>(std::lround(area.minX()));
+        const int right = static_cast<int>(std::lround(area.maxX()));
+        const int top = static_cast<int>(std::lround(targetHeight_ - area.maxY()));
+        const int bottom = static_cast<int>(std::lround(targetHeight_ - area.minY()));
+        sceneClip_ = PixelRect{left, top, right - left, bottom - top};
+    }
+    clipToScene();
+    visit(root, world, 1.0f, false);
+}
+
+void SdlRenderer::clipToScene() {
+    if (!sceneClip_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect area{sceneClip_->x, sceneClip_->y, sceneClip_->width, sceneClip_->height};
+    SDL_RenderSetClipRect(renderer_, &area);
 }
 
 void SdlRenderer::present() {
@@ -499,6 +522,8 @@ void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alph
     --scratchDepth_;
     SDL_SetRenderTarget(renderer_, outer);
     targetHeight_ = outerHeight;
+    // A target drawn into anew draws everywhere: the frame's own keeps to the scene.
+    if (scratchDepth_ == 0) clipToScene();
     // The scratch may have moved in the list while the children drew.
     scratch = &scratch_[scratchDepth_];
     if (scratch->used.empty()) return;

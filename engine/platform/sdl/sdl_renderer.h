@@ -35,10 +35,12 @@ struct WavesMesh;
 //
 // A node draws its negative-z children, then its own content, then the other children.
 // Positions are in the scene's pixels with y up, put into the window by the root transform;
-// opacity multiplies down the tree. A frame is drawn straight into the window. Reading it
-// back (a screenshot) draws the last frame's scene again, through the same root transform,
-// into an off-screen picture made for that read only: between two frames the scene stands
-// still, so that is the frame shown.
+// opacity multiplies down the tree. Nothing is drawn outside the scene's own area, wherever
+// the root transform puts it: a scene fitted into a view of another shape leaves the bars
+// beside it black, however far its pictures reach. A frame is drawn straight into the window.
+// Reading it back (a screenshot) draws the last frame's scene again, through the same root
+// transform, into an off-screen picture made for that read only: between two frames the scene
+// stands still, so that is the frame shown.
 //
 // Canvas calls draw the given node even when it is hidden (a brush need never be shown),
 // with the opacity of its ancestors and its current world transform.
@@ -99,6 +101,8 @@ class SdlRenderer : public Renderer {
     };
 
     void drawScene(Node& root, int height);
+    // Limits drawing into the frame's target to the scene's area (sceneClip_).
+    void clipToScene();
     void visit(Node& node, const Affine& parentWorld, float parentAlpha, bool forceVisible);
     void drawChildren(Node& node, const Affine& world, float alpha, bool negative);
     void drawContent(Node& node, const Affine& world, float alpha);
@@ -139,6 +143,12 @@ class SdlRenderer : public Renderer {
     std::size_t scratchDepth_ = 0;
     std::map<const Label*, LabelPicture> labels_;
     float targetHeight_ = 0;
+    // The scene's area in the frame's target, in its pixels, y down; none for a scene of no
+    // size.
+    struct PixelRect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    std::optional<PixelRect> sceneClip_;
     std::optional<int> blendOverride_;
     std::vector<SdlDrawCall>* recording_ = nullptr;
     bool drawingFrame_ = false;
