@@ -105,6 +105,10 @@ const phonePages = (at) => [
     { watched: [['bite eating', at.biteEating]], until: at.biteEating.to },
 ];
 
+// A line saying the script failed or cannot be had, or an error of the page.
+const stopsThePage = (line) => line.startsWith('pageerror') ||
+    (line.startsWith('chaat-corner: ') && /script/.test(line) && !/has ended/.test(line));
+
 // One page: the play-through unpaced up to `leadIn` seconds before `from`, paced from there
 // to `until`, the CPU slowed `slowdown` times from `slowFrom` seconds on.
 async function watch({ url, viewport, slowdown, from, until, slowFrom }) {
@@ -123,6 +127,8 @@ async function watch({ url, viewport, slowdown, from, until, slowFrom }) {
                 slowed = true;
             }
             if (now >= until) break;
+            const failed = session.consoleLines().find(stopsThePage);
+            if (failed) throw new Error(`the page stopped before ${until} s: ${failed}`);
             if (Date.now() > deadline) throw new Error(`the page never reached ${until} s`);
             await new Promise((resolve) => setTimeout(resolve, 50));
         }
