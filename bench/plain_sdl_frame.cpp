@@ -1,6 +1,6 @@
 #include "bench/plain_sdl_frame.h"
 
-void drawPlainSdlFrame(SDL_Renderer* renderer, const eng::SdlDrawList& list) {
+void replayDrawCalls(SDL_Renderer* renderer, const eng::SdlDrawList& list) {
     SDL_Texture* target = nullptr;
     SDL_SetRenderTarget(renderer, nullptr);
     for (const eng::SdlDrawCall& call : list) {
@@ -33,6 +33,10 @@ void drawPlainSdlFrame(SDL_Renderer* renderer, const eng::SdlDrawList& list) {
         }
     }
     if (target) SDL_SetRenderTarget(renderer, nullptr);
+}
+
+void drawPlainSdlFrame(SDL_Renderer* renderer, const eng::SdlDrawList& list) {
+    replayDrawCalls(renderer, list);
     SDL_RenderPresent(renderer);
 }
 

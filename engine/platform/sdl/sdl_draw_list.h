@@ -7,9 +7,9 @@
 
 namespace eng {
 
-// One drawing call a frame made, as the renderer handed it to SDL: plain SDL making the calls
-// of the list in order draws the same picture. A ripple's own picture is part of the list:
-// the calls drawing into it name it as their target.
+// One drawing call of a frame, as the renderer hands it to SDL: plain SDL making the calls of
+// a list in order draws the same picture. A ripple's own picture is part of the list: the
+// calls drawing into it (its children's) name it as their target.
 struct SdlDrawCall {
     enum class Kind { Clear, Fill, Geometry };
     Kind kind = Kind::Geometry;
@@ -23,5 +23,13 @@ struct SdlDrawCall {
 };
 
 using SdlDrawList = std::vector<SdlDrawCall>;
+
+// A frame's calls twice: those the renderer made, and those drawing the same picture the plain
+// way, a clear and then every picture whole and blended (what is drawn into a ripple's picture,
+// and the ripple itself, as made).
+struct SdlFrameRecording {
+    SdlDrawList made;
+    SdlDrawList plain;
+};
 
 }  // namespace eng

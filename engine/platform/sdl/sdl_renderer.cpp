@@ -13,6 +13,8 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/particle_system.h"
+#include "engine/picture_parts.h"
+#include "engine/pixel_coverage.h"
 #include "engine/platform/sdl/sdl_blend.h"
 #include "engine/platform/sdl/sdl_draw_list.h"
 #include "engine/platform/sdl/sdl_gpu_texture.h"
@@ -66,6 +68,7 @@ SdlRenderer::~SdlRenderer() {
     gpu_->destroyAll();
     for (auto& [label, picture] : labels_) SDL_DestroyTexture(picture.texture);
     for (const Scratch& picture : scratch_) SDL_DestroyTexture(picture.texture);
+    SDL_DestroyTexture(frame_.texture);
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -81,31 +84,94 @@ int SdlRenderer::outputHeight() const {
     return h;
 }
 
-SDL_Texture* SdlRenderer::aimAt(SDL_Texture* target, int height) {
+SDL_Texture* SdlRenderer::aimAt(SDL_Texture* target, int width, int height) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
+    targetWidth_ = static_cast<float>(width);
     targetHeight_ = static_cast<float>(height);
     return previous;
+}
+
+void SdlRenderer::setDrawScale(float scale) {
+    drawScale_ = std::clamp(scale, 1e-3f, 1.0f);
 }
 
 void SdlRenderer::drawFrame(Node& root) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w <= 0 || h <= 0) return;
-    aimAt(nullptr, h);
-    if (recording_) recording_->clear();
+    if (recording_) {
+        recording_->made.clear();
+        recording_->plain.clear();
+    }
+    const FrameOutput out = aimFrame(w, h);
     drawingFrame_ = true;
-    drawScene(root, h);
+    drawScene(root, out.width, out.height,
+              Affine::scaling(static_cast<float>(out.width) / static_cast<float>(w),
+                              static_cast<float>(out.height) / static_cast<float>(h)));
     drawingFrame_ = false;
+    if (out.stretched) {
+        aimAt(nullptr, w, h);
+        SDL_SetTextureBlendMode(frame_.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, frame_.texture, nullptr, nullptr);
+    }
     lastRoot_ = root.weak_from_this();
     pruneLabels();
 }
 
-void SdlRenderer::drawScene(Node& root, int height) {
-    paint(SDL_Color{0, 0, 0, 255});
+SdlRenderer::FrameOutput SdlRenderer::aimFrame(int width, int height) {
+    const int w = std::max(1, static_cast<int>(std::lround(width * drawScale_)));
+    const int h = std::max(1, static_cast<int>(std::lround(height * drawScale_)));
+    if (w == width && h == height) {
+        aimAt(nullptr, width, height);
+        if (storeShrunk_) {
+            resizeStore_(width, height);
+            SDL_RenderSetViewport(renderer_, nullptr);
+            storeShrunk_ = false;
+        }
+        return {width, height, false};
+    }
+    if (resizeStore_) {
+        aimAt(nullptr, w, h);
+        resizeStore_(w, h);
+        storeShrunk_ = true;
+        // SDL still counts the window's full size, and the store is its bottom-left corner
+        // (a GL window's origin).
+        const SDL_Rect store{0, height - h, w, h};
+        SDL_RenderSetViewport(renderer_, &store);
+        return {w, h, false};
+    }
+    if (!frame_.texture || frame_.width != w || frame_.height != h) {
+        SDL_DestroyTexture(frame_.texture);
+        frame_ = Scratch{makeTarget(renderer_, w, h), w, h, {}};
+    }
+    if (!frame_.texture) {
+        aimAt(nullptr, width, height);
+        return {width, height, false};
+    }
+    aimAt(frame_.texture, w, h);
+    return {w, h, true};
+}
+
+void SdlRenderer::drawScene(Node& root, int width, int height, const Affine& toTarget) {
+    targetWidth_ = static_cast<float>(width);
     targetHeight_ = static_cast<float>(height);
+    const SDL_Color black{0, 0, 0, 255};
+    if (fillSavings_) {
+        clearPending_ = true;
+        if (recordingNow()) paint(black, nullptr, Lists::Plain);
+    } else {
+        paint(black);
+    }
     const Affine parent = root.parent() ? root.parent()->nodeToWorld() : Affine::identity();
-    visit(root, parent.then(rootTransform()), 1.0f, false);
+    visit(root, parent.then(rootTransform()).then(toTarget), 1.0f, false);
+    settleClear();
+}
+
+void SdlRenderer::settleClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    paint(SDL_Color{0, 0, 0, 255}, nullptr, Lists::Made);
 }
 
 void SdlRenderer::present() {
@@ -134,10 +200,10 @@ Image SdlRenderer::readFrame() {
     const int w = outputWidth(), h = outputHeight();
     SDL_Texture* picture = makeTarget(renderer_, w, h);
     if (!picture) return {};
-    SDL_Texture* previous = aimAt(picture, h);
-    drawScene(*root, h);
+    SDL_Texture* previous = aimAt(picture, w, h);
+    drawScene(*root, w, h, Affine::identity());
     Image image = readTarget(picture, w, h);
-    aimAt(previous, h);
+    aimAt(previous, w, h);
     SDL_DestroyTexture(picture);
     return image;
 }
@@ -172,8 +238,9 @@ SDL_Texture* SdlRenderer::textureOf(Texture& texture) {
     }
     SDL_Texture* uploaded = uploadImage(renderer_, *pixels);
     if (!uploaded) return nullptr;
-    texture.setBackendHandle(gpu_->adopt(gpu_, uploaded, texture.width(), texture.height()),
-                             &releaseGpuTexture);
+    GpuTexture* handle = gpu_->adopt(gpu_, uploaded, texture.width(), texture.height());
+    handle->coverage = measureCoverage(*pixels);
+    texture.setBackendHandle(handle, &releaseGpuTexture);
     // Nothing reads a picture back from the GPU, and one from a file can be decoded again.
     if (texture.fromAssetFile()) texture.releasePixels();
     return uploaded;
@@ -296,34 +363,66 @@ void SdlRenderer::drawContent(Node& node, const Affine& world, float alpha) {
     }
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& world,
-                           const Node& node, float alpha, bool flipX, int blendMode) {
+bool SdlRenderer::quadVertices(const Quad& quad, const Affine& world, const Node& node, float alpha,
+                               bool flipX, SDL_Vertex (&out)[4]) const {
     const SDL_Color color = vertexColor(node, alpha);
     // Drawn at no opacity, a picture leaves every pixel as it was, in normal blending and
     // erasing alike: it costs filling and changes nothing.
-    if (color.a == 0) return;
+    if (color.a == 0) return false;
     const float u0 = flipX ? quad.u1 : quad.u0;
     const float u1 = flipX ? quad.u0 : quad.u1;
     const SDL_FPoint uv[4] = {{u0, quad.v1}, {u1, quad.v1}, {u1, quad.v0}, {u0, quad.v0}};
-    SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = world.apply(quad.corners[i]);
-        v[i] = SDL_Vertex{{p.x, targetHeight_ - p.y}, color, uv[i]};
+        out[i] = SDL_Vertex{{p.x, targetHeight_ - p.y}, color, uv[i]};
     }
+    return true;
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& world,
+                           const Node& node, float alpha, bool flipX, int blendMode, Lists lists) {
+    SDL_Vertex v[4];
+    if (!quadVertices(quad, world, node, alpha, flipX, v)) return;
     if (!useBlend(texture, blendMode)) return;
-    submit(texture, v, 4, kQuadIndices, 6);
+    // What an opaque picture covers first needs no clearing.
+    if (clearPending_ && blendMode == SDL_BLENDMODE_NONE && !blendOverride_ && coversTarget(v)) {
+        clearPending_ = false;
+    }
+    submit(texture, v, 4, kQuadIndices, 6, lists);
+}
+
+bool SdlRenderer::coversTarget(const SDL_Vertex (&v)[4]) const {
+    // Every pixel is drawn whose centre is inside: the quad must hold the four outermost
+    // centres, strictly, whichever way round its corners run.
+    const SDL_FPoint centres[4] = {{0.5f, 0.5f},
+                                   {targetWidth_ - 0.5f, 0.5f},
+                                   {targetWidth_ - 0.5f, targetHeight_ - 0.5f},
+                                   {0.5f, targetHeight_ - 0.5f}};
+    for (const SDL_FPoint& p : centres) {
+        int positive = 0, negative = 0;
+        for (int i = 0; i < 4; ++i) {
+            const SDL_FPoint a = v[i].position, b = v[(i + 1) % 4].position;
+            const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            positive += cross > 0;
+            negative += cross < 0;
+        }
+        if (positive != 4 && negative != 4) return false;
+    }
+    return true;
 }
 
 void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
-                         const int* indices, int indexCount) {
+                         const int* indices, int indexCount, Lists lists) {
+    settleClear();
     SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
     if (scratchDepth_ > 0) {
         PixelBox& used = scratch_[scratchDepth_ - 1].used;
         for (int i = 0; i < vertexCount; ++i)
             used.add(vertices[i].position.x, vertices[i].position.y);
     }
-    if (!recording_ || !drawingFrame_ || scratchDepth_ > 0) return;
+    if (!recordingNow()) return;
     SdlDrawCall call;
+    call.target = SDL_GetRenderTarget(renderer_);
     call.texture = texture;
     if (texture) {
         SDL_GetTextureBlendMode(texture, &call.blend);
@@ -332,16 +431,18 @@ void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int v
     }
     call.vertices.assign(vertices, vertices + vertexCount);
     call.indices.assign(indices, indices + indexCount);
-    recording_->push_back(std::move(call));
+    record(std::move(call), lists);
 }
 
-void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-    if (rect) {
-        SDL_RenderFillRectF(renderer_, rect);
-    } else {
-        SDL_RenderClear(renderer_);
+void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect, Lists lists) {
+    if (lists != Lists::Plain) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        if (rect) {
+            SDL_RenderFillRectF(renderer_, rect);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
     }
     if (!recordingNow()) return;
     SdlDrawCall call;
@@ -350,7 +451,25 @@ void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect) {
     call.blend = SDL_BLENDMODE_NONE;
     call.colour = colour;
     if (rect) call.rect = *rect;
-    recording_->push_back(std::move(call));
+    record(std::move(call), lists);
+}
+
+void SdlRenderer::recordPlainQuad(SDL_Texture* texture, const Quad& quad, const Affine& world,
+                                  const Node& node, float alpha, bool flipX) {
+    SdlDrawCall call;
+    call.target = SDL_GetRenderTarget(renderer_);
+    call.texture = texture;
+    call.blend = SDL_BLENDMODE_BLEND;
+    SDL_Vertex v[4];
+    if (!quadVertices(quad, world, node, alpha, flipX, v)) return;
+    call.vertices.assign(v, v + 4);
+    call.indices.assign(kQuadIndices, kQuadIndices + 6);
+    record(std::move(call), Lists::Plain);
+}
+
+void SdlRenderer::record(SdlDrawCall&& call, Lists lists) {
+    if (lists == Lists::Both) recording_->made.push_back(call);
+    (lists == Lists::Made ? recording_->made : recording_->plain).push_back(std::move(call));
 }
 
 bool SdlRenderer::useBlend(SDL_Texture* texture, int blendMode) {
@@ -379,14 +498,44 @@ void setRect(Vec2 (&corners)[4], float x, float y, float w, float h) {
 
 }  // namespace
 
+SdlRenderer::Quad SdlRenderer::partQuad(const PicturePart& part, float w, float h, bool flipX) {
+    const float x0 = flipX ? w - part.right : part.left;
+    const float x1 = flipX ? w - part.left : part.right;
+    // The rows count down from the top; the node's y goes up. Parts that meet share the very
+    // same edge, so that no pixel between them is drawn twice or not at all.
+    const float y0 = h - part.bottom, y1 = h - part.top;
+    Quad quad;
+    quad.corners[0] = {x0, y0};
+    quad.corners[1] = {x1, y0};
+    quad.corners[2] = {x1, y1};
+    quad.corners[3] = {x0, y1};
+    quad.u0 = part.left / w;
+    quad.u1 = part.right / w;
+    quad.v0 = part.top / h;
+    quad.v1 = part.bottom / h;
+    return quad;
+}
+
 void SdlRenderer::drawSprite(Sprite& sprite, const Affine& world, float alpha) {
     if (!sprite.texture()) return;
     SDL_Texture* texture = textureOf(*sprite.texture());
     if (!texture) return;
-    Quad quad;
-    setRect(quad.corners, 0, 0, static_cast<float>(sprite.texture()->width()),
-            static_cast<float>(sprite.texture()->height()));
-    drawQuad(texture, quad, world, sprite, alpha, sprite.flipX(), SDL_BLENDMODE_BLEND);
+    const int w = sprite.texture()->width(), h = sprite.texture()->height();
+    Quad whole;
+    setRect(whole.corners, 0, 0, static_cast<float>(w), static_cast<float>(h));
+    const auto* gpu = static_cast<const GpuTexture*>(sprite.texture()->backendHandle());
+    if (!fillSavings_ || blendOverride_ || !gpu->coverage) {
+        drawQuad(texture, whole, world, sprite, alpha, sprite.flipX(), SDL_BLENDMODE_BLEND);
+        return;
+    }
+    if (recordingNow()) recordPlainQuad(texture, whole, world, sprite, alpha, sprite.flipX());
+    const bool fullOpacity = vertexColor(sprite, alpha).a == 255;
+    for (const PicturePart& part : partsToDraw(*gpu->coverage, w, h, fullOpacity)) {
+        const Quad quad =
+            partQuad(part, static_cast<float>(w), static_cast<float>(h), sprite.flipX());
+        drawQuad(texture, quad, world, sprite, alpha, sprite.flipX(),
+                 part.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, Lists::Made);
+    }
 }
 
 void SdlRenderer::drawLabel(Label& label, const Affine& world, float alpha) {
@@ -450,20 +599,15 @@ void SdlRenderer::drawParticles(ParticleSystem& system, const Affine& world, flo
 
 void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alpha) {
     SDL_Texture* outer = SDL_GetRenderTarget(renderer_);
-    int w = 0, h = 0;
-    if (outer) {
-        SDL_QueryTexture(outer, nullptr, nullptr, &w, &h);
-    } else {
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-    }
+    const int w = static_cast<int>(targetWidth_), h = static_cast<int>(targetHeight_);
     Scratch* scratch = scratchTarget(scratchDepth_, w, h);
     if (!scratch) return;
+    // What is under the ripple is drawn with the frame's clear.
+    settleClear();
 
     // The children are drawn flat into a picture of their own, made all transparent again
     // where the last ripple left anything...
-    const float outerHeight = targetHeight_;
     SDL_SetRenderTarget(renderer_, scratch->texture);
-    targetHeight_ = static_cast<float>(h);
     if (!scratch->used.empty()) {
         const PixelBox& u = scratch->used;
         const SDL_FRect dirty{u.minX, u.minY, u.maxX - u.minX, u.maxY - u.minY};
@@ -476,7 +620,6 @@ void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alph
     drawChildren(grid, world, alpha, false);
     --scratchDepth_;
     SDL_SetRenderTarget(renderer_, outer);
-    targetHeight_ = outerHeight;
     // The scratch may have moved in the list while the children drew.
     scratch = &scratch_[scratchDepth_];
     if (scratch->used.empty()) return;
@@ -556,10 +699,11 @@ void SdlRenderer::canvasClear(RenderTexture& canvas, Color color) {
 void SdlRenderer::canvasDraw(RenderTexture& canvas, Node& node) {
     SDL_Texture* target = canvasTexture(canvas);
     if (!target) return;
-    const float outerHeight = targetHeight_;
-    SDL_Texture* previous = aimAt(target, canvas.pixelHeight());
+    const float outerWidth = targetWidth_, outerHeight = targetHeight_;
+    SDL_Texture* previous = aimAt(target, canvas.pixelWidth(), canvas.pixelHeight());
     visit(node, parentWorld(node), ancestorsAlpha(node), true);
     SDL_SetRenderTarget(renderer_, previous);
+    targetWidth_ = outerWidth;
     targetHeight_ = outerHeight;
 }
 
