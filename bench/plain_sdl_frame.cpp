@@ -8,6 +8,7 @@ void replayDrawCalls(SDL_Renderer* renderer, const eng::SdlDrawList& list) {
             SDL_SetRenderTarget(renderer, call.target);
             target = call.target;
         }
+        SDL_RenderSetClipRect(renderer, call.clipped ? &call.clip : nullptr);
         switch (call.kind) {
             case eng::SdlDrawCall::Kind::Clear:
             case eng::SdlDrawCall::Kind::Fill:
@@ -32,6 +33,7 @@ void replayDrawCalls(SDL_Renderer* renderer, const eng::SdlDrawList& list) {
                 break;
         }
     }
+    SDL_RenderSetClipRect(renderer, nullptr);
     if (target) SDL_SetRenderTarget(renderer, nullptr);
 }
 

@@ -18,6 +18,8 @@ struct SdlDrawCall {
     SDL_Color colour{0, 0, 0, 0};  // of a clear or a fill
     SDL_FRect rect{0, 0, 0, 0};    // of a fill
     SDL_Texture* texture = nullptr;
+    bool clipped = false;  // a geometry call drawing only what lies within `clip`
+    SDL_Rect clip{0, 0, 0, 0};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };

@@ -17,6 +17,7 @@
 #include "engine/pixel_coverage.h"
 #include "engine/platform/sdl/sdl_blend.h"
 #include "engine/platform/sdl/sdl_draw_list.h"
+#include "engine/platform/sdl/sdl_frame_queue.h"
 #include "engine/platform/sdl/sdl_gpu_texture.h"
 #include "engine/platform/sdl/waves_mesh.h"
 #include "engine/render_texture.h"
@@ -27,6 +28,7 @@ namespace eng {
 namespace {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
+constexpr SDL_Color kBlack{0, 0, 0, 255};
 
 SDL_Texture* uploadImage(SDL_Renderer* renderer, const Image& image) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
@@ -48,6 +50,18 @@ Uint8 alphaByte(float alpha) {
     return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
 }
 
+SdlDrawCall geometryCall(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
+                         const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                         int indexCount) {
+    SdlDrawCall call;
+    call.target = SDL_GetRenderTarget(renderer);
+    call.texture = texture;
+    call.blend = blend;
+    call.vertices.assign(vertices, vertices + vertexCount);
+    call.indices.assign(indices, indices + indexCount);
+    return call;
+}
+
 SDL_Color vertexColor(const Node& node, float alpha) {
     const Color c = node.color();
     return SDL_Color{c.r, c.g, c.b, alphaByte(alpha)};
@@ -60,6 +74,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Media& media, const AssetFolder
       media_(media),
       assets_(assets),
       gpu_(std::make_shared<GpuTextureSet>()),
+      queue_(std::make_unique<SdlFrameQueue>()),
       mesh_(std::make_unique<WavesMesh>()) {
     SDL_assert(renderer_);
 }
@@ -156,22 +171,51 @@ SdlRenderer::FrameOutput SdlRenderer::aimFrame(int width, int height) {
 void SdlRenderer::drawScene(Node& root, int width, int height, const Affine& toTarget) {
     targetWidth_ = static_cast<float>(width);
     targetHeight_ = static_cast<float>(height);
-    const SDL_Color black{0, 0, 0, 255};
-    if (fillSavings_) {
-        clearPending_ = true;
-        if (recordingNow()) paint(black, nullptr, Lists::Plain);
-    } else {
-        paint(black);
-    }
     const Affine parent = root.parent() ? root.parent()->nodeToWorld() : Affine::identity();
-    visit(root, parent.then(rootTransform()).then(toTarget), 1.0f, false);
-    settleClear();
+    const Affine world = parent.then(rootTransform()).then(toTarget);
+    if (!fillSavings_) {
+        queueing_ = false;
+        paint(kBlack);
+        visit(root, world, 1.0f, false);
+        return;
+    }
+    if (recordingNow()) paint(kBlack, nullptr, Lists::Plain);
+    queueing_ = true;
+    clearDue_ = true;
+    visit(root, world, 1.0f, false);
+    flushQueue();
+    queueing_ = false;
 }
 
-void SdlRenderer::settleClear() {
-    if (!clearPending_) return;
-    clearPending_ = false;
-    paint(SDL_Color{0, 0, 0, 255}, nullptr, Lists::Made);
+void SdlRenderer::flushQueue() {
+    const bool clear =
+        queue_->settle(static_cast<int>(targetWidth_), static_cast<int>(targetHeight_));
+    if (clearDue_ && clear) paint(kBlack, nullptr, Lists::Made);
+    clearDue_ = false;
+    bool clipped = false;
+    for (const SdlFrameQueue::Draw& d : queue_->draws()) {
+        if (d.gone) continue;
+        if (d.texture) {
+            SDL_SetTextureBlendMode(d.texture, d.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, d.blend);
+        }
+        const SDL_Rect clip{d.clip.x0, d.clip.y0, d.clip.x1 - d.clip.x0, d.clip.y1 - d.clip.y0};
+        const bool clipping = queue_->needsClip(d);
+        if (clipping || clipped) SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
+        clipped = clipping;
+        SDL_RenderGeometry(renderer_, d.texture, queue_->vertices(d), d.vertexCount,
+                           queue_->indices(d), d.indexCount);
+        if (d.listed && recordingNow()) {
+            SdlDrawCall call = geometryCall(renderer_, d.texture, d.blend, queue_->vertices(d),
+                                            d.vertexCount, queue_->indices(d), d.indexCount);
+            call.clipped = clipping;
+            call.clip = clip;
+            record(std::move(call), Lists::Made);
+        }
+    }
+    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+    queue_->clear();
 }
 
 void SdlRenderer::present() {
@@ -384,54 +428,37 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine&
     SDL_Vertex v[4];
     if (!quadVertices(quad, world, node, alpha, flipX, v)) return;
     if (!useBlend(texture, blendMode)) return;
-    // What an opaque picture covers first needs no clearing.
-    if (clearPending_ && blendMode == SDL_BLENDMODE_NONE && !blendOverride_ && coversTarget(v)) {
-        clearPending_ = false;
-    }
     submit(texture, v, 4, kQuadIndices, 6, lists);
-}
-
-bool SdlRenderer::coversTarget(const SDL_Vertex (&v)[4]) const {
-    // Every pixel is drawn whose centre is inside: the quad must hold the four outermost
-    // centres, strictly, whichever way round its corners run.
-    const SDL_FPoint centres[4] = {{0.5f, 0.5f},
-                                   {targetWidth_ - 0.5f, 0.5f},
-                                   {targetWidth_ - 0.5f, targetHeight_ - 0.5f},
-                                   {0.5f, targetHeight_ - 0.5f}};
-    for (const SDL_FPoint& p : centres) {
-        int positive = 0, negative = 0;
-        for (int i = 0; i < 4; ++i) {
-            const SDL_FPoint a = v[i].position, b = v[(i + 1) % 4].position;
-            const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-            positive += cross > 0;
-            negative += cross < 0;
-        }
-        if (positive != 4 && negative != 4) return false;
-    }
-    return true;
 }
 
 void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                          const int* indices, int indexCount, Lists lists) {
-    settleClear();
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_GetTextureBlendMode(texture, &blend);
+    } else {
+        SDL_GetRenderDrawBlendMode(renderer_, &blend);
+    }
+    if (queueing_ && scratchDepth_ == 0) {
+        if (lists != Lists::Made && recordingNow()) {
+            record(
+                geometryCall(renderer_, texture, blend, vertices, vertexCount, indices, indexCount),
+                Lists::Plain);
+        }
+        queue_->add(texture, blend, vertices, vertexCount, indices, indexCount, PixelRect{},
+                    lists != Lists::Plain);
+        return;
+    }
     SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
     if (scratchDepth_ > 0) {
         PixelBox& used = scratch_[scratchDepth_ - 1].used;
         for (int i = 0; i < vertexCount; ++i)
             used.add(vertices[i].position.x, vertices[i].position.y);
     }
-    if (!recordingNow()) return;
-    SdlDrawCall call;
-    call.target = SDL_GetRenderTarget(renderer_);
-    call.texture = texture;
-    if (texture) {
-        SDL_GetTextureBlendMode(texture, &call.blend);
-    } else {
-        SDL_GetRenderDrawBlendMode(renderer_, &call.blend);
+    if (recordingNow()) {
+        record(geometryCall(renderer_, texture, blend, vertices, vertexCount, indices, indexCount),
+               lists);
     }
-    call.vertices.assign(vertices, vertices + vertexCount);
-    call.indices.assign(indices, indices + indexCount);
-    record(std::move(call), lists);
 }
 
 void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect, Lists lists) {
@@ -452,19 +479,6 @@ void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect, Lists li
     call.colour = colour;
     if (rect) call.rect = *rect;
     record(std::move(call), lists);
-}
-
-void SdlRenderer::recordPlainQuad(SDL_Texture* texture, const Quad& quad, const Affine& world,
-                                  const Node& node, float alpha, bool flipX) {
-    SdlDrawCall call;
-    call.target = SDL_GetRenderTarget(renderer_);
-    call.texture = texture;
-    call.blend = SDL_BLENDMODE_BLEND;
-    SDL_Vertex v[4];
-    if (!quadVertices(quad, world, node, alpha, flipX, v)) return;
-    call.vertices.assign(v, v + 4);
-    call.indices.assign(kQuadIndices, kQuadIndices + 6);
-    record(std::move(call), Lists::Plain);
 }
 
 void SdlRenderer::record(SdlDrawCall&& call, Lists lists) {
@@ -498,23 +512,70 @@ void setRect(Vec2 (&corners)[4], float x, float y, float w, float h) {
 
 }  // namespace
 
-SdlRenderer::Quad SdlRenderer::partQuad(const PicturePart& part, float w, float h, bool flipX) {
-    const float x0 = flipX ? w - part.right : part.left;
-    const float x1 = flipX ? w - part.left : part.right;
-    // The rows count down from the top; the node's y goes up. Parts that meet share the very
-    // same edge, so that no pixel between them is drawn twice or not at all.
-    const float y0 = h - part.bottom, y1 = h - part.top;
-    Quad quad;
-    quad.corners[0] = {x0, y0};
-    quad.corners[1] = {x1, y0};
-    quad.corners[2] = {x1, y1};
-    quad.corners[3] = {x0, y1};
-    quad.u0 = part.left / w;
-    quad.u1 = part.right / w;
-    quad.v0 = part.top / h;
-    quad.v1 = part.bottom / h;
-    return quad;
-}
+namespace {
+
+// Where a picture's texels land in the target, for a quad drawn with texture coordinates
+// across the whole picture: an affine map, from the quad's corners.
+class TexelsToTarget {
+  public:
+    // `v` bottom-left, bottom-right, top-right, top-left in the node's own space.
+    TexelsToTarget(const SDL_Vertex (&v)[4], int width, int height)
+        : origin_(v[0].position),
+          width_(static_cast<float>(width)),
+          height_(static_cast<float>(height)),
+          u0_(v[0].tex_coord.x),
+          v0_(v[0].tex_coord.y) {
+        const float du = v[1].tex_coord.x - v[0].tex_coord.x;
+        const float dv = v[3].tex_coord.y - v[0].tex_coord.y;
+        alongU_ = {(v[1].position.x - v[0].position.x) / du,
+                   (v[1].position.y - v[0].position.y) / du};
+        alongV_ = {(v[3].position.x - v[0].position.x) / dv,
+                   (v[3].position.y - v[0].position.y) / dv};
+    }
+
+    // Rows of texels run along the target's rows or along its columns.
+    bool upright() const {
+        return (alongU_.y == 0 && alongV_.x == 0) || (alongU_.x == 0 && alongV_.y == 0);
+    }
+    // The pixels the texels left..right by top..bottom may reach, and those they surely
+    // cover.
+    PixelRect reached(float left, float top, float right, float bottom) const {
+        const Bounds b = bounds(left, top, right, bottom);
+        return pixelsReached(b.x0, b.y0, b.x1, b.y1);
+    }
+    PixelRect within(float left, float top, float right, float bottom) const {
+        const Bounds b = bounds(left, top, right, bottom);
+        return pixelsWithin(b.x0, b.y0, b.x1, b.y1);
+    }
+
+  private:
+    struct Bounds {
+        float x0, y0, x1, y1;
+    };
+    SDL_FPoint at(float x, float y) const {
+        const float u = x / width_ - u0_, v = y / height_ - v0_;
+        return {origin_.x + u * alongU_.x + v * alongV_.x,
+                origin_.y + u * alongU_.y + v * alongV_.y};
+    }
+    Bounds bounds(float left, float top, float right, float bottom) const {
+        const SDL_FPoint p[4] = {at(left, top), at(right, top), at(right, bottom),
+                                 at(left, bottom)};
+        Bounds b{p[0].x, p[0].y, p[0].x, p[0].y};
+        for (const SDL_FPoint& q : p) {
+            b.x0 = std::min(b.x0, q.x);
+            b.y0 = std::min(b.y0, q.y);
+            b.x1 = std::max(b.x1, q.x);
+            b.y1 = std::max(b.y1, q.y);
+        }
+        return b;
+    }
+
+    SDL_FPoint origin_;
+    SDL_FPoint alongU_{}, alongV_{};
+    float width_, height_, u0_, v0_;
+};
+
+}  // namespace
 
 void SdlRenderer::drawSprite(Sprite& sprite, const Affine& world, float alpha) {
     if (!sprite.texture()) return;
@@ -524,17 +585,36 @@ void SdlRenderer::drawSprite(Sprite& sprite, const Affine& world, float alpha) {
     Quad whole;
     setRect(whole.corners, 0, 0, static_cast<float>(w), static_cast<float>(h));
     const auto* gpu = static_cast<const GpuTexture*>(sprite.texture()->backendHandle());
-    if (!fillSavings_ || blendOverride_ || !gpu->coverage) {
+    // What goes into a ripple's picture or a canvas is drawn whole.
+    if (!queueing_ || scratchDepth_ > 0 || blendOverride_ || !gpu->coverage) {
         drawQuad(texture, whole, world, sprite, alpha, sprite.flipX(), SDL_BLENDMODE_BLEND);
         return;
     }
-    if (recordingNow()) recordPlainQuad(texture, whole, world, sprite, alpha, sprite.flipX());
-    const bool fullOpacity = vertexColor(sprite, alpha).a == 255;
+    SDL_Vertex v[4];
+    if (!quadVertices(whole, world, sprite, alpha, sprite.flipX(), v)) return;
+    if (recordingNow()) {
+        record(geometryCall(renderer_, texture, SDL_BLENDMODE_BLEND, v, 4, kQuadIndices, 6),
+               Lists::Plain);
+    }
+    // The picture is drawn whole each time, so that every pixel drawn is the very one it would
+    // be drawn alone; a part only clips it.
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const TexelsToTarget texels(v, w, h);
+    const PixelRect reach = texels.reached(0, 0, fw, fh);
+    const bool fullOpacity = v[0].color.a == 255 && texels.upright();
     for (const PicturePart& part : partsToDraw(*gpu->coverage, w, h, fullOpacity)) {
-        const Quad quad =
-            partQuad(part, static_cast<float>(w), static_cast<float>(h), sprite.flipX());
-        drawQuad(texture, quad, world, sprite, alpha, sprite.flipX(),
-                 part.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, Lists::Made);
+        PixelRect clip;
+        if (part.opaque) {
+            // The pixels that sample opaque texels alone; on a side that is the picture's own
+            // edge, all that the quad itself reaches.
+            const float top = part.top > 0 ? part.top : -fh;
+            const float bottom = part.bottom < fh ? part.bottom : 2 * fh;
+            clip = texels.within(-fw, top, 2 * fw, bottom).meet(reach);
+        } else {
+            clip = texels.reached(part.left, part.top, part.right, part.bottom);
+        }
+        queue_->add(texture, part.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v, 4,
+                    kQuadIndices, 6, clip, true);
     }
 }
 
@@ -602,8 +682,8 @@ void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alph
     const int w = static_cast<int>(targetWidth_), h = static_cast<int>(targetHeight_);
     Scratch* scratch = scratchTarget(scratchDepth_, w, h);
     if (!scratch) return;
-    // What is under the ripple is drawn with the frame's clear.
-    settleClear();
+    // What lies under the ripple is drawn before its picture is drawn into again.
+    if (queueing_ && scratchDepth_ == 0) flushQueue();
 
     // The children are drawn flat into a picture of their own, made all transparent again
     // where the last ripple left anything...

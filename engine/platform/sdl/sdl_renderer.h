@@ -26,9 +26,9 @@ class Sprite;
 class ParticleSystem;
 class GridContainer;
 struct GpuTextureSet;
-struct PicturePart;
 struct SdlDrawCall;
 struct SdlFrameRecording;
+class SdlFrameQueue;
 struct WavesMesh;
 
 // Draws the scene graph with SDL_Renderer geometry, so it runs on every SDL renderer that
@@ -155,17 +155,11 @@ class SdlRenderer : public Renderer {
                 const int* indices, int indexCount, Lists lists = Lists::Both);
     // The current target all `colour` (a fill of `rect` only, when given), blending nothing.
     void paint(const SDL_Color& colour, const SDL_FRect* rect = nullptr, Lists lists = Lists::Both);
-    // The frame's clear, held back until the first draw shows whether it is needed.
-    void settleClear();
-    // Whether the quad `v` covers every pixel of the current target.
-    bool coversTarget(const SDL_Vertex (&v)[4]) const;
+    // Draws what the frame has queued so far, with the frame's clear first if it is still due
+    // and needed.
+    void flushQueue();
     bool recordingNow() const { return recording_ && drawingFrame_; }
     void record(SdlDrawCall&& call, Lists lists);
-    // Lists `quad` drawn whole and blended, the plain way, without drawing it.
-    void recordPlainQuad(SDL_Texture* texture, const Quad& quad, const Affine& world,
-                         const Node& node, float alpha, bool flipX);
-    // The quad of the texels `part` of a w x h picture, mirrored with the picture when it is.
-    static Quad partQuad(const PicturePart& part, float w, float h, bool flipX);
 
     // Sets the blend for the next draw (or the eraser's, during an erase); false when the
     // draw must be skipped.
@@ -197,7 +191,10 @@ class SdlRenderer : public Renderer {
     SdlFrameRecording* recording_ = nullptr;
     bool drawingFrame_ = false;
     bool fillSavings_ = true;
-    bool clearPending_ = false;
+    // While a frame with savings is drawn, its draws into its target wait in the queue.
+    std::unique_ptr<SdlFrameQueue> queue_;
+    bool queueing_ = false;
+    bool clearDue_ = false;
     float drawScale_ = 1.0f;
     StoreResizer resizeStore_;
     bool storeShrunk_ = false;
