@@ -38,7 +38,7 @@ DrawScaleBudget::DrawScaleBudget(float lowest, double frameMs)
 
 float DrawScaleBudget::frameTook(double ms) {
     if (!(ms >= 0) || ms > kPauseMs) {
-        counted_ = 0;
+        pause();
         return scale_;
     }
     sinceChangeMs_ += ms;

@@ -29,6 +29,8 @@ class DrawScaleBudget {
 
     // Counts a host frame that came `ms` after the last one; returns the scale to draw at.
     float frameTook(double ms);
+    // The frames before a pause (the game away, or run unpaced) say nothing of those after.
+    void pause() { counted_ = 0; }
     float scale() const { return scale_; }
     float lowest() const { return lowest_; }
 
