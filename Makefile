@@ -103,7 +103,7 @@ serve-web: web
 
 # The game's page played in headless Chromium; the desktop program's traces and pictures are
 # what the page is compared with. One browser at a time: each runs the game for real.
-WEB_TESTS = download game sound script shapes playthrough offline loading device
+WEB_TESTS = download game sound script shapes playthrough offline loading device resolution
 test-web: web build
 	tests/web/setup.sh
 	for t in $(WEB_TESTS); do \

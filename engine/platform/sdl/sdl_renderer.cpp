@@ -125,10 +125,14 @@ void SdlRenderer::drawFrame(Node& root) {
               Affine::scaling(static_cast<float>(out.width) / static_cast<float>(w),
                               static_cast<float>(out.height) / static_cast<float>(h)));
     drawingFrame_ = false;
-    if (out.stretched) {
+    if (out.through == FrameOutput::Through::Picture) {
         aimAt(nullptr, w, h);
         SDL_SetTextureBlendMode(frame_.texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, frame_.texture, nullptr, nullptr);
+    } else if (out.through == FrameOutput::Through::Store) {
+        // SDL takes touches on the window as falling in its viewport; between frames they
+        // fall in the whole window, as the game lays it out.
+        SDL_RenderSetViewport(renderer_, nullptr);
     }
     lastRoot_ = root.weak_from_this();
     pruneLabels();
@@ -141,10 +145,9 @@ SdlRenderer::FrameOutput SdlRenderer::aimFrame(int width, int height) {
         aimAt(nullptr, width, height);
         if (storeShrunk_) {
             resizeStore_(width, height);
-            SDL_RenderSetViewport(renderer_, nullptr);
             storeShrunk_ = false;
         }
-        return {width, height, false};
+        return {width, height, FrameOutput::Through::Window};
     }
     if (resizeStore_) {
         aimAt(nullptr, w, h);
@@ -154,7 +157,7 @@ SdlRenderer::FrameOutput SdlRenderer::aimFrame(int width, int height) {
         // (a GL window's origin).
         const SDL_Rect store{0, height - h, w, h};
         SDL_RenderSetViewport(renderer_, &store);
-        return {w, h, false};
+        return {w, h, FrameOutput::Through::Store};
     }
     if (!frame_.texture || frame_.width != w || frame_.height != h) {
         SDL_DestroyTexture(frame_.texture);
@@ -162,10 +165,10 @@ SdlRenderer::FrameOutput SdlRenderer::aimFrame(int width, int height) {
     }
     if (!frame_.texture) {
         aimAt(nullptr, width, height);
-        return {width, height, false};
+        return {width, height, FrameOutput::Through::Window};
     }
     aimAt(frame_.texture, w, h);
-    return {w, h, true};
+    return {w, h, FrameOutput::Through::Picture};
 }
 
 void SdlRenderer::drawScene(Node& root, int width, int height, const Affine& toTarget) {

@@ -127,10 +127,12 @@ class SdlRenderer : public Renderer {
     };
 
     // Where a frame of a `width` x `height` window is drawn at the draw scale: aims there and
-    // gives the size drawn at, and whether it is a picture to stretch over the window.
+    // gives the size drawn at, and whether into the window, a picture to stretch over it, or
+    // the window's smaller store.
     struct FrameOutput {
+        enum class Through { Window, Picture, Store };
         int width = 0, height = 0;
-        bool stretched = false;
+        Through through = Through::Window;
     };
     FrameOutput aimFrame(int width, int height);
     // Draws `root` into the current target of `width` x `height`, the root transform followed

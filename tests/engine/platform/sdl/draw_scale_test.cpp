@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/adaptive_draw_scale.h"
+#include "engine/platform/sdl/sdl_events.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/sprite.h"
 #include "tests/support/offscreen_fixture.h"
@@ -41,8 +42,6 @@ class DrawScale : public OffscreenScene {
     eng::Image frameInWindow() {
         sdl_->setRootTransform(engine_->stage().sceneToView());
         sdl_->drawFrame(*scene_);
-        // A read takes the viewport's pixels, and a smaller store's frame sets one.
-        SDL_RenderSetViewport(sdl_->sdlRenderer(), nullptr);
         eng::Image image;
         image.width = kWidth;
         image.height = kHeight;
@@ -91,6 +90,26 @@ TEST_F(DrawScale, ThroughASmallerStoreTheFrameFillsTheStore) {
     sdl_->setDrawScale(1.0f);
     expectProbes(frameInWindow(), kWhereThePictureIs, "the full store again");
     EXPECT_EQ(stores, (std::vector<std::pair<int, int>>{{100, 50}, {200, 100}}));
+}
+
+TEST_F(DrawScale, ATouchAfterAFrameInASmallerStoreFallsWhereItIsOnTheWindow) {
+    sdl_->drawScaledFramesThroughStore([](int, int) {});
+    sdl_->setDrawScale(0.5f);
+    frameInWindow();
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.touchId = 1;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.5f;
+    finger.tfinger.windowID =
+        SDL_GetWindowID(static_cast<eng::SdlView*>(engine_->stage().view())->window());
+    SDL_PushEvent(&finger);
+    eng::SdlEventPump pump;
+    const std::vector<eng::PlatformEvent> events = pump.poll({kWidth, kHeight});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].touch.location.x, 50);
+    EXPECT_EQ(events[0].touch.location.y, 50);
 }
 
 TEST_F(DrawScale, LateHostFramesDrawFewerPixelsButNeverBelowOnePerPoint) {
