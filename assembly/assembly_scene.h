@@ -201,6 +201,7 @@ class AssemblyScene : public kit::KitchenScene {
   private:
     void buildSkeletonHead();
     void buildSkeletonTail();
+    void buildBiteSpots();
 
     void openBowl(const assembly::PourRow& row);
     void pourBowl(const assembly::PourRow& row);

@@ -18,6 +18,7 @@ Engine::Engine(Options options, Backends backends)
     : options_(std::move(options)),
       assets_(options_.assetDir),
       media_(std::move(backends.media)),
+      workers_(options_.decodeHelpers.value_or(WorkerPool::helpersForThisMachine())),
       random_(options_.seed),
       textures_(*media_, assets_, trace_, workers_, options_.picturesOnlyMeasured),
       fonts_(*media_, assets_, trace_),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/asset_folder.h"
@@ -32,6 +33,9 @@ class Engine {
         // No view will draw (headless without pictures to take): a picture's file is only
         // measured, and decoded if a renderer ever asks for its pixels.
         bool picturesOnlyMeasured = false;
+        // Helper threads that decode pictures beside the game's thread; none: as many as
+        // suit the machine.
+        std::optional<unsigned> decodeHelpers = std::nullopt;
     };
 
     using Backends = PlatformBackends;
@@ -67,7 +71,7 @@ class Engine {
     std::unique_ptr<Media> media_;
     Clock clock_;
     Trace trace_{clock_};
-    WorkerPool workers_{WorkerPool::helpersForThisMachine()};
+    WorkerPool workers_;
     Random random_;
     TextureCache textures_;
     Fonts fonts_;

@@ -144,7 +144,7 @@ TEST_F(DamagedPack, AnIntactCopyPasses) {
 TEST_F(DamagedPack, EachDamagedFileIsReportedByNameAndOnlyIt) {
     struct Case {
         const char* file;
-        enum { Truncate, Remove, Garble, CutInsideAChunk, HugeHeader, Folder } damage;
+        enum { Truncate, Remove, Garble, CutInsideAChunk, HugeHeader, Folder, Inflates } damage;
         const char* expected;
     };
     const Case kCases[] = {
@@ -159,6 +159,7 @@ TEST_F(DamagedPack, EachDamagedFileIsReportedByNameAndOnlyIt) {
         {"Hand.png", Case::Folder, "cannot decode: Hand.png (not a file but a folder"},
         {"explosion_0.plist", Case::Folder, "cannot decode: explosion_0.plist (not a file"},
         {"all star .mp3", Case::Folder, "cannot decode: all star .mp3 (not a file"},
+        {"Hand.png", Case::Inflates, "cannot decode: Hand.png (not a decodable picture)"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.file);
@@ -184,6 +185,11 @@ TEST_F(DamagedPack, EachDamagedFileIsReportedByNameAndOnlyIt) {
             case Case::Folder:
                 fs::remove(target);
                 fs::create_directory(target);
+                break;
+            case Case::Inflates:  // 1 x 1, and rows of eight gigabytes packed into 11 MB
+                png_bytes::write(
+                    target, png_bytes::withData(png_bytes::withSize(png_bytes::read(target), 1, 1),
+                                                png_bytes::deflatedZeros(std::size_t{8} << 30)));
                 break;
         }
         std::string report;
@@ -220,15 +226,18 @@ TEST_F(DamagedPack, ANameWithANulByteIsReportedAndTheRestStillChecked) {
     EXPECT_NE(report.find("1 problem(s) among 6 files"), std::string::npos) << report;
 }
 
-TEST_F(DamagedPack, APictureOfAnotherSizeIsNotedButStillCounts) {
+TEST_F(DamagedPack, APictureOfAnotherSizeThanTheManifestGivesIsAProblem) {
     std::ofstream manifest(dir_ / "manifest.tsv", std::ios::trunc);
-    manifest << "file\tkind\twidth\theight\tdescription\nHand.png\tpng\t10\t20\tx\n";
+    manifest << "file\tkind\twidth\theight\tdescription\nHand.png\tpng\t10\t20\tx\n"
+             << "BT_Eat Again.png\tpng\t\t\tno size given\n";
     manifest.close();
     std::string report;
-    EXPECT_EQ(check(&report), 0) << report;
+    EXPECT_EQ(check(&report), 1) << report;
     EXPECT_NE(report.find("different size: Hand.png is 110 x 130, the manifest says 10 x 20"),
               std::string::npos)
         << report;
+    EXPECT_EQ(report.find("BT_Eat Again.png"), std::string::npos) << report;
+    EXPECT_NE(report.find("1 problem(s) among 2 files"), std::string::npos) << report;
 }
 
 }  // namespace

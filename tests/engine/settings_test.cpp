@@ -19,8 +19,9 @@ void writeFile(const std::filesystem::path& p, const std::string& text) {
 
 using SettingsTest = EngineTest;
 
-TEST_F(SettingsTest, ValuesSurviveAFlushIntoAFolderThatDidNotExist) {
-    const auto path = scratch / "new" / "folder" / "settings.txt";
+TEST_F(SettingsTest, ValuesSurviveAFlush) {
+    const auto path = scratch / "settings.txt";
+    std::filesystem::create_directories(scratch);
     {
         eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
         EXPECT_TRUE(s.getBool("SoundOn", true));

@@ -91,6 +91,76 @@ TEST_F(ProgramTest, UsageMistakesExitTwoWithOneLine) {
     }
 }
 
+TEST_F(ProgramTest, ASettingsPathNamingAFolderExitsTwoBeforeAnythingIsTouched) {
+    const std::string script = writeScript("menu.script", "until scene MainMenu\n");
+    const std::filesystem::path home = dir_ / "home";
+    std::filesystem::create_directories(home);
+    for (const char* dotfile : {".bashrc", ".zshenv"}) std::ofstream(home / dotfile) << "mine\n";
+    for (const std::string& settings : {home.string() + "/", home.string()}) {
+        SCOPED_TRACE(settings);
+        const Outcome o = run(
+            {"--headless", "--script", script, "--settings", settings, "--trace", path("t.jsonl")});
+        EXPECT_EQ(o.exitCode, 2);
+        ASSERT_EQ(o.errorLines.size(), 1u);
+        EXPECT_EQ(o.errorLines[0],
+                  "chaat-corner: the settings file '" + settings + "' is a folder, not a file");
+        EXPECT_FALSE(std::filesystem::exists(path("t.jsonl")));
+        for (const char* dotfile : {".bashrc", ".zshenv"})
+            EXPECT_EQ(readFile((home / dotfile).string()), "mine\n");
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(home)) ++entries;
+        EXPECT_EQ(entries, 2u);
+    }
+}
+
+TEST_F(ProgramTest, AFileThatIsNotASettingsFileIsLeftAsItIsAndTheGameSaysSoOnce) {
+    const std::string script = writeScript("menu.script", "until scene MainMenu\nwait 1\n");
+    const std::string thesis = path("thesis.tex");
+    const std::string text = "\\documentclass{article}\n\\begin{document}\n";
+    std::ofstream(thesis) << text;
+    std::ofstream(path("thesis.tex.backup")) << "older\n";
+    std::filesystem::permissions(thesis, std::filesystem::perms::owner_read);
+    const Outcome o =
+        run({"--headless", "--script", script, "--settings", thesis, "--trace", path("t.jsonl")});
+    EXPECT_EQ(o.exitCode, 0);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_EQ(o.errorLines[0],
+              "chaat-corner: the settings are not kept in '" + thesis + "': it is read-only");
+    const harness::Trace trace = harness::Trace::parse(readFile(path("t.jsonl")));
+    EXPECT_EQ(trace.where("settings-not-kept").events(),
+              (std::vector<harness::Json>{
+                  {{"ev", "settings-not-kept"}, {"file", thesis}, {"why", "it is read-only"}}}));
+    EXPECT_TRUE(trace.where("settings-flush").any());
+    EXPECT_EQ(readFile(thesis), text);
+    EXPECT_EQ(readFile(path("thesis.tex.backup")), "older\n");
+    EXPECT_EQ(std::filesystem::status(thesis).permissions(), std::filesystem::perms::owner_read);
+}
+
+// Root reads every folder whatever its mode, so as root the program runs as nobody (user 65534).
+TEST_F(ProgramTest, AnAssetFolderThatCannotBeReadExitsTwoAsAMissingOneDoes) {
+    std::string asSomeoneElse;
+    if (::geteuid() == 0) {
+        if (std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+        asSomeoneElse = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+        // The program and the pictures must be within reach of that user.
+        if (std::system((asSomeoneElse + " test -x '" CHAAT_BINARY "'").c_str()) != 0)
+            GTEST_SKIP() << "the program cannot be run as user 65534 from here";
+    }
+    const std::string script = writeScript("menu.script", "until scene MainMenu\nwait 1\n");
+    const std::filesystem::path locked = dir_ / "locked";
+    std::filesystem::create_directories(locked);
+    std::filesystem::copy_file(std::string(CHAAT_SOURCE_DIR) + "/assets/manifest.tsv",
+                               locked / "manifest.tsv");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const Outcome o =
+        run({"--headless", "--script", script, "--assets", locked.string()}, asSomeoneElse);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(o.exitCode, 2);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_EQ(o.errorLines[0], "chaat-corner: cannot read the asset folder '" + locked.string() +
+                                   "': Permission denied");
+}
+
 TEST_F(ProgramTest, AWrongScriptLineExitsThreeBeforeTheGameStarts) {
     const std::string script = writeScript("bad.script", "wait 1\n# next\njump 3\n");
     const Outcome o = run({"--headless", "--script", script, "--trace", path("t.jsonl")});
@@ -109,6 +179,17 @@ TEST_F(ProgramTest, AnIncludeWithoutEndExitsThreeNamingItsLine) {
     EXPECT_EQ(o.errorLines[0], "chaat-corner: " + script +
                                    ":2: the included script '/dev/zero' makes the script longer "
                                    "than 64 MB");
+}
+
+TEST_F(ProgramTest, AScriptOfMoreThanAMillionLinesExitsThreeNamingTheLinePastIt) {
+    std::string text;
+    for (int i = 0; i <= 1000000; ++i) text += "quit\n";
+    const std::string script = writeScript("quits.script", text);
+    const Outcome o = run({"--headless", "--script", script});
+    EXPECT_EQ(o.exitCode, 3);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_EQ(o.errorLines[0],
+              "chaat-corner: " + script + ":1000001: the script is longer than 1000000 lines");
 }
 
 TEST_F(ProgramTest, AnUntilThatNeverHoldsExitsThreeNamingItsLine) {

@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
 
+// Far enough out for any picture; what is no number at all (a transform gone wrong) is nowhere.
 int clampToInt(float v) {
+    if (std::isnan(v)) return 0;
     return static_cast<int>(
         std::clamp(v, static_cast<float>(INT_MIN / 2), static_cast<float>(INT_MAX / 2)));
 }

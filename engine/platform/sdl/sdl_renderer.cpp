@@ -19,6 +19,7 @@
 #include "engine/platform/sdl/sdl_draw_list.h"
 #include "engine/platform/sdl/sdl_frame_queue.h"
 #include "engine/platform/sdl/sdl_gpu_texture.h"
+#include "engine/platform/sdl/software_triangles.h"
 #include "engine/platform/sdl/waves_mesh.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
@@ -77,6 +78,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Media& media, const AssetFolder
       queue_(std::make_unique<SdlFrameQueue>()),
       mesh_(std::make_unique<WavesMesh>()) {
     SDL_assert(renderer_);
+    SDL_RendererInfo info;
+    softwareRaster_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -207,11 +211,13 @@ void SdlRenderer::flushQueue() {
         const bool clipping = queue_->needsClip(d);
         if (clipping || clipped) SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
         clipped = clipping;
-        SDL_RenderGeometry(renderer_, d.texture, queue_->vertices(d), d.vertexCount,
-                           queue_->indices(d), d.indexCount);
+        const SDL_Vertex* vertices = queue_->vertices(d);
+        const int* indices = queue_->indices(d);
+        int vertexCount = d.vertexCount, indexCount = d.indexCount;
+        if (!renderGeometry(d.texture, vertices, vertexCount, indices, indexCount)) continue;
         if (d.listed && recordingNow()) {
-            SdlDrawCall call = geometryCall(renderer_, d.texture, d.blend, queue_->vertices(d),
-                                            d.vertexCount, queue_->indices(d), d.indexCount);
+            SdlDrawCall call = geometryCall(renderer_, d.texture, d.blend, vertices, vertexCount,
+                                            indices, indexCount);
             call.clipped = clipping;
             call.clip = clip;
             record(std::move(call), Lists::Made);
@@ -452,7 +458,7 @@ void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int v
                     lists != Lists::Plain);
         return;
     }
-    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+    if (!renderGeometry(texture, vertices, vertexCount, indices, indexCount)) return;
     if (scratchDepth_ > 0) {
         PixelBox& used = scratch_[scratchDepth_ - 1].used;
         for (int i = 0; i < vertexCount; ++i)
@@ -462,6 +468,30 @@ void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int v
         record(geometryCall(renderer_, texture, blend, vertices, vertexCount, indices, indexCount),
                lists);
     }
+}
+
+bool SdlRenderer::renderGeometry(SDL_Texture* texture, const SDL_Vertex*& vertices,
+                                 int& vertexCount, const int*& indices, int& indexCount) {
+    if (softwareRaster_) {
+        int textureWidth = 0, textureHeight = 0, targetWidth = 0, targetHeight = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+            SDL_QueryTexture(target, nullptr, nullptr, &targetWidth, &targetHeight);
+        } else {
+            SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+        }
+        softwareVertices_.clear();
+        softwareIndices_.clear();
+        fitTrianglesForSoftware(vertices, indices, indexCount, textureWidth, textureHeight,
+                                targetWidth, targetHeight, softwareVertices_, softwareIndices_);
+        if (softwareIndices_.empty()) return false;
+        vertices = softwareVertices_.data();
+        vertexCount = static_cast<int>(softwareVertices_.size());
+        indices = softwareIndices_.data();
+        indexCount = static_cast<int>(softwareIndices_.size());
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+    return true;
 }
 
 void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect, Lists lists) {

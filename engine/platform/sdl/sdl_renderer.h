@@ -33,7 +33,8 @@ struct WavesMesh;
 
 // Draws the scene graph with SDL_Renderer geometry, so it runs on every SDL renderer that
 // supports custom blend modes (OpenGL, GLES2, WebGL, Direct3D, Metal) and, but for those
-// blends, on the software one.
+// blends, on the software one, whose triangles are first made ones it can draw
+// (software_triangles.h).
 //
 // A node draws its negative-z children, then its own content, then the other children.
 // Positions are in the scene's pixels with y up, put into the window by the root transform;
@@ -160,6 +161,10 @@ class SdlRenderer : public Renderer {
     // Draws what the frame has queued so far, with the frame's clear first if it is still due
     // and needed.
     void flushQueue();
+    // Hands the triangles to SDL, on the software renderer first made ones it can draw; the
+    // arguments then name what was handed. False when nothing was.
+    bool renderGeometry(SDL_Texture* texture, const SDL_Vertex*& vertices, int& vertexCount,
+                        const int*& indices, int& indexCount);
     bool recordingNow() const { return recording_ && drawingFrame_; }
     void record(SdlDrawCall&& call, Lists lists);
 
@@ -192,6 +197,7 @@ class SdlRenderer : public Renderer {
     std::optional<int> blendOverride_;
     SdlFrameRecording* recording_ = nullptr;
     bool drawingFrame_ = false;
+    bool softwareRaster_ = false;  // SDL's software renderer
     bool fillSavings_ = true;
     // While a frame with savings is drawn, its draws into its target wait in the queue.
     std::unique_ptr<SdlFrameQueue> queue_;
@@ -203,6 +209,8 @@ class SdlRenderer : public Renderer {
     // Room reused from frame to frame.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> softwareVertices_;
+    std::vector<int> softwareIndices_;
     std::unique_ptr<WavesMesh> mesh_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <iostream>
 #include <string>
 #include <utility>
 
@@ -105,7 +106,11 @@ std::function<void(std::unique_ptr<SettingsStorage>)>& readyCall() {
 
 class BrowserSettings : public SettingsStorage {
   public:
-    explicit BrowserSettings(bool kept) : kept_(kept) {}
+    explicit BrowserSettings(bool kept) : kept_(kept) {
+        if (const std::optional<std::string> why = whySettingsCannotBeKept(kFile)) {
+            std::cerr << "chaat-corner: the settings are not kept: " << *why << "\n";
+        }
+    }
 
     std::optional<std::string> read() override { return file_->read(); }
 
