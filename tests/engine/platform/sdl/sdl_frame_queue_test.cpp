@@ -62,7 +62,6 @@ Settled settle(eng::SdlFrameQueue& queue, const std::vector<Queued>& draws) {
     return out;
 }
 
-
 constexpr SDL_BlendMode kOpaque = SDL_BLENDMODE_NONE;
 constexpr SDL_BlendMode kBlended = SDL_BLENDMODE_BLEND;
 constexpr eng::PixelRect kWindow{0, 0, 200, 100};
