@@ -433,11 +433,11 @@ bool SdlRenderer::quadVertices(const Quad& quad, const Affine& world, const Node
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& world,
-                           const Node& node, float alpha, bool flipX, int blendMode, Lists lists) {
+                           const Node& node, float alpha, bool flipX, int blendMode) {
     SDL_Vertex v[4];
     if (!quadVertices(quad, world, node, alpha, flipX, v)) return;
     if (!useBlend(texture, blendMode)) return;
-    submit(texture, v, 4, kQuadIndices, 6, lists);
+    submit(texture, v, 4, kQuadIndices, 6);
 }
 
 void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,

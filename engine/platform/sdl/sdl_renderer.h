@@ -43,11 +43,14 @@ struct WavesMesh;
 // into an off-screen picture made for that read only: between two frames the scene stands
 // still, so that is the frame shown.
 //
-// Pictures fill no more than they must: only the box of a picture's pixels that show is drawn
-// (its size, its node's box and its touch area stay whole), its rows that are opaque edge to
-// edge are drawn without blending when it is drawn at full opacity, and the frame is not
-// cleared first when such a picture covers the window before anything else is drawn. The
-// picture is the same as drawing each picture whole and blended after a clear.
+// A frame fills no more pixels than it must (SdlFrameQueue): a picture is drawn clipped to the
+// box of its pixels that show (its size, its node's box and its touch area stay whole), its
+// rows that are opaque edge to edge are drawn without blending when it is drawn at full
+// opacity, nothing is drawn where a later opaque picture fills the pixels again, and the frame
+// is not cleared where an opaque picture covers the window. Only clips and blends change, never
+// what is sampled where: the picture is the same, pixel for pixel, as drawing each picture
+// whole and blended after a clear. What goes into a ripple's picture or a canvas is drawn the
+// plain way.
 //
 // A frame may be drawn at fewer pixels than the window has (setDrawScale), with the same
 // layout: into a picture that is then stretched over the window, or, where the window's
@@ -153,7 +156,7 @@ class SdlRenderer : public Renderer {
     bool quadVertices(const Quad& quad, const Affine& world, const Node& node, float alpha,
                       bool flipX, SDL_Vertex (&out)[4]) const;
     void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& world, const Node& node,
-                  float alpha, bool flipX, int blendMode, Lists lists = Lists::Both);
+                  float alpha, bool flipX, int blendMode);
     void submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                 const int* indices, int indexCount, Lists lists = Lists::Both);
     // The current target all `colour` (a fill of `rect` only, when given), blending nothing.
