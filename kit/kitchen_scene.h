@@ -68,6 +68,8 @@ class KitchenScene : public SceneLayer {
     // Frame pieces, built by each scene at the place its inventory gives.
     void buildNextButtons();  // nextButtonStill, then nextButton (pulsing)
     void buildTaskPopup();    // taskDim, taskBoard, taskLabel
+    // taskLabel sized to lie inside the board's frame, whatever its text.
+    void fitTaskText();
     void buildHintHand();
     // The menu bar and the advertisement overlay, last of every build; calls Ads_LoadingCall.
     void buildMenuBarAndOverlay();

@@ -2,6 +2,7 @@
 // launches the game as the platform would, then runs a person's loop or a script.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "engine/recording_audio_backend.h"
 #include "player/asset_check.h"
 #include "player/command_line.h"
+#include "player/prompt_exit.h"
 #include "player/recorder.h"
 #include "player/run_loop.h"
 #include "player/script_include.h"
@@ -106,6 +108,12 @@ std::unique_ptr<eng::AudioBackend> audioBackend(const CommandLine& options) {
     if (auto mixer = eng::SdlMixerAudio::open(&error)) return mixer;
     std::cerr << "chaat-corner: playing without sound: " << error << "\n";
     return std::make_unique<eng::RecordingAudioBackend>();
+}
+
+bool hasShotLines(const script::Script& script) {
+    return std::any_of(
+        script.commands.begin(), script.commands.end(),
+        [](const script::Command& c) { return c.kind == script::Command::Kind::Shot; });
 }
 
 // Random touches through every dish; the per-user settings are never touched.
@@ -206,6 +214,10 @@ int play(const CommandLine& options) {
         platform = std::make_unique<WindowPlatform>(stage, !options.fast);
     }
     if (!options.scriptPath.empty()) {
+        if (options.shotsDir.empty() && hasShotLines(script)) {
+            std::cerr << "chaat-corner: the script's 'shot' lines take no pictures without "
+                         "--shots DIR\n";
+        }
         script::Runner runner(engine, app, *platform, options.shotsDir);
         const script::RunResult result = runner.run(script);
         if (result.exitCode != 0) {
@@ -213,11 +225,15 @@ int play(const CommandLine& options) {
             return fail(result.exitCode,
                         file + ":" + std::to_string(result.line) + ": " + result.error);
         }
-        return 0;
+    } else {
+        std::optional<Recorder> recorder;
+        if (recordFile.is_open()) recorder.emplace(recordFile, stage.windowSize());
+        runLiveLoop(*platform, engine, app, recorder ? &*recorder : nullptr);
     }
-    std::optional<Recorder> recorder;
-    if (recordFile.is_open()) recorder.emplace(recordFile, stage.windowSize());
-    runLiveLoop(*platform, engine, app, recorder ? &*recorder : nullptr);
+    // A closed window ends the game there and then; headless runs tear down in order, so
+    // that a leak checker sees everything go.
+    if (!options.headless)
+        exitAtOnce(engine.settings(), recordFile.is_open() ? &recordFile : nullptr);
     return 0;
 }
 

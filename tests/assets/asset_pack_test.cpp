@@ -11,6 +11,7 @@
 #include "engine/platform/sdl/sdl_asset_probe.h"
 #include "engine/platform/sdl/sdl_media.h"
 #include "player/asset_check.h"
+#include "tests/support/damaged_sound.h"
 #include "tests/support/png_bytes.h"
 #include "tests/support/watchdog.h"
 
@@ -202,6 +203,16 @@ TEST_F(DamagedPack, EachDamagedFileIsReportedByNameAndOnlyIt) {
             }
         }
     }
+}
+
+TEST_F(DamagedPack, AClickWithADamagedTagIsCheckedByTheGamesOwnDecoderWithoutACrash) {
+    // Only a tag is damaged: the game decodes the sound itself and plays it.
+    harness::writeClickWithDamagedTag((dir_ / "PlayButton.mp3").string());
+    std::ofstream(dir_ / "manifest.tsv", std::ios::app) << "PlayButton.mp3\tmp3\t\t\tclick\n";
+    std::string report;
+    Watchdog watchdog("checking a click with a damaged tag");
+    EXPECT_EQ(check(&report), 0) << report;
+    EXPECT_NE(report.find("all 6 files present and readable"), std::string::npos) << report;
 }
 
 TEST_F(DamagedPack, AMalformedOrMissingManifestFailsWithoutACrash) {

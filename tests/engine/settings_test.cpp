@@ -66,4 +66,24 @@ TEST_F(SettingsTest, DamagedFilesReadAsDefaultsAndKeepTheirGoodLines) {
     }
 }
 
+TEST_F(SettingsTest, OnlyAChangeNotYetStoredIsUnwritten) {
+    const auto path = scratch / "unwritten" / "settings.txt";
+    writeFile(path, "SoundOn=true\n");
+    eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
+    EXPECT_FALSE(s.unwritten()) << "as read";
+    s.setBool("SoundOn", true);
+    EXPECT_FALSE(s.unwritten()) << "the value it had";
+    s.setBool("SoundOn", false);
+    EXPECT_TRUE(s.unwritten()) << "a new value";
+    ASSERT_TRUE(s.flush());
+    EXPECT_FALSE(s.unwritten()) << "stored";
+    s.setBool("Hints", false);
+    EXPECT_TRUE(s.unwritten()) << "a new key";
+    // A file that cannot be written leaves the change unwritten.
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path / "in the way");
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(s.unwritten()) << "after a failed flush";
+}
+
 }  // namespace

@@ -193,16 +193,16 @@ TEST_F(ScriptTest, AHostOwningTheFrameLoopGetsOneFrameAStep) {
     EXPECT_EQ(runner.result().exitCode, 0);
 }
 
-TEST_F(ScriptTest, ShotsAskedToBeSkippedAreSkippedEvenWithARenderer) {
-    for (const bool skipped : {false, true}) {
+TEST_F(ScriptTest, ShotsWithoutAPictureFolderAreSkippedEvenWithARenderer) {
+    // The renderer writes no file, so a shot it is asked for fails its line.
+    for (const std::string folder : {"", "/nonexistent"}) {
         start();
         engine->stage().setView(std::make_unique<eng::HeadlessView>(
             "drawn", 1136, 640, std::make_unique<harness::CountingRenderer>()));
         const script::Script s = script::parseScript("shot unseen.png\nwait 0.05");
         ASSERT_TRUE(s.ok()) << s.error;
-        script::Runner runner(*engine, app, platform, "");
-        if (skipped) runner.skipShots();
-        EXPECT_EQ(runner.run(s).exitCode, skipped ? 0 : 3) << (skipped ? "skipped" : "taken");
+        script::Runner runner(*engine, app, platform, folder);
+        EXPECT_EQ(runner.run(s).exitCode, folder.empty() ? 0 : 3) << "folder '" << folder << "'";
     }
 }
 

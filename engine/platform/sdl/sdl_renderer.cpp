@@ -176,13 +176,25 @@ SdlRenderer::FrameOutput SdlRenderer::aimFrame(int width, int height) {
 }
 
 void SdlRenderer::drawScene(Node& root, int width, int height, const Affine& toTarget) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
     targetWidth_ = static_cast<float>(width);
     targetHeight_ = static_cast<float>(height);
     const Affine parent = root.parent() ? root.parent()->nodeToWorld() : Affine::identity();
     const Affine world = parent.then(rootTransform()).then(toTarget);
+    sceneClip_.reset();
+    const Size size = root.contentSize();
+    if (size.width > 0 && size.height > 0) {
+        const Rect area = world.applyToRect({{0, 0}, size});
+        // The pixels whose middles lie in the area.
+        sceneClip_ = PixelRect{static_cast<int>(std::lround(area.minX())),
+                               static_cast<int>(std::lround(targetHeight_ - area.maxY())),
+                               static_cast<int>(std::lround(area.maxX())),
+                               static_cast<int>(std::lround(targetHeight_ - area.minY()))};
+    }
     if (!fillSavings_) {
         queueing_ = false;
         paint(kBlack);
+        clipToScene();
         visit(root, world, 1.0f, false);
         return;
     }
@@ -199,7 +211,8 @@ void SdlRenderer::flushQueue() {
         queue_->settle(static_cast<int>(targetWidth_), static_cast<int>(targetHeight_));
     if (clearDue_ && clear) paint(kBlack, nullptr, Lists::Made);
     clearDue_ = false;
-    bool clipped = false;
+    // The clip is set afresh for the first draw, whatever set it last.
+    bool clipped = true;
     for (const SdlFrameQueue::Draw& d : queue_->draws()) {
         if (d.gone) continue;
         if (d.texture) {
@@ -225,6 +238,16 @@ void SdlRenderer::flushQueue() {
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     queue_->clear();
+}
+
+void SdlRenderer::clipToScene() {
+    if (!sceneClip_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelRect& c = *sceneClip_;
+    const SDL_Rect area{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+    SDL_RenderSetClipRect(renderer_, &area);
 }
 
 void SdlRenderer::present() {
@@ -450,11 +473,10 @@ void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int v
     }
     if (queueing_ && scratchDepth_ == 0) {
         if (lists != Lists::Made && recordingNow()) {
-            record(
-                geometryCall(renderer_, texture, blend, vertices, vertexCount, indices, indexCount),
-                Lists::Plain);
+            record(frameCall(texture, blend, vertices, vertexCount, indices, indexCount),
+                   Lists::Plain);
         }
-        queue_->add(texture, blend, vertices, vertexCount, indices, indexCount, PixelRect{},
+        queue_->add(texture, blend, vertices, vertexCount, indices, indexCount, frameClip(),
                     lists != Lists::Plain);
         return;
     }
@@ -465,8 +487,7 @@ void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int v
             used.add(vertices[i].position.x, vertices[i].position.y);
     }
     if (recordingNow()) {
-        record(geometryCall(renderer_, texture, blend, vertices, vertexCount, indices, indexCount),
-               lists);
+        record(frameCall(texture, blend, vertices, vertexCount, indices, indexCount), lists);
     }
 }
 
@@ -512,6 +533,18 @@ void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect, Lists li
     call.colour = colour;
     if (rect) call.rect = *rect;
     record(std::move(call), lists);
+}
+
+SdlDrawCall SdlRenderer::frameCall(SDL_Texture* texture, int blend, const SDL_Vertex* vertices,
+                                   int vertexCount, const int* indices, int indexCount) const {
+    SdlDrawCall call = geometryCall(renderer_, texture, static_cast<SDL_BlendMode>(blend), vertices,
+                                    vertexCount, indices, indexCount);
+    const PixelRect target{0, 0, static_cast<int>(targetWidth_), static_cast<int>(targetHeight_)};
+    if (scratchDepth_ > 0 || frameClip().holds(target)) return call;
+    const PixelRect c = frameClip().meet(target);
+    call.clipped = true;
+    call.clip = SDL_Rect{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+    return call;
 }
 
 void SdlRenderer::record(SdlDrawCall&& call, Lists lists) {
@@ -626,8 +659,7 @@ void SdlRenderer::drawSprite(Sprite& sprite, const Affine& world, float alpha) {
     SDL_Vertex v[4];
     if (!quadVertices(whole, world, sprite, alpha, sprite.flipX(), v)) return;
     if (recordingNow()) {
-        record(geometryCall(renderer_, texture, SDL_BLENDMODE_BLEND, v, 4, kQuadIndices, 6),
-               Lists::Plain);
+        record(frameCall(texture, SDL_BLENDMODE_BLEND, v, 4, kQuadIndices, 6), Lists::Plain);
     }
     // The picture is drawn whole each time, so that every pixel drawn is the very one it would
     // be drawn alone; a part only clips it.
@@ -647,7 +679,7 @@ void SdlRenderer::drawSprite(Sprite& sprite, const Affine& world, float alpha) {
             clip = texels.reached(part.left, part.top, part.right, part.bottom);
         }
         queue_->add(texture, part.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v, 4,
-                    kQuadIndices, 6, clip, true);
+                    kQuadIndices, 6, clip.meet(frameClip()), true);
     }
 }
 
@@ -733,6 +765,8 @@ void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alph
     drawChildren(grid, world, alpha, false);
     --scratchDepth_;
     SDL_SetRenderTarget(renderer_, outer);
+    // A target drawn into anew draws everywhere: the frame's own keeps to the scene.
+    if (scratchDepth_ == 0) clipToScene();
     // The scratch may have moved in the list while the children drew.
     scratch = &scratch_[scratchDepth_];
     if (scratch->used.empty()) return;

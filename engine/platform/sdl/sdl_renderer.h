@@ -9,6 +9,7 @@
 
 #include "engine/geometry.h"
 #include "engine/interfaces/renderer.h"
+#include "engine/platform/sdl/pixel_rect.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -38,10 +39,12 @@ struct WavesMesh;
 //
 // A node draws its negative-z children, then its own content, then the other children.
 // Positions are in the scene's pixels with y up, put into the window by the root transform;
-// opacity multiplies down the tree. A frame is drawn straight into the window. Reading it
-// back (a screenshot) draws the last frame's scene again, through the same root transform,
-// into an off-screen picture made for that read only: between two frames the scene stands
-// still, so that is the frame shown.
+// opacity multiplies down the tree. Nothing is drawn outside the scene's own area, wherever
+// the root transform puts it: a scene fitted into a view of another shape leaves the bars
+// beside it black, however far its pictures reach. A frame is drawn straight into the window.
+// Reading it back (a screenshot) draws the last frame's scene again, through the same root
+// transform, into an off-screen picture made for that read only: between two frames the scene
+// stands still, so that is the frame shown.
 //
 // A frame fills no more pixels than it must (SdlFrameQueue): a picture is drawn clipped to the
 // box of its pixels that show (its size, its node's box and its touch area stay whole), its
@@ -142,6 +145,10 @@ class SdlRenderer : public Renderer {
     // Draws `root` into the current target of `width` x `height`, the root transform followed
     // by `toTarget`.
     void drawScene(Node& root, int width, int height, const Affine& toTarget);
+    // Limits drawing into the frame's target to the scene's area (sceneClip_).
+    void clipToScene();
+    // Where the frame's own draws may draw: the scene's area, or all of the target.
+    PixelRect frameClip() const { return sceneClip_.value_or(PixelRect{}); }
     void visit(Node& node, const Affine& parentWorld, float parentAlpha, bool forceVisible);
     void drawChildren(Node& node, const Affine& world, float alpha, bool negative);
     void drawContent(Node& node, const Affine& world, float alpha);
@@ -170,6 +177,10 @@ class SdlRenderer : public Renderer {
                         const int*& indices, int& indexCount);
     bool recordingNow() const { return recording_ && drawingFrame_; }
     void record(SdlDrawCall&& call, Lists lists);
+    // A call as recorded, clipped to the scene as the frame's own draws are; `blend` is an
+    // SDL_BlendMode.
+    SdlDrawCall frameCall(SDL_Texture* texture, int blend, const SDL_Vertex* vertices,
+                          int vertexCount, const int* indices, int indexCount) const;
 
     // Sets the blend for the next draw (or the eraser's, during an erase); false when the
     // draw must be skipped.
@@ -197,6 +208,8 @@ class SdlRenderer : public Renderer {
     Scratch frame_;  // a frame drawn at fewer pixels, to stretch over the window
     std::map<const Label*, LabelPicture> labels_;
     float targetWidth_ = 0, targetHeight_ = 0;
+    // The scene's area in the frame's target; none for a scene of no size.
+    std::optional<PixelRect> sceneClip_;
     std::optional<int> blendOverride_;
     SdlFrameRecording* recording_ = nullptr;
     bool drawingFrame_ = false;

@@ -152,7 +152,8 @@ def pictures():
                 "flat puri fried golden brown, a deeper gold than the third frying stage (sev "
                 "puri dish, whose puris stay flat); drawn high in its picture to float above "
                 "the pan's front rim"),
-        Picture("Timer.png", 130, 60, s.timer(), "frying clock display; its digits at (65, 30)"),
+        Picture("Timer.png", 130, 60, s.timer(),
+                "frying clock display; its digits at (65, 30), the middle of its screen"),
         Picture("Hotdog_bread_1.png", ZONE_W, ZONE_H,
                 svg.rect(8, 8, ZONE_W - 16, ZONE_H - 16, p.WHITE, r=40, stroke=p.PINK, width=8,
                          extra='fill-opacity="0.25" stroke-dasharray="24 16"'),

@@ -20,8 +20,9 @@ def bag(w, h, colour, dark, label, open_top=False, spill=None):
                               dark))
         parts.append(svg.line(w * 0.26, h * 0.12, w * 0.74, h * 0.12, stroke=p.WHITE, width=3,
                               extra='opacity="0.6"'))
-    parts += [svg.rect(w * 0.2, h * 0.42, w * 0.6, h * 0.3, p.WHITE, r=12, width=3),
-              svg.text(w / 2, h * 0.62, label, int(w * 0.17), fill=dark, stroke=p.WHITE,
+    # The word stays well inside its white label.
+    parts += [svg.rect(w * 0.17, h * 0.42, w * 0.66, h * 0.3, p.WHITE, r=12, width=3),
+              svg.text(w / 2, h * 0.62, label, int(w * 0.15), fill=dark, stroke=p.WHITE,
                        width=2),
               svg.shine(w * 0.26, h * 0.34, w * 0.06, h * 0.08, 0.4)]
     return "".join(parts)

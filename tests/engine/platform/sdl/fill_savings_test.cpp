@@ -145,6 +145,12 @@ TEST_F(FillSavings, EveryWayAPictureIsDrawnLooksTheSame) {
              f.add(s, "table.png", 100, 30)->setScale(3.5f, 1.5f);
              f.add(s, "disc.png", 150, 25)->setScale(1.5f);
          }},
+        {"a scene fitted between bars, its pictures reaching past them",
+         [](FillSavings& f, S& s) {
+             s.setContentSize({100, 100});
+             f.addBackground()->setPosition(50, 50);
+             f.add(s, "table.png", 50, 30)->setScale(4.0f, 1.5f);
+         }},
         {"a table rippling",
          [](FillSavings& f, S& s) {
              f.addBackground();
@@ -164,6 +170,7 @@ TEST_F(FillSavings, EveryWayAPictureIsDrawnLooksTheSame) {
     };
     for (const Case& c : cases) {
         scene_->removeAllChildren();
+        scene_->setContentSize({kWidth, kHeight});
         c.build(*this, *scene_);
         const Difference d = bothWays();
         EXPECT_LE(d.most, kTolerance) << c.what << ": off by " << d.most << " at (" << d.x << ", "
