@@ -226,15 +226,19 @@ export class BrowserSession {
     // Requests whose address matches wait until release() is called; the rest go on.
     async holdRequests(match) {
         await this.#page.setRequestInterception(true);
+        let holding = true;
         const onRequest = (request) => {
-            if (match.test(request.url())) this.#held.push(request);
+            if (holding && match.test(request.url())) this.#held.push(request);
             else request.continue();
         };
         this.#page.on('request', onRequest);
+        // The handler stays until interception is off: a request made while it is being
+        // switched off is let through, not left waiting for ever.
         return async () => {
-            this.#page.off('request', onRequest);
+            holding = false;
             for (const request of this.#held.splice(0)) await request.continue();
             await this.#page.setRequestInterception(false);
+            this.#page.off('request', onRequest);
         };
     }
 
