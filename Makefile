@@ -141,7 +141,7 @@ bench-web: web build
 
 # The game's page played in headless Chromium; the desktop program's traces and pictures are
 # what the page is compared with. One browser at a time: each runs the game for real.
-WEB_TESTS = download game sound script shapes playthrough offline loading device
+WEB_TESTS = download game sound script shapes playthrough offline loading device resolution
 test-web: web build
 	tests/web/setup.sh
 	node --test tests/bench/web/

@@ -70,10 +70,11 @@ std::string readFile(const std::string& path) {
 
 }  // namespace
 
-BenchGame::BenchGame(Drawing drawing)
+BenchGame::BenchGame(Drawing drawing, eng::Size window)
     : settingsPath_("/tmp/chaat-bench-" + std::to_string(::getpid()) + ".settings") {
     eng::Engine::Options options;
     options.assetDir = CHAAT_ASSET_DIR;
+    options.windowSize = window;
     options.picturesOnlyMeasured = drawing == Drawing::Never;
     engine_ = std::make_unique<eng::Engine>(
         options, eng::sdlBackends(settingsPath_, std::make_unique<eng::RecordingAudioBackend>()));

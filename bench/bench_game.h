@@ -18,7 +18,8 @@ class BenchGame {
     // Never: nothing will draw, so pictures are only measured, as the headless player runs.
     // None: nothing draws, but pictures are decoded as for a window.
     enum class Drawing { Never, None, HiddenWindow };
-    explicit BenchGame(Drawing drawing);
+    // The game laid out for, and drawn into, a window of `window` pixels.
+    explicit BenchGame(Drawing drawing, eng::Size window = {1136, 640});
     ~BenchGame();
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;

@@ -73,10 +73,10 @@ class FramePacer {
   public:
     explicit FramePacer(double framesPerSecond = 60.0);
     int waitForNextFrame();
-
-  private:
+    // Now, on the clock it paces by.
     double nowMs() const;
 
+  private:
     FrameSchedule schedule_;
     std::uint64_t frequency_;  // performance-counter units per second
 };
