@@ -54,6 +54,7 @@ class BenchGame::HeldView : public eng::View, private eng::Renderer {
     eng::Image canvasRead(const eng::RenderTexture& canvas) override {
         return inner().canvasRead(canvas);
     }
+    bool uploadPicture(eng::Texture& picture) override { return inner().uploadPicture(picture); }
 
     std::unique_ptr<eng::SdlView> view_;
     bool on_ = false;

@@ -11,6 +11,7 @@
 #include "engine/interfaces/backends.h"
 #include "engine/interfaces/renderer.h"
 #include "engine/particle_library.h"
+#include "engine/picture_feed.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
@@ -30,7 +31,7 @@ class Engine {
         std::uint32_t seed = 1;
         Size windowSize{1136, 640};
         // No view will draw (headless without pictures to take): a picture's file is only
-        // measured, and decoded if a renderer ever asks for its pixels.
+        // measured, never decoded ahead, and decoded if a renderer ever asks for its pixels.
         bool picturesOnlyMeasured = false;
     };
 
@@ -45,6 +46,7 @@ class Engine {
 
     Stage& stage() { return stage_; }
     TextureCache& textures() { return textures_; }
+    PictureFeed& pictureFeed() { return pictures_; }
     Audio& audio() { return audio_; }
     Settings& settings() { return settings_; }
     Random& random() { return random_; }
@@ -67,14 +69,15 @@ class Engine {
     std::unique_ptr<Media> media_;
     Clock clock_;
     Trace trace_{clock_};
-    WorkerPool workers_{WorkerPool::helpersForThisMachine()};
+    WorkerPool workers_;
     Random random_;
     TextureCache textures_;
+    PictureFeed pictures_;
     Fonts fonts_;
     ParticleLibrary particles_;
     Audio audio_;
     Settings settings_;
-    Stage stage_{clock_, trace_};
+    Stage stage_{clock_, trace_, pictures_};
     ViewFactory viewFactory_;
     Engine* previous_ = nullptr;  // the newest again once this one goes
 };
@@ -85,6 +88,7 @@ class Engine {
 bool hasEngine();
 Stage& stage();
 TextureCache& textures();
+PictureFeed& pictureFeed();
 Audio& audio();
 Settings& settings();
 Random& randomSource();

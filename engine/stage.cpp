@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/picture_feed.h"
 #include "engine/trace.h"
 
 namespace eng {
@@ -115,11 +116,16 @@ void Stage::frame(Ticks dt) {
             n->stepActions(dt);
             n->update(dt);
         }
-        if (drawing_ && view_ && view_->renderer()) {
-            view_->renderer()->setRootTransform(sceneToView());
-            view_->renderer()->drawFrame(*scene);
-            view_->renderer()->present();
+        Renderer* renderer = view_ ? view_->renderer() : nullptr;
+        if (drawing_) {
+            pictures_.prepare(*scene, renderer);
+            if (renderer) {
+                renderer->setRootTransform(sceneToView());
+                renderer->drawFrame(*scene);
+                renderer->present();
+            }
         }
+        pictures_.afterFrame(renderer);
         // What the frame took out of the tree goes now, not with some later frame.
         if (stepListScene_ != running_.get() || stepListRevision_ != Node::treeRevision()) {
             stepList_.clear();

@@ -27,6 +27,21 @@ Texture::~Texture() {
     if (handle_ && deleter_) deleter_(handle_);
 }
 
+void Texture::takePixels(Image image) {
+    if (!fromAssetFile() || hasPixels() || handle_) return;
+    if (image.width == width_ && image.height == height_) {
+        image_ = std::move(image);
+    } else {
+        source_ = Source::Memory;
+    }
+}
+
+void Texture::release() {
+    if (!fromAssetFile()) return;
+    image_ = Image{};
+    setBackendHandle(nullptr, nullptr);
+}
+
 void Texture::setBackendHandle(void* handle, void (*deleter)(void*)) {
     if (handle_ && deleter_ && handle_ != handle) deleter_(handle_);
     handle_ = handle;

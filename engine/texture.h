@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,8 +23,10 @@ struct Image {
 // laid out and touched by its box still is. The renderer keeps its GPU copy in
 // `backendHandle`.
 //
-// A picture from an asset file can be decoded again, so once a renderer has its own copy the
-// pixels here may go (releasePixels) and only the size stays.
+// A picture from an asset file can be decoded again, so it may hold neither pixels nor a GPU
+// copy, only its size: it is measured when the game asks for it, its pixels come when it is
+// about to be drawn, and once a renderer has its own copy they go (releasePixels). Everything
+// here belongs to the main thread.
 class Texture {
   public:
     enum class Source { Memory, AssetFile };
@@ -39,6 +42,10 @@ class Texture {
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // The bytes of its pixels, decoded or on the GPU (four a pixel).
+    std::size_t byteSize() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    }
     // Nothing to draw, ever: no pixels, and none to be decoded again.
     bool empty() const { return !hasPixels() && !fromAssetFile(); }
     // The pixels, until they are released: then an empty image (the size above stays).
@@ -47,6 +54,14 @@ class Texture {
     // True for a picture that can be decoded again from the asset file `name`.
     bool fromAssetFile() const { return source_ == Source::AssetFile; }
     void releasePixels() { image_ = Image{}; }
+    // The pixels decoded for a picture from a file that held none (and has no GPU copy either:
+    // then they are not taken). Pixels of another size
+    // than the one measured (the file changed, or its rows are damaged and gave none) leave it
+    // with nothing to draw, and nothing to decode again.
+    void takePixels(Image image);
+    // A picture from a file lets go of its pixels and its GPU copy; it is decoded again should
+    // it be drawn again. Other pictures keep theirs: they could not be made again.
+    void release();
 
     // Owned by the renderer that set it; released through the deleter when the texture goes.
     void setBackendHandle(void* handle, void (*deleter)(void*));

@@ -10,9 +10,10 @@
 
 namespace eng {
 
-// File decoding that needs a real library but no window: pictures, sounds and text. Only the
-// picture decoders may be called from several threads at once (the workers of a preload); the
-// rest belongs to the main thread.
+// File decoding that needs a real library but no window: pictures, sounds and text. The
+// picture decoders may be called from several threads at once (the helper threads), and
+// openFont from a helper while the main thread does anything else; the rest belongs to the
+// main thread.
 class Media {
   public:
     virtual ~Media() = default;
@@ -29,6 +30,9 @@ class Media {
     // Whether a sound file holds audio the platform can play: it is there and its first frame
     // decodes.
     virtual bool decodesSound(const std::string& path) = 0;
+    // Opens the font file ahead of its first text, so that no text waits for it; a font that
+    // does not open stays unusable, as its text would find.
+    virtual void openFont(const std::string& fontPath) { (void)fontPath; }
     // Measured size of `text` (lines split at '\n', centred); zero when the font is unusable.
     virtual Size measureText(const std::string& fontPath, float size, const std::string& text) = 0;
     virtual Image renderText(const std::string& fontPath, float size, const std::string& text,
