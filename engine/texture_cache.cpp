@@ -68,11 +68,8 @@ void TextureCache::preload(const std::vector<std::string>& files) {
 
 void TextureCache::keepOnly(const std::vector<std::string>& kept) {
     const std::set<std::string> keep(kept.begin(), kept.end());
-    std::erase_if(entries_, [&](auto& named) {
-        const std::shared_ptr<Texture>& texture = named.second.texture;
-        if (keep.contains(named.first) && !texture->empty()) return false;
-        texture->release();
-        return true;
+    std::erase_if(entries_, [&](const auto& named) {
+        return !keep.contains(named.first) || named.second.texture->empty();
     });
     trace_.emit(TraceEvent("textures-purged"));
 }

@@ -42,10 +42,9 @@ class TextureCache {
     void preload(const std::vector<std::string>& files);
 
     // A scene switch: the pictures of `kept` that are known stay as they are, decoded and on
-    // the GPU; every other picture is forgotten, and one from a file lets go of its pixels and
-    // its GPU copy at once, even while the outgoing scene still holds it (should it be drawn
-    // again it is decoded again). Missing pictures are forgotten too, so the next scene traces
-    // them again. Traces "textures-purged".
+    // the GPU; every other picture is forgotten, and goes with the outgoing scene, which the
+    // stage lets go of before the next scene's first frame decodes anything. Missing pictures
+    // are forgotten too, so the next scene traces them again. Traces "textures-purged".
     void keepOnly(const std::vector<std::string>& kept);
     // Forgets every picture: keepOnly() keeping none.
     void purge() { keepOnly({}); }

@@ -69,26 +69,27 @@ TEST_F(TextureCacheTest, PurgeForgetsPicturesButSpritesKeepTheirs) {
     EXPECT_EQ(events("textures-purged").size(), 1u);
 }
 
-// A switch to a scene that shows red: red stays as it was, decoded; blue, which the outgoing
-// scene still shows, lets go of its pixels at once; a missing picture is traced again.
-TEST_F(TextureCacheTest, ASwitchKeepsWhatTheNextSceneShowsAndLetsGoOfTheRestAtOnce) {
+// A switch to a scene that shows red: red stays as it was, decoded; blue is forgotten and goes
+// with the outgoing scene's sprite; a missing picture is traced again.
+TEST_F(TextureCacheTest, ASwitchKeepsWhatTheNextSceneShowsAndForgetsTheRest) {
     auto* red = scene->add(eng::Sprite::create(eng::textures(), "red_4x2.png"));
     auto* blue = scene->add(eng::Sprite::create(eng::textures(), "blue_6x3.png"));
     engine->textures().get("no_such_file.png");
     runner->frame();
     ASSERT_TRUE(red->texture()->hasPixels());
-    ASSERT_TRUE(blue->texture()->hasPixels());
+    const std::weak_ptr<eng::Texture> outgoing = blue->texture();
 
     engine->textures().keepOnly({"red_4x2.png", "no_such_file.png"});
     EXPECT_EQ(engine->textures().get("red_4x2.png"), red->texture());
     EXPECT_TRUE(red->texture()->hasPixels());
-    EXPECT_FALSE(blue->texture()->hasPixels());
-    EXPECT_EQ(blue->contentSize(), (eng::Size{6, 3}));
     EXPECT_EQ(engine->textures().size(), 1u);
     engine->textures().get("no_such_file.png");
     EXPECT_EQ(trace.where("missing-asset", {{"file", "no_such_file.png"}}).count(), 2u);
     EXPECT_EQ(events("textures-purged").size(), 1u);
     EXPECT_EQ(trace.where("asset", {{"loaded", "red_4x2.png"}}).count(), 1u);
+    blue->removeFromParent();
+    runner->frame();
+    EXPECT_TRUE(outgoing.expired()) << "nothing but the outgoing sprite held blue";
 }
 
 TEST_F(TextureCacheTest, AReleasedPictureStaysKnownByItsSize) {
