@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/asset_folder.h"
+#include "engine/grid_container.h"
 #include "engine/interfaces/media.h"
 #include "engine/interfaces/renderer.h"
 #include "engine/node.h"
@@ -22,28 +23,55 @@ constexpr std::size_t kUploadBytesPerFrame = std::size_t{4} << 20;
 // Decodes of pictures wanted soon under way at once.
 constexpr std::size_t kDecodesAhead = 2;
 
-// The pictures drawing `node` uses: those of its visible sprites and of its particle systems
-// with particles, as a renderer meets them (a picture drawn at no opacity is still made).
-void gatherDrawn(const Node& node, std::vector<std::shared_ptr<Texture>>& out) {
-    if (!node.visible()) return;
-    switch (node.content()) {
-        case Node::Content::Picture:
-            if (const auto& texture = static_cast<const Sprite&>(node).texture()) {
-                out.push_back(texture);
-            }
-            break;
-        case Node::Content::Particles: {
-            const auto& system = static_cast<const ParticleSystem&>(node);
-            if (system.texture() && !system.particles().empty()) out.push_back(system.texture());
-            break;
-        }
-        default:
-            break;
-    }
-    for (const NodePtr& child : node.children()) gatherDrawn(*child, out);
+// Whether `sprite`, drawn through `world` at `alpha`, hides every pixel of a `view`-sized
+// target: an opaque picture, at full opacity, unturned, over all of it (to the pixel
+// centres at its edges).
+bool coversView(const Sprite& sprite, const Affine& world, float alpha, Size view) {
+    const Texture& picture = *sprite.texture();
+    if (!picture.opaque() || alpha < 1.0f || world.b != 0.0f || world.c != 0.0f) return false;
+    const Vec2 low = world.apply({0, 0});
+    const Vec2 high =
+        world.apply({static_cast<float>(picture.width()), static_cast<float>(picture.height())});
+    // Strictly past the centres of the edge pixels, whichever way a rasteriser breaks ties.
+    constexpr float kHalfPixel = 0.5f;
+    return std::min(low.x, high.x) < kHalfPixel && std::min(low.y, high.y) < kHalfPixel &&
+           std::max(low.x, high.x) > view.width - kHalfPixel &&
+           std::max(low.y, high.y) > view.height - kHalfPixel;
 }
 
 }  // namespace
+
+// The pictures of the visible sprites and of the particle systems with particles, in the
+// order a renderer draws them (children below zero, the node, the other children), as a
+// renderer meets them: a picture drawn at no opacity is made all the same. A sprite inside a
+// rippling container covers nothing: it is drawn into a picture of its own.
+void PictureFeed::gather(const Node& node, const Affine& parentWorld, float parentAlpha,
+                         bool rippling) {
+    if (!node.visible()) return;
+    const Affine world = node.nodeToParent().then(parentWorld);
+    const float alpha = parentAlpha * static_cast<float>(node.opacity()) / 255.0f;
+    if (node.content() == Node::Content::Ripples &&
+        static_cast<const GridContainer&>(node).wavesState().active) {
+        rippling = true;
+    }
+    const std::vector<Node*>& children = node.childrenInDrawOrder();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->z() < 0; ++i)
+        gather(*children[i], world, alpha, rippling);
+    if (node.content() == Node::Content::Picture) {
+        const auto& sprite = static_cast<const Sprite&>(node);
+        if (sprite.texture()) {
+            drawn_.push_back(
+                {sprite.texture(), !rippling && coversView(sprite, world, alpha, view_)});
+        }
+    } else if (node.content() == Node::Content::Particles) {
+        const auto& system = static_cast<const ParticleSystem&>(node);
+        if (system.texture() && !system.particles().empty()) {
+            drawn_.push_back({system.texture(), false});
+        }
+    }
+    for (; i < children.size(); ++i) gather(*children[i], world, alpha, rippling);
+}
 
 // Where the helpers leave what they decoded, and say so.
 struct PictureFeed::Inbox {
@@ -57,6 +85,7 @@ struct PictureFeed::Inbox {
 struct PictureFeed::Slot {
     std::string path;
     Image image;
+    bool opaque = false;
     bool done = false;
 };
 
@@ -100,8 +129,10 @@ void PictureFeed::start(const std::shared_ptr<Texture>& texture, bool forFrame) 
             } catch (...) {
                 // A picture too big to hold is as good as one that does not decode.
             }
+            const bool opaque = image.opaque();
             const std::lock_guard<std::mutex> hold(inbox->mutex);
             slot->image = std::move(image);
+            slot->opaque = opaque;
             slot->done = true;
             ++inbox->arrivals;
             inbox->arrived.notify_all();
@@ -122,7 +153,9 @@ std::size_t PictureFeed::collect() {
     }
     // A picture let go of while it was decoded (its scene went on) is not taken.
     for (Decode& d : arrived) {
-        if (d.forFrame || wanted(*d.texture)) d.texture->takePixels(std::move(d.slot->image));
+        if (!d.forFrame && !wanted(*d.texture)) continue;
+        d.texture->takePixels(std::move(d.slot->image));
+        if (d.texture->hasPixels() && d.slot->opaque) d.texture->setOpaque(true);
     }
     return arrived.size();
 }
@@ -167,20 +200,41 @@ bool PictureFeed::upload(Texture& texture, Renderer* renderer) {
     return false;
 }
 
-void PictureFeed::prepare(Node& root, Renderer* renderer) {
+void PictureFeed::prepare(Node& root, Renderer* renderer, const Affine& toView, Size view) {
     if (!active_) return;
+    for (const std::shared_ptr<Texture>& texture : heldBack_) texture->setHeldBack(false);
+    heldBack_.clear();
     drawn_.clear();
-    gatherDrawn(root, drawn_);
+    view_ = view;
+    gather(root, toView, 1.0f, false);
+    // What an opaque picture over the whole view hides is not brought for this frame.
+    std::size_t first = 0;
+    for (std::size_t i = drawn_.size(); i-- > 0;) {
+        if (drawn_[i].covers) {
+            first = i;
+            break;
+        }
+    }
+    const auto shown = drawn_.begin() + static_cast<std::ptrdiff_t>(first);
+    for (auto hidden = drawn_.begin(); hidden != shown; ++hidden) {
+        Texture& texture = *hidden->texture;
+        const bool alsoShown = std::any_of(
+            shown, drawn_.end(), [&](const Drawn& d) { return d.texture.get() == &texture; });
+        if (alsoShown || settled(texture) || texture.heldBack()) continue;
+        texture.setHeldBack(true);
+        heldBack_.push_back(hidden->texture);
+    }
     // Each picture goes to the GPU as it arrives, while the helpers decode the others; the
     // main thread decodes too while nothing has arrived.
     for (;;) {
         bool waiting = false;
-        for (const std::shared_ptr<Texture>& texture : drawn_) {
+        for (auto d = shown; d != drawn_.end(); ++d) {
+            const std::shared_ptr<Texture>& texture = d->texture;
             upload(*texture, renderer);
             if (settled(*texture)) continue;
             waiting = true;
             auto decode = std::find_if(inFlight_.begin(), inFlight_.end(),
-                                       [&](const Decode& d) { return d.texture == texture; });
+                                       [&](const Decode& f) { return f.texture == texture; });
             if (decode == inFlight_.end()) {
                 start(texture, true);
             } else {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "engine/texture.h"
 
 namespace eng {
@@ -42,9 +43,11 @@ class PictureFeed {
     // decoding starts after the next frame, or at once with `now` where there are helpers (a
     // first scene's, while the window opens). Files with nothing to decode are left out.
     void want(const std::vector<std::string>& files, bool now = false);
-    // Before `root` is drawn: every picture it draws is decoded now, if it has neither pixels
-    // nor a copy in `renderer`, and uploaded through `renderer` when there is one.
-    void prepare(Node& root, Renderer* renderer);
+    // Before `root` is drawn through `toView` into a view of `view` pixels: every picture it
+    // shows is decoded now, if it has neither pixels nor a GPU copy, and uploaded through
+    // `renderer` when there is one. What an opaque picture covering the whole view hides is
+    // not shown: a picture only it draws, not there yet, is held back for the frame.
+    void prepare(Node& root, Renderer* renderer, const Affine& toView, Size view);
     // After a frame: wanted pictures that have arrived are uploaded (a few megabytes a frame),
     // and more of them are decoded.
     void afterFrame(Renderer* renderer);
@@ -71,6 +74,7 @@ class PictureFeed {
 
     // Nothing to decode: it has pixels, a GPU copy, or nothing to draw.
     bool settled(const Texture& texture) const;
+    void gather(const Node& node, const Affine& parentWorld, float parentAlpha, bool rippling);
     bool inFlight(const Texture& texture) const;
     bool wanted(const Texture& texture) const;
     void start(const std::shared_ptr<Texture>& texture, bool forFrame);
@@ -90,8 +94,15 @@ class PictureFeed {
     std::vector<Decode> inFlight_;
     std::vector<std::shared_ptr<Texture>> wanted_;
     bool wantedSettled_ = true;
-    bool uploadsRefused_ = false;                  // a renderer that keeps no copies: pixels stay
-    std::vector<std::shared_ptr<Texture>> drawn_;  // room reused from frame to frame
+    bool uploadsRefused_ = false;  // a renderer that keeps no copies: pixels stay
+    // What the frame being prepared draws, in order; whether it covers the view.
+    struct Drawn {
+        std::shared_ptr<Texture> texture;
+        bool covers = false;
+    };
+    std::vector<Drawn> drawn_;  // room reused from frame to frame
+    Size view_;
+    std::vector<std::shared_ptr<Texture>> heldBack_;
     Counts counts_;
 };
 

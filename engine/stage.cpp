@@ -118,9 +118,10 @@ void Stage::frame(Ticks dt) {
         }
         Renderer* renderer = view_ ? view_->renderer() : nullptr;
         if (drawing_) {
-            pictures_.prepare(*scene, renderer);
+            const Affine toView = sceneToView();
+            pictures_.prepare(*scene, renderer, toView, windowSize_);
             if (renderer) {
-                renderer->setRootTransform(sceneToView());
+                renderer->setRootTransform(toView);
                 renderer->drawFrame(*scene);
                 renderer->present();
             }

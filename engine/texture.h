@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/geometry.h"
 #include "engine/pixel_bytes.h"
 
 namespace eng {
@@ -16,6 +17,15 @@ struct Image {
     PixelBytes rgba;
 
     bool empty() const { return width <= 0 || height <= 0; }
+    // Every pixel fully opaque (false for an empty image).
+    bool opaque() const;
+};
+
+// What a picture file says of itself without being decoded: its size, and whether none of its
+// pixels can be transparent.
+struct PictureFacts {
+    Size size;
+    bool opaque = false;
 };
 
 // A picture as the scene graph uses it. An empty one (no pixels) stands in for a file that is
@@ -34,7 +44,8 @@ class Texture {
     // No pixels, but a size.
     static std::shared_ptr<Texture> placeholder(std::string name, int width, int height);
     // The asset file `name`, measured but not decoded: its pixels come when a renderer asks.
-    static std::shared_ptr<Texture> measured(std::string name, int width, int height);
+    static std::shared_ptr<Texture> measured(std::string name, int width, int height,
+                                             bool opaque = false);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -51,6 +62,14 @@ class Texture {
     // The pixels, until they are released: then an empty image (the size above stays).
     const Image& image() const { return image_; }
     bool hasPixels() const { return !image_.empty(); }
+    // Known to have no transparent pixel, from its file or from its pixels: drawn whole at
+    // full opacity, it hides everything beneath it.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+    // A picture without pixels that the frame being drawn does not show (it lies under an
+    // opaque picture): it is not decoded for that frame, and draws nothing in it.
+    bool heldBack() const { return heldBack_; }
+    void setHeldBack(bool held) { heldBack_ = held; }
     // True for a picture that can be decoded again from the asset file `name`.
     bool fromAssetFile() const { return source_ == Source::AssetFile; }
     void releasePixels() { image_ = Image{}; }
@@ -73,6 +92,8 @@ class Texture {
     int width_ = 0;
     int height_ = 0;
     Source source_;
+    bool opaque_ = false;
+    bool heldBack_ = false;
     void* handle_ = nullptr;
     void (*deleter_)(void*) = nullptr;
 };

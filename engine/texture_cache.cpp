@@ -33,17 +33,18 @@ std::shared_ptr<Texture> TextureCache::lookAhead(const std::string& file) {
 TextureCache::Entry& TextureCache::entryFor(const std::string& file) {
     auto it = entries_.find(file);
     if (it == entries_.end()) {
-        it =
-            entries_.emplace(file, Entry{fromMeasure(file, media_.pictureSize(assets_.path(file)))})
-                .first;
+        it = entries_
+                 .emplace(file, Entry{fromMeasure(file, media_.measurePicture(assets_.path(file)))})
+                 .first;
     }
     return it->second;
 }
 
-std::shared_ptr<Texture> TextureCache::fromMeasure(const std::string& file, Size measured) const {
-    if (measured.width > 0 && measured.height > 0) {
-        return Texture::measured(file, static_cast<int>(measured.width),
-                                 static_cast<int>(measured.height));
+std::shared_ptr<Texture> TextureCache::fromMeasure(const std::string& file,
+                                                   const PictureFacts& measured) const {
+    if (measured.size.width > 0 && measured.size.height > 0) {
+        return Texture::measured(file, static_cast<int>(measured.size.width),
+                                 static_cast<int>(measured.size.height), measured.opaque);
     }
     const Size listed = assets_.manifest().pictureSize(file);
     return Texture::placeholder(file, static_cast<int>(listed.width),
@@ -60,10 +61,10 @@ void TextureCache::preload(const std::vector<std::string>& files) {
     std::vector<std::string> paths;
     paths.reserve(wanted.size());
     for (const std::string& file : wanted) paths.push_back(assets_.path(file));
-    std::vector<Size> sizes(wanted.size());
-    workers_.run(wanted.size(), [&](std::size_t i) { sizes[i] = media_.pictureSize(paths[i]); });
+    std::vector<PictureFacts> facts(wanted.size());
+    workers_.run(wanted.size(), [&](std::size_t i) { facts[i] = media_.measurePicture(paths[i]); });
     for (std::size_t i = 0; i < wanted.size(); ++i)
-        entries_[wanted[i]].texture = fromMeasure(wanted[i], sizes[i]);
+        entries_[wanted[i]].texture = fromMeasure(wanted[i], facts[i]);
 }
 
 void TextureCache::keepOnly(const std::vector<std::string>& kept) {

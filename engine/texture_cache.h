@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/geometry.h"
 #include "engine/texture.h"
 
 namespace eng {
@@ -68,7 +67,8 @@ class TextureCache {
         bool asked = false;
     };
     Entry& entryFor(const std::string& file);
-    std::shared_ptr<Texture> fromMeasure(const std::string& file, Size measured) const;
+    std::shared_ptr<Texture> fromMeasure(const std::string& file,
+                                         const PictureFacts& measured) const;
 
     Media& media_;
     const AssetFolder& assets_;

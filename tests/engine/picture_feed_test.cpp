@@ -172,7 +172,8 @@ TEST(PictureFeed, PicturesDecodedTogetherAreThoseDecodedOneByOne) {
     std::vector<eng::Sprite*> sprites;
     for (const std::string& file : files)
         sprites.push_back(scene->add(eng::Sprite::create(engine.textures(), file)));
-    engine.pictureFeed().prepare(*scene, nullptr);
+    engine.pictureFeed().prepare(*scene, nullptr, eng::Affine::identity(),
+                                 engine.stage().windowSize());
     for (std::size_t i = 0; i < files.size(); ++i) {
         const eng::Image alone = engine.media().decodeImage(engine.assets().path(files[i]));
         const eng::Texture& texture = *sprites[i]->texture();

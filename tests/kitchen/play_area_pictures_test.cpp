@@ -39,7 +39,11 @@ TEST_F(PlayAreaPictures, TheNextStepsPicturesComeAheadAndThosePassedGo) {
     startFollowed();
     runner->frame();
     EXPECT_TRUE(decoded("Loddig_bg.png")) << "the first frame shows the overlay";
-    EXPECT_TRUE(decoded("Flour.png")) << "and the flour bag beneath it";
+    EXPECT_TRUE(decoded("Title.png"));
+    EXPECT_EQ(engine->pictureFeed().counts().forFrames, 2u)
+        << "the opaque overlay hides the rest of the first frame";
+    EXPECT_TRUE(framesUntil([&] { return decoded("Flour.png"); }))
+        << "the flour bag beneath it comes during the opening";
     EXPECT_FALSE(decoded("BG_CompleteQuestion.png")) << "the first task is two steps away";
     EXPECT_FALSE(decoded("Flour2.png")) << "the empty bag is three steps away";
 

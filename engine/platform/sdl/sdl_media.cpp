@@ -47,7 +47,7 @@ class SdlMedia : public Media {
 
     Image decodeImage(const std::string& path) override { return decodeImageFile(path); }
 
-    Size pictureSize(const std::string& path) override { return pictureFileSize(path); }
+    PictureFacts measurePicture(const std::string& path) override { return pictureFileFacts(path); }
 
     Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) override {
         return eng::decodeImageBytes(bytes);

@@ -167,6 +167,8 @@ SDL_Texture* SdlRenderer::heldCopy(Texture& texture) {
 SDL_Texture* SdlRenderer::textureOf(Texture& texture) {
     if (texture.empty()) return nullptr;
     if (SDL_Texture* held = heldCopy(texture)) return held;
+    // Hidden in this frame under an opaque picture, it is not made for it.
+    if (texture.heldBack() && drawingFrame_ && !texture.hasPixels()) return nullptr;
     // Not brought here ahead of the frame: decoded now, once.
     if (!texture.hasPixels()) {
         texture.takePixels(media_.decodeImage(assets_.path(texture.name())));
