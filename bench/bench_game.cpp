@@ -71,13 +71,15 @@ std::string readFile(const std::string& path) {
 
 }  // namespace
 
-BenchGame::BenchGame(Drawing drawing)
+BenchGame::BenchGame(Drawing drawing, unsigned processors)
     : settingsPath_("/tmp/chaat-bench-" + std::to_string(::getpid()) + ".settings") {
     eng::Engine::Options options;
     options.assetDir = CHAAT_ASSET_DIR;
     options.picturesOnlyMeasured = drawing == Drawing::Never;
-    engine_ = std::make_unique<eng::Engine>(
-        options, eng::sdlBackends(settingsPath_, std::make_unique<eng::RecordingAudioBackend>()));
+    eng::Engine::Backends backends =
+        eng::sdlBackends(settingsPath_, std::make_unique<eng::RecordingAudioBackend>());
+    if (processors > 0) backends.processors = processors;
+    engine_ = std::make_unique<eng::Engine>(options, std::move(backends));
     if (drawing == Drawing::HiddenWindow) {
         engine_->setViewFactory(
             [this](const eng::ViewRequest& request) -> std::unique_ptr<eng::View> {

@@ -18,7 +18,9 @@ class BenchGame {
     // Never: nothing will draw, so pictures are only measured, as the headless player runs.
     // None: nothing draws, but pictures are decoded as for a window.
     enum class Drawing { Never, None, HiddenWindow };
-    explicit BenchGame(Drawing drawing);
+    // `processors`: what the engine sizes its helper threads from (0: what the process may
+    // use; 1: no helper, as in a browser).
+    explicit BenchGame(Drawing drawing, unsigned processors = 0);
     ~BenchGame();
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;

@@ -1,6 +1,7 @@
 #include "engine/picture_feed.h"
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 
@@ -39,12 +40,18 @@ bool coversView(const Sprite& sprite, const Affine& world, float alpha, Size vie
            std::max(low.y, high.y) > view.height - kHalfPixel;
 }
 
+// Whether drawing at `alpha` changes any pixel: a renderer's colour byte of it is not zero.
+bool seenAt(float alpha) {
+    return std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f) > 0;
+}
+
 }  // namespace
 
 // The pictures of the visible sprites and of the particle systems with particles, in the
-// order a renderer draws them (children below zero, the node, the other children), as a
-// renderer meets them: a picture drawn at no opacity is made all the same. A sprite inside a
-// rippling container covers nothing: it is drawn into a picture of its own.
+// order a renderer draws them (children below zero, the node, the other children); whether
+// each is seen (a picture drawn at no opacity leaves every pixel as it was, as an invisible
+// drop target does) and covers the view. A sprite inside a rippling container covers
+// nothing: it is drawn into a picture of its own.
 void PictureFeed::gather(const Node& node, const Affine& parentWorld, float parentAlpha,
                          bool rippling) {
     if (!node.visible()) return;
@@ -61,13 +68,13 @@ void PictureFeed::gather(const Node& node, const Affine& parentWorld, float pare
     if (node.content() == Node::Content::Picture) {
         const auto& sprite = static_cast<const Sprite&>(node);
         if (sprite.texture()) {
-            drawn_.push_back(
-                {sprite.texture(), !rippling && coversView(sprite, world, alpha, view_)});
+            drawn_.push_back({sprite.texture(), !rippling && coversView(sprite, world, alpha, view_),
+                              seenAt(alpha)});
         }
     } else if (node.content() == Node::Content::Particles) {
         const auto& system = static_cast<const ParticleSystem&>(node);
         if (system.texture() && !system.particles().empty()) {
-            drawn_.push_back({system.texture(), false});
+            drawn_.push_back({system.texture(), false, true});
         }
     }
     for (; i < children.size(); ++i) gather(*children[i], world, alpha, rippling);
@@ -215,20 +222,24 @@ void PictureFeed::prepare(Node& root, Renderer* renderer, const Affine& toView, 
             break;
         }
     }
-    const auto shown = drawn_.begin() + static_cast<std::ptrdiff_t>(first);
-    for (auto hidden = drawn_.begin(); hidden != shown; ++hidden) {
-        Texture& texture = *hidden->texture;
-        const bool alsoShown = std::any_of(
-            shown, drawn_.end(), [&](const Drawn& d) { return d.texture.get() == &texture; });
-        if (alsoShown || settled(texture) || texture.heldBack()) continue;
+    const auto uncovered = drawn_.begin() + static_cast<std::ptrdiff_t>(first);
+    auto shows = [&](const Texture& texture) {
+        return std::any_of(uncovered, drawn_.end(), [&](const Drawn& d) {
+            return d.seen && d.texture.get() == &texture;
+        });
+    };
+    for (const Drawn& d : drawn_) {
+        Texture& texture = *d.texture;
+        if (settled(texture) || texture.heldBack() || shows(texture)) continue;
         texture.setHeldBack(true);
-        heldBack_.push_back(hidden->texture);
+        heldBack_.push_back(d.texture);
     }
     // Each picture goes to the GPU as it arrives, while the helpers decode the others; the
     // main thread decodes too while nothing has arrived.
     for (;;) {
         bool waiting = false;
-        for (auto d = shown; d != drawn_.end(); ++d) {
+        for (auto d = uncovered; d != drawn_.end(); ++d) {
+            if (!d->seen) continue;
             const std::shared_ptr<Texture>& texture = d->texture;
             upload(*texture, renderer);
             if (settled(*texture)) continue;
@@ -248,7 +259,7 @@ void PictureFeed::prepare(Node& root, Renderer* renderer, const Affine& toView, 
     drawn_.clear();
 }
 
-void PictureFeed::afterFrame(Renderer* renderer) {
+void PictureFeed::afterFrame(Renderer* renderer, bool switching) {
     if (!active_ || (wantedSettled_ && inFlight_.empty())) return;
     collect();
     std::size_t uploaded = 0;
@@ -256,6 +267,7 @@ void PictureFeed::afterFrame(Renderer* renderer) {
         if (uploaded >= kUploadBytesPerFrame) break;
         if (upload(*texture, renderer)) uploaded += texture->byteSize();
     }
+    if (switching) return;
     startWanted();
     // Without helpers the main thread decodes one picture a frame.
     if (!workers_.hasHelpers() && workers_.helpOne()) collect();

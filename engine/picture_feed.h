@@ -45,12 +45,14 @@ class PictureFeed {
     void want(const std::vector<std::string>& files, bool now = false);
     // Before `root` is drawn through `toView` into a view of `view` pixels: every picture it
     // shows is decoded now, if it has neither pixels nor a GPU copy, and uploaded through
-    // `renderer` when there is one. What an opaque picture covering the whole view hides is
-    // not shown: a picture only it draws, not there yet, is held back for the frame.
+    // `renderer` when there is one. What an opaque picture covering the whole view hides, and
+    // what is drawn at no opacity, is not shown: such a picture, not there yet, is held back
+    // for the frame.
     void prepare(Node& root, Renderer* renderer, const Affine& toView, Size view);
     // After a frame: wanted pictures that have arrived are uploaded (a few megabytes a frame),
-    // and more of them are decoded.
-    void afterFrame(Renderer* renderer);
+    // and more of them are decoded, unless a switch of scene is `switching` in: the outgoing
+    // scene holds its pictures until the next frame begins.
+    void afterFrame(Renderer* renderer, bool switching = false);
 
     // Decoded pixels not yet handed to their picture.
     std::size_t bytesInFlight() const;
@@ -95,10 +97,12 @@ class PictureFeed {
     std::vector<std::shared_ptr<Texture>> wanted_;
     bool wantedSettled_ = true;
     bool uploadsRefused_ = false;  // a renderer that keeps no copies: pixels stay
-    // What the frame being prepared draws, in order; whether it covers the view.
+    // What the frame being prepared draws, in order; whether it covers the view, and whether
+    // it is seen at all.
     struct Drawn {
         std::shared_ptr<Texture> texture;
         bool covers = false;
+        bool seen = true;
     };
     std::vector<Drawn> drawn_;  // room reused from frame to frame
     Size view_;

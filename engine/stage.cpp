@@ -126,7 +126,7 @@ void Stage::frame(Ticks dt) {
                 renderer->present();
             }
         }
-        pictures_.afterFrame(renderer);
+        pictures_.afterFrame(renderer, pending_ != nullptr);
         // What the frame took out of the tree goes now, not with some later frame.
         if (stepListScene_ != running_.get() || stepListRevision_ != Node::treeRevision()) {
             stepList_.clear();

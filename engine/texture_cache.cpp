@@ -81,6 +81,11 @@ void TextureCache::release(const std::vector<std::string>& files) {
     }
 }
 
+bool TextureCache::holds(const Texture& texture) const {
+    const auto it = entries_.find(texture.name());
+    return it != entries_.end() && it->second.texture.get() == &texture;
+}
+
 std::vector<std::string> TextureCache::files() const {
     std::vector<std::string> out;
     out.reserve(entries_.size());

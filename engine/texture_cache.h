@@ -52,6 +52,8 @@ class TextureCache {
     void release(const std::vector<std::string>& files);
 
     std::size_t size() const { return entries_.size(); }
+    // Whether `texture` is the one known by its name.
+    bool holds(const Texture& texture) const;
     // The files known since the last switch (asked for or looked ahead), by name.
     std::vector<std::string> files() const;
     // The bytes of the pictures held now: decoded pixels and GPU copies, counted apart.

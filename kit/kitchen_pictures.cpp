@@ -4,8 +4,9 @@ namespace kit {
 namespace {
 
 // The wall and the work top, the task pop-up's dim (each scene says when it sets a task), the
-// advertisement overlay (over the opening only), the salt shaker, the drag probe and the drop
-// targets' picture, the next button, the task pop-up, the hint hand and the menu bar.
+// advertisement overlay (over the opening only), the drop targets' picture (never shown), the
+// salt shaker, the drag probe (never shown), the next button, the task pop-up, the hint hand
+// and the menu bar.
 // clang-format off
 constexpr ScenePicture kFramePictures[] = {
     {"BG_1.png"},
@@ -13,9 +14,9 @@ constexpr ScenePicture kFramePictures[] = {
     {"BG_CompleteQuestion.png"},
     {"Loddig_bg.png", kSceneStart, kSceneStart},
     {"Title.png", kSceneStart, kSceneStart},
-    {"Hotdog_bread_1.png"},
+    {"Hotdog_bread_1.png", kNeverShown},
     {"Salt.png"},
-    {"Dummy_1_1.png"},
+    {"Dummy_1_1.png", kNeverShown},
     {"BT_Next_Screen.png"},
     {"Alert_Task.png"},
     {"Hand.png"},

@@ -40,6 +40,7 @@ void moveOn(const Followed& scene) {
     std::vector<const ScenePicture*> soon;
     std::vector<std::string> passed;
     for (const ScenePicture& row : scene.pictures.pictures) {
+        if (row.from == kNeverShown) continue;
         if (placeOf(order, row.until, end) < scene.reached) {
             passed.push_back(row.file);
         } else if (placeOf(order, row.from, 0) <= scene.reached + 1) {

@@ -17,6 +17,9 @@ namespace kit {
 // first frame, before any step is offered, and its end.
 inline constexpr int kSceneStart = -1;
 inline constexpr int kSceneEnd = -2;
+// From this "step", a picture is never shown: drawn only at no opacity, it gives an invisible
+// sprite its size (a drop target, the drag probe). It is measured with the rest, never decoded.
+inline constexpr int kNeverShown = -3;
 
 // A picture of a scene's inventory and the stretch of the scene that shows it: from the step
 // it first shows in to the last, both included. A picture shown for the whole scene gives only

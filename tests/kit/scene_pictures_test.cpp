@@ -44,7 +44,7 @@ TEST_P(ScenePicturesTest, EachPictureIsListedOnceFromAPlayedStepToALaterOne) {
     const kit::ScenePictures inventory = GetParam().pictures();
     const std::vector<int>& order = inventory.playOrder;
     auto place = [&](int step) -> long {
-        if (step == kit::kSceneStart) return -1;
+        if (step == kit::kSceneStart || step == kit::kNeverShown) return -1;
         if (step == kit::kSceneEnd) return static_cast<long>(order.size());
         const auto it = std::find(order.begin(), order.end(), step);
         return it == order.end() ? -2 : it - order.begin();
