@@ -85,7 +85,7 @@ TEST_F(PictureUpload, WhatAnOpaquePictureOverTheWholeViewHidesWaitsUntilItShows)
     EXPECT_FALSE(beneath->texture()->hasPixels());
     // Read back, the frame is drawn again, the picture beneath made for it after all.
     const eng::Image covered = renderer_->readFrame();
-    for (const auto [x, y] : {std::pair{0, 0}, {50, 50}, {kWidth - 1, kHeight - 1}})
+    for (const auto& [x, y] : {std::pair{0, 0}, {50, 50}, {kWidth - 1, kHeight - 1}})
         EXPECT_TRUE(near(pixelAt(covered, x, y), {200, 40, 40, 255}, 0)) << x << "," << y;
 
     cover->setVisible(false);
