@@ -201,7 +201,7 @@ void PictureMemory(benchmark::State& state, const char* script) {
         const double gamePeak = peakOfProgram(
             {CHAAT_BINARY, "--script", scripts.path(played), "--fast", "--settings", settings});
         const double plainPeak = peakOfProgram({CHAAT_PLAIN_FRAME, frameFile});
-        if (!std::getenv("KEEP")) std::remove(frameFile.c_str());
+        std::remove(frameFile.c_str());
         std::remove(settings.c_str());
         if (gamePeak <= 0 || plainPeak <= 0) {
             state.SkipWithError("a program did not run to its end (is there a display?)");
