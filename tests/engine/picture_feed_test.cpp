@@ -134,6 +134,7 @@ TEST_P(PictureFeedTest, APictureWhoseRowsDoNotDecodeDrawsNothingAndIsNotTriedAga
 
     runner.reset();
     scene.reset();
+    engine.reset();
     engine = makeEngine(pack.string());
     scene = eng::Scene::create("TestScene", engine->stage().windowSize());
     engine->stage().runWithScene(scene);

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,9 @@ class SdlMedia : public Media {
     void openFont(const std::string& fontPath) override {
         const std::lock_guard<std::mutex> hold(fontsMutex_);
         fontFor(fontPath, kFirstPoints);
+        // A thread SDL did not start keeps SDL's state for it (the error of a font that did
+        // not open) until it is let go of by hand.
+        if (std::this_thread::get_id() != owner_) SDL_TLSCleanup();
     }
 
     Size measureText(const std::string& fontPath, float size, const std::string& text) override {
@@ -150,6 +154,7 @@ class SdlMedia : public Media {
         TTF_Font* font = nullptr;
         int points = 0;
     };
+    const std::thread::id owner_ = std::this_thread::get_id();
     std::mutex fontsMutex_;
     bool ttfStarted_ = false;
     std::map<std::string, OpenFont> fonts_;
