@@ -3,8 +3,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-sanitize test-sanitize-clang fuzz soak bench check-libcxx \
-	test-libcxx check-loudness format web-libs test-web-toolchain web serve-web test-web
+.PHONY: deps build play test test-sanitize test-tsan fuzz soak settings-kills bench check-libcxx \
+	test-libcxx check-loudness check-speech format check-format web-libs test-web-toolchain web \
+	serve-web test-web
 
 deps:
 	tools/install-deps.sh
@@ -18,10 +19,6 @@ play: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-
-# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize:
-	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCHAAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)"
 
 # Clang with LLVM's libc++, the compiler and C++ library of Android's toolchain, so that a
 # difference between the C++ libraries (a call one of them lacks) shows here and not on a phone.
@@ -41,23 +38,33 @@ test-libcxx: deps
 	cmake --build build-libcxx-tests -j $(JOBS)
 	ctest --test-dir build-libcxx-tests --output-on-failure -j $(JOBS)
 
-# The same again built by clang, whose sanitizers also check integer conversions; the build
-# holds the fuzz targets too. The game's code is instrumented, the tests' own code (which only
-# drives it) is not, and -O1 keeps building, testing and fuzzing quick; assertions stay on.
-CLANG_FLAGS = -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCHAAT_SANITIZE=ON \
-	-DCHAAT_SANITIZE_TESTS=OFF -DCHAAT_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
+# The tests under AddressSanitizer and UndefinedBehaviorSanitizer, built by clang, whose checks
+# also cover integer conversions that cut a value short; the build holds the fuzz targets too.
+# The game's code is instrumented, the tests' own code (which only drives it) is not, and -O1
+# keeps building, testing and fuzzing quick; assertions stay on.
+CLANG_FLAGS = -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 	-DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
-test-sanitize-clang:
-	$(MAKE) test BUILD=build-sanitize-clang CMAKE_FLAGS='$(CLANG_FLAGS) $(CMAKE_FLAGS)'
+SANITIZE_FLAGS = $(CLANG_FLAGS) -DCHAAT_SANITIZE=ON -DCHAAT_SANITIZE_TESTS=OFF -DCHAAT_FUZZ=ON
+test-sanitize:
+	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS='$(SANITIZE_FLAGS) $(CMAKE_FLAGS)'
+
+# The tests labelled "threads" (the decoding pool, the play-throughs with every picture decoded,
+# the sound mixer's thread) under ThreadSanitizer, built by clang with the tests' own code. Run
+# with the address space laid out without randomisation: the sanitizer's fixed memory map does
+# not fit around that of newer kernels.
+test-tsan: deps
+	cmake -S . -B build-tsan $(CLANG_FLAGS) -DCHAAT_TSAN=ON $(CMAKE_FLAGS)
+	cmake --build build-tsan -j $(JOBS) --target threaded_tests
+	setarch $$(uname -m) -R ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L threads
 
 # Each fuzz target of tests/fuzz for FUZZ_SECONDS on its corpus, FUZZ_JOBS at a time; what it
-# finds stays in build-sanitize-clang/fuzz/.
+# finds stays in build-sanitize/fuzz/.
 FUZZ_SECONDS ?= 300
 FUZZ_JOBS ?= 2
 fuzz: deps
-	cmake -S . -B build-sanitize-clang $(CLANG_FLAGS) $(CMAKE_FLAGS)
-	cmake --build build-sanitize-clang -j $(JOBS) --target fuzz_targets
-	FUZZ_JOBS=$(FUZZ_JOBS) tools/fuzz/run build-sanitize-clang $(FUZZ_SECONDS)
+	cmake -S . -B build-sanitize $(SANITIZE_FLAGS) $(CMAKE_FLAGS)
+	cmake --build build-sanitize -j $(JOBS) --target fuzz_targets
+	FUZZ_JOBS=$(FUZZ_JOBS) tools/fuzz/run build-sanitize $(FUZZ_SECONDS)
 
 # The benchmarks, each repeated five times: mean, median, spread (see the README).
 bench: build
@@ -69,8 +76,19 @@ check-loudness: deps
 	python3 -m unittest discover -s tools/assets -p 'test_*.py'
 	tools/assets/check-loudness
 
+# Every spoken word of the pack through a speech recogniser (tools/assets/README.md); it needs
+# pocketsphinx and its English model, which CI does not install.
+check-speech:
+	tools/assets/check-speech
+
+# The tracked C and C++ sources, formatted by the repository's .clang-format; check-format
+# changes nothing and fails naming what is not.
+FORMATTED = git ls-files '*.cpp' '*.h' '*.c'
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	clang-format -i $$($(FORMATTED))
+
+check-format: deps
+	clang-format --dry-run -Werror $$($(FORMATTED))
 
 # A long soak of random touches through every dish (SOAK_RUNS seeds from SOAK_SEED, SOAK_EVENTS
 # touch and lifecycle events each), then each course played to its end.
@@ -79,6 +97,12 @@ SOAK_RUNS ?= 30
 SOAK_EVENTS ?= 20000
 soak: build
 	$(BUILD)/chaat-corner --soak $(SOAK_SEED) --soak-runs $(SOAK_RUNS) --soak-events $(SOAK_EVENTS)
+
+# The game killed SETTINGS_KILLS times while it writes its setting over and over: every kill
+# must leave the settings file whole and nothing beside it but a temporary the next write clears.
+SETTINGS_KILLS ?= 1000
+settings-kills: build
+	CHAAT_SETTINGS_KILLS=$(SETTINGS_KILLS) $(BUILD)/tests/player_tests --gtest_filter='SettingsKills.*'
 
 # SDL2 and its libraries for the browser, built once from Debian's source packages into a cache.
 web-libs:
@@ -103,7 +127,7 @@ serve-web: web
 
 # The game's page played in headless Chromium; the desktop program's traces and pictures are
 # what the page is compared with. One browser at a time: each runs the game for real.
-WEB_TESTS = game sound script shapes
+WEB_TESTS = download game sound script shapes playthrough offline loading device resolution
 test-web: web build
 	tests/web/setup.sh
 	for t in $(WEB_TESTS); do \

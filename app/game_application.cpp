@@ -4,7 +4,9 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "kit/background_music.h"
+#include "kit/dish.h"
 #include "kit/level_index.h"
+#include "kit/scene_layer.h"
 #include "kit/scene_pictures.h"
 #include "kit/step_trace.h"
 #include "screens/loading_screen.h"
@@ -16,6 +18,13 @@ std::unique_ptr<GameApplication>& applicationSlot() {
     static std::unique_ptr<GameApplication> slot;
     return slot;
 }
+
+// The layer of the scene the stage runs (null when none runs, or it is not one of ours).
+kit::SceneLayer* runningLayer() {
+    eng::Scene* scene = eng::stage().runningScene();
+    if (!scene || scene->children().empty()) return nullptr;
+    return dynamic_cast<kit::SceneLayer*>(scene->children().front().get());
+}
 }  // namespace
 
 void GameEntryPoint() {
@@ -26,6 +35,11 @@ void GameEntryPoint() {
 
 GameApplication* gameApplication() {
     return applicationSlot().get();
+}
+
+void GameExitPoint() {
+    applicationSlot().reset();
+    Level_Index = kit::kPaniPuri;
 }
 
 // 8-bit colour and alpha, a 24-bit depth and 8-bit stencil buffer, no multisampling.
@@ -54,8 +68,10 @@ bool GameApplication::onLaunchFinished() {
     return true;
 }
 
-// Only the frame loop stops: silencing the sound while the app is away is the platform's part.
+// The running scene hears of it first (a piece carried onto the menu bar goes home); then the
+// frame loop stops. Silencing the sound while the app is away is the platform's part.
 void GameApplication::onEnterBackground() {
+    if (kit::SceneLayer* layer = runningLayer()) layer->onEnterBackground();
     eng::stage().stopAnimation();
 }
 

@@ -18,3 +18,7 @@ class GameApplication : public eng::Application {
 void GameEntryPoint();
 // The application object in the slot (null before the entry point ran).
 GameApplication* gameApplication();
+// The game leaves the process: the application object goes and the dish is back to the one a
+// process starts with, so that a later entry point starts the game as a fresh process does (a
+// player that plays one game after another in one process).
+void GameExitPoint();

@@ -2,6 +2,7 @@
 
 #include "assembly/assembly_scene.h"
 #include "assembly/dish_values.h"
+#include "assembly/mix_bowl_places.h"
 #include "engine/actions.h"
 #include "engine/render_texture.h"
 #include "kit/kitchen_rows.h"
@@ -83,7 +84,7 @@ void AssemblyScene::buildSkeletonHead() {
     buildRows(Kitchen::kBackdrop);
     buildRows(kHeadRows);
     for (eng::Sprite* bowl : {mixBowl, mixBowlFront})
-        bowl->runAction(eng::moveTo(1, GetPositionMin({500, 260})));
+        bowl->runAction(eng::moveTo(1, GetPositionMin(assembly::kMixBowlPlace)));
     for (int i = 0; i < 5; ++i) {
         fallingPieces[i] = makeSprite("fallingPieces[" + std::to_string(i) + "]", "Aloo_Part.png",
                                       GetPositionMin({556, 471}), 0.8f * minScale, 12);
@@ -105,13 +106,7 @@ void AssemblyScene::buildSkeletonTail() {
     canvas->setVisible(false);
     eatCanvas = add(std::move(canvas), 15);
 
-    const assembly::DishValues& values = dish();
-    for (std::size_t i = 0; i < values.biteSpotCount; ++i) {
-        eng::Sprite* spot = makeSprite("biteSpots[" + std::to_string(i) + "]", "Eat.png",
-                                       GetPositionMin(values.biteSpots[i]), minScale, -100);
-        spot->setTag(1);
-        biteSpots.push_back(spot);
-    }
+    buildBiteSpots();
     buildRows(kLastRows);
     buildMenuBarAndOverlay();
 }

@@ -202,6 +202,7 @@ class AssemblyScene : public kit::KitchenScene {
   private:
     void buildSkeletonHead();
     void buildSkeletonTail();
+    void buildBiteSpots();
 
     void openBowl(const assembly::PourRow& row);
     void pourBowl(const assembly::PourRow& row);

@@ -1,8 +1,10 @@
 #include "assembly/bite_eating.h"
 
 #include <algorithm>
+#include <string>
 
 #include "assembly/assembly_scene.h"
+#include "assembly/dish_values.h"
 #include "assembly/eating.h"
 #include "engine/engine.h"
 #include "engine/render_texture.h"
@@ -24,6 +26,22 @@ bool allBitten(const std::vector<eng::Sprite*>& spots) {
 }
 
 }  // namespace assembly
+
+// Each spot lies on its puri as the puri's toppings do: the served puri's point stretched with
+// the window, the spot's offset from it scaled as the puri is, so that it stays on the puri at
+// every window shape.
+void AssemblyScene::buildBiteSpots() {
+    const assembly::DishValues& values = dish();
+    for (std::size_t i = 0; i < values.biteSpotCount; ++i) {
+        const assembly::BiteSpot& row = values.biteSpots[i];
+        const eng::Vec2 puri = values.puriServed[row.puri - 1];
+        const eng::Vec2 at = GetPositionMin(puri) + (row.at - puri) * minScale;
+        eng::Sprite* spot =
+            makeSprite("biteSpots[" + std::to_string(i) + "]", "Eat.png", at, minScale, -100);
+        spot->setTag(assembly::kUnbitten);
+        biteSpots.push_back(spot);
+    }
+}
 
 void AssemblyScene::CaptureState() {
     eatCanvas->setVisible(true);

@@ -30,9 +30,11 @@ struct ChutneyTurn {
     float contentsScale;  // the bowl contents on the dip
 };
 
+// The spoon pours from just above each puri, as it does in the other dishes; the middle puri
+// of this plate stands 30 lower than theirs, and so does the spoon that serves it.
 inline constexpr ChutneyTurn kChutneyTurns[] = {
     {{450, 315}, {440, 325}, 0.9f},
-    {{565, 195}, {560, 256}, 0.8f},
+    {{565, 195}, {560, 226}, 0.8f},
     {{665, 320}, {679, 353}, 0.7f},
 };
 

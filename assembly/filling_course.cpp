@@ -71,7 +71,8 @@ constexpr eng::Vec2 kShakerPouring{665, 490};
 constexpr eng::Vec2 kSpoonfulBurst{562, 469};
 constexpr eng::Vec2 kSaltBurst{620, 440};
 constexpr eng::Vec2 kFillingBurst{506, 260};
-// The stirrer rests in the bowl at kMixPlace and stirs round these points back to it.
+// The stirrer rests in the bowl at kMixPlace and stirs round these points back to it. The
+// stirring is drawn with the bowl, so that the stirrer stays in it on any window's shape.
 constexpr eng::Vec2 kMixPlace{562, 417};
 constexpr eng::Vec2 kStirPath[] = {{400, 345}, {512, 320}, {635, 345}};
 // Off screen, where the drag probe waits between drags.
@@ -296,16 +297,16 @@ void AssemblyScene::Mix_Tool_True() {
 void AssemblyScene::startMixing() {
     stepIndex = Step::kNone;
     dragMode = Step::kNone;
-    mixTool->setPosition(GetPositionMin(kMixPlace));
+    mixTool->setPosition(GetPositionBeside(kMixBowlPlace, kMixPlace));
     mixFrame->setVisible(true);
     mixFrame->runAction(eng::repeatForever(
         eng::animate({"Bowl_Big_1_Mix2.png", "Bowl_Big_1_Mix3.png", "Bowl_Big_1_Mix4.png"}, 0.4)));
     mixTool->setImage("PP_Tool_2.png");
-    mixTool->runAction(eng::repeatForever(
-        eng::sequence(eng::delay(0), eng::moveTo(0.5, GetPositionMin(kStirPath[0])), eng::delay(0),
-                      eng::moveTo(0.5, GetPositionMin(kStirPath[1])),
-                      eng::moveTo(0.5, GetPositionMin(kStirPath[2])),
-                      eng::moveTo(0.5, GetPositionMin(kMixPlace)))));
+    mixTool->runAction(eng::repeatForever(eng::sequence(
+        eng::delay(0), eng::moveTo(0.5, GetPositionBeside(kMixBowlPlace, kStirPath[0])),
+        eng::delay(0), eng::moveTo(0.5, GetPositionBeside(kMixBowlPlace, kStirPath[1])),
+        eng::moveTo(0.5, GetPositionBeside(kMixBowlPlace, kStirPath[2])),
+        eng::moveTo(0.5, GetPositionBeside(kMixBowlPlace, kMixPlace)))));
     scheduleOnce(
         "Mix_Anim", [this](float dt) { Mix_Anim(dt); }, 4);
     scheduleOnce(
@@ -327,7 +328,7 @@ void AssemblyScene::Mix_Anim(float) {
 void AssemblyScene::Mix_Cmplt(float) {
     mixTool->stopAllActions();
     mixTool->setImage("PP_Tool_1.png");
-    mixTool->setPosition(GetPositionMin(kMixPlace));
+    mixTool->setPosition(GetPositionBeside(kMixBowlPlace, kMixPlace));
     mixFrame->stopAllActions();
     mixFrame->setImage("Bowl_Big_1_Mix9.png");
     for (eng::Sprite* layer :
@@ -357,11 +358,13 @@ void AssemblyScene::openMasala(const MasalaRow& row) {
 }
 
 void AssemblyScene::loopHint(eng::Vec2 from, eng::Vec2 to, double out, double back) {
-    hintHand->stopAllActions();
-    hintHand->setPosition(GetPositionMin(from));
-    hintHand->runAction(
-        eng::repeatForever(eng::sequence(eng::show(), eng::moveTo(out, GetPositionMin(to)),
-                                         eng::moveTo(back, GetPositionMin(from)))));
+    offerHint([this, from, to, out, back] {
+        hintHand->stopAllActions();
+        hintHand->setPosition(GetPositionMin(from));
+        hintHand->runAction(
+            eng::repeatForever(eng::sequence(eng::show(), eng::moveTo(out, GetPositionMin(to)),
+                                             eng::moveTo(back, GetPositionMin(from)))));
+    });
 }
 
 void AssemblyScene::dropMasala(const MasalaRow& row) {

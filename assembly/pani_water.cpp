@@ -34,10 +34,12 @@ struct PaniFlavour {
 
 // By paniFlavour 1, 2, 3: the bowl, its front, its water, the spoon's water, a filled puri,
 // where the bowl starts and rests, where bowl and spoon leave to, where the spoon comes in
-// and rests, where its hint starts.
+// and rests, where its hint starts. The spoon's handle points right, so at the right-hand
+// bowl it rests with its bowl in the bowl's left side, the handle over the bowl and short of
+// the window's edge.
 // clang-format off
 constexpr PaniFlavour kPaniFlavours[] = {
-    {&S::paniBowl1, &S::paniBowlFront1, &S::paniInBowl1, "Pani_Spoon1.png", "Puri_dish_pani1_prui.png", {1400, 238}, {960, 208}, {1400, 238}, {1400, 190}, {930, 160}, {970, 310}},
+    {&S::paniBowl1, &S::paniBowlFront1, &S::paniInBowl1, "Pani_Spoon1.png", "Puri_dish_pani1_prui.png", {1400, 238}, {960, 208}, {1400, 238}, {1400, 190}, {830, 160}, {870, 310}},
     {&S::paniBowl2, &S::paniBowlFront2, &S::paniInBowl2, "Pani_Spoon2.png", "Puri_dish_pani2_prui.png", {-600, 400}, {196, 400}, {-600, 400}, {-600, 350}, {170, 350}, {192, 390}},
     {&S::paniBowl3, &S::paniBowlFront3, &S::paniInBowl3, "Pani_Spoon3.png", "Puri_dish_pani3_prui.png", {-600, 238}, {196, 208}, {-600, 238}, {-600, 160}, {170, 160}, {192, 200}},
 };

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "assembly/assembly_scene.h"
+#include "assembly/dish_values.h"
 #include "engine/actions.h"
 #include "engine/geometry.h"
 #include "engine/sprite.h"
@@ -36,9 +37,9 @@ void slidePlateIn(std::type_identity_t<Scene>& scene, const PlateSlide<Scene> (&
 // clang-format off
 inline constexpr PlateSlide<AssemblyScene> kOpenPuriPlate[] = {
     {&AssemblyScene::puriDish, {850, 250}, {580, 250}},
-    {&AssemblyScene::puri1,    {720, 290}, {450, 290}},
-    {&AssemblyScene::puri2,    {950, 320}, {680, 320}},
-    {&AssemblyScene::puri3,    {845, 230}, {575, 230}},
+    {&AssemblyScene::puri1,    {720, 290}, kOpenPuriServed[0]},
+    {&AssemblyScene::puri2,    {950, 320}, kOpenPuriServed[1]},
+    {&AssemblyScene::puri3,    {845, 230}, kOpenPuriServed[2]},
 };
 // clang-format on
 

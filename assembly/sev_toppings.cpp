@@ -28,9 +28,9 @@ enum SevTopping { kSevOnion, kSevTomato, kSevSev, kSevCoriander };
 // Sev Puri's plate carries its masala heaps along.
 constexpr PlateSlide<SevPuri> kPlate[] = {
     {&SevPuri::puriDish, {850, 250}, {580, 250}},
-    {&SevPuri::puri1, {720, 290}, {450, 290}},
-    {&SevPuri::puri2, {950, 320}, {680, 320}},
-    {&SevPuri::puri3, {845, 200}, {575, 200}},
+    {&SevPuri::puri1, {720, 290}, kSevPuriServed[0]},
+    {&SevPuri::puri2, {950, 320}, kSevPuriServed[1]},
+    {&SevPuri::puri3, {845, 200}, kSevPuriServed[2]},
     {&SevPuri::puriMasala1, {720, 290}, {450, 290}},
     {&SevPuri::puriMasala2, {950, 320}, {680, 320}},
     {&SevPuri::puriMasala3, {845, 200}, {575, 200}},

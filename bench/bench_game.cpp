@@ -71,15 +71,15 @@ std::string readFile(const std::string& path) {
 
 }  // namespace
 
-BenchGame::BenchGame(Drawing drawing, unsigned processors)
+BenchGame::BenchGame(Drawing drawing, eng::Size window, std::optional<unsigned> helpers)
     : settingsPath_("/tmp/chaat-bench-" + std::to_string(::getpid()) + ".settings") {
     eng::Engine::Options options;
     options.assetDir = CHAAT_ASSET_DIR;
+    options.windowSize = window;
     options.picturesOnlyMeasured = drawing == Drawing::Never;
-    eng::Engine::Backends backends =
-        eng::sdlBackends(settingsPath_, std::make_unique<eng::RecordingAudioBackend>());
-    if (processors > 0) backends.processors = processors;
-    engine_ = std::make_unique<eng::Engine>(options, std::move(backends));
+    options.decodeHelpers = helpers;
+    engine_ = std::make_unique<eng::Engine>(
+        options, eng::sdlBackends(settingsPath_, std::make_unique<eng::RecordingAudioBackend>()));
     if (drawing == Drawing::HiddenWindow) {
         engine_->setViewFactory(
             [this](const eng::ViewRequest& request) -> std::unique_ptr<eng::View> {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -18,9 +19,10 @@ class BenchGame {
     // Never: nothing will draw, so pictures are only measured, as the headless player runs.
     // None: nothing draws, but pictures are decoded as for a window.
     enum class Drawing { Never, None, HiddenWindow };
-    // `processors`: what the engine sizes its helper threads from (0: what the process may
-    // use; 1: no helper, as in a browser).
-    explicit BenchGame(Drawing drawing, unsigned processors = 0);
+    // The game laid out for, and drawn into, a window of `window` pixels, its pictures
+    // decoded on `helpers` helper threads (none: as many as the processors allow).
+    explicit BenchGame(Drawing drawing, eng::Size window = {1136, 640},
+                       std::optional<unsigned> helpers = std::nullopt);
     ~BenchGame();
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;

@@ -1,10 +1,13 @@
-// One frame of a busy moment, held still and drawn into the hidden window over and over by the
-// game's renderer, each time followed by the floor: the same draw calls from a plain SDL loop.
-// The time is the game's; `vs_floor` is the game's time over the floor's, frame by frame
-// alternating, and `floor_ms` the floor's own.
+// One frame of a busy moment, held still and drawn into a hidden window over and over by the
+// game's renderer, each time followed by two plain SDL programs drawing the same picture: the
+// floor, which makes the very calls the renderer made, and the plain way, a clear and then
+// every picture whole and blended, as a program without the renderer's economies draws it.
+// The time is the game's; `vs_floor` and `vs_plain` are the game's time over theirs, the three
+// alternating frame by frame, and `floor_ms` and `plain_ms` their own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "bench/bench_game.h"
 #include "bench/busy_moments.h"
@@ -15,12 +18,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
+double timed(SDL_Renderer* sdl, auto&& draw) {
+    const Clock::time_point start = Clock::now();
+    draw();
+    finishDrawing(sdl);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void DrawFrame(benchmark::State& state, BusyMoment moment) {
-    BenchGame game(BenchGame::Drawing::HiddenWindow);
+void DrawFrame(benchmark::State& state, BusyMoment moment, eng::Size window) {
+    BenchGame game(BenchGame::Drawing::HiddenWindow, window);
     if (!game.ready()) {
         state.SkipWithError(game.error().c_str());
         return;
@@ -32,47 +38,66 @@ void DrawFrame(benchmark::State& state, BusyMoment moment) {
     eng::SdlRenderer& renderer = *game.renderer();
     SDL_Renderer* sdl = renderer.sdlRenderer();
     eng::Node& scene = *game.stage().runningScene();
+    auto gameFrame = [&] {
+        renderer.drawFrame(scene);
+        renderer.present();
+    };
 
     // The first frame puts the pictures on the GPU; the second, like every one after it,
     // lists its calls.
-    renderer.drawFrame(scene);
-    renderer.present();
-    eng::SdlDrawList calls;
+    gameFrame();
+    eng::SdlFrameRecording calls;
     renderer.recordFrameDraws(&calls);
-    renderer.drawFrame(scene);
-    renderer.present();
+    gameFrame();
     renderer.recordFrameDraws(nullptr);
-    drawPlainSdlFrame(sdl, calls);
+    drawPlainSdlFrame(sdl, calls.made);
+    drawPlainSdlFrame(sdl, calls.plain);
     finishDrawing(sdl);
 
-    double gameSeconds = 0, floorSeconds = 0;
+    double gameSeconds = 0, floorSeconds = 0, plainSeconds = 0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        renderer.drawFrame(scene);
-        renderer.present();
-        finishDrawing(sdl);
-        const double drawn = secondsSince(start);
+        const double drawn = timed(sdl, gameFrame);
         state.SetIterationTime(drawn);
         gameSeconds += drawn;
-
-        const Clock::time_point floorStart = Clock::now();
-        drawPlainSdlFrame(sdl, calls);
-        finishDrawing(sdl);
-        floorSeconds += secondsSince(floorStart);
+        floorSeconds += timed(sdl, [&] { drawPlainSdlFrame(sdl, calls.made); });
+        plainSeconds += timed(sdl, [&] { drawPlainSdlFrame(sdl, calls.plain); });
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["vs_floor"] = floorSeconds > 0 ? gameSeconds / floorSeconds : 0;
+    state.counters["vs_plain"] = plainSeconds > 0 ? gameSeconds / plainSeconds : 0;
     state.counters["floor_ms"] = frames > 0 ? floorSeconds / frames * 1e3 : 0;
-    state.counters["draw_calls"] = static_cast<double>(calls.size());
+    state.counters["plain_ms"] = frames > 0 ? plainSeconds / frames * 1e3 : 0;
+    state.counters["draw_calls"] = static_cast<double>(calls.made.size());
+    state.counters["plain_calls"] = static_cast<double>(calls.plain.size());
 }
 
-BENCHMARK_CAPTURE(DrawFrame, main_menu, kMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawFrame, frying, kFrying)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawFrame, sev_puri_plate, kSevPuriPlate)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawFrame, bite_eating, kBiteEating)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+struct Moment {
+    const char* name;
+    BusyMoment moment;
+};
+
+constexpr Moment kMoments[] = {
+    {"main_menu", kMainMenu},
+    {"frying", kFrying},
+    {"sev_puri_plate", kSevPuriPlate},
+    {"bite_eating", kBiteEating},
+};
+
+// The design's window, and a phone's at its full resolution.
+constexpr eng::Size kWindows[] = {{1136, 640}, {2400, 1080}};
+
+const bool registered = [] {
+    for (const eng::Size window : kWindows) {
+        for (const Moment& m : kMoments) {
+            const std::string name = std::string("DrawFrame/") + m.name + "/" +
+                                     std::to_string(static_cast<int>(window.width)) + "x" +
+                                     std::to_string(static_cast<int>(window.height));
+            benchmark::RegisterBenchmark(name.c_str(), DrawFrame, m.moment, window)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "bench/plain_sdl_frame.h"
 
-void drawPlainSdlFrame(SDL_Renderer* renderer, const eng::SdlDrawList& list) {
+void replayDrawCalls(SDL_Renderer* renderer, const eng::SdlDrawList& list) {
     SDL_Texture* target = nullptr;
     SDL_SetRenderTarget(renderer, nullptr);
     for (const eng::SdlDrawCall& call : list) {
@@ -8,6 +8,7 @@ void drawPlainSdlFrame(SDL_Renderer* renderer, const eng::SdlDrawList& list) {
             SDL_SetRenderTarget(renderer, call.target);
             target = call.target;
         }
+        SDL_RenderSetClipRect(renderer, call.clipped ? &call.clip : nullptr);
         switch (call.kind) {
             case eng::SdlDrawCall::Kind::Clear:
             case eng::SdlDrawCall::Kind::Fill:
@@ -32,7 +33,12 @@ void drawPlainSdlFrame(SDL_Renderer* renderer, const eng::SdlDrawList& list) {
                 break;
         }
     }
+    SDL_RenderSetClipRect(renderer, nullptr);
     if (target) SDL_SetRenderTarget(renderer, nullptr);
+}
+
+void drawPlainSdlFrame(SDL_Renderer* renderer, const eng::SdlDrawList& list) {
+    replayDrawCalls(renderer, list);
     SDL_RenderPresent(renderer);
 }
 

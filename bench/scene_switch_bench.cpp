@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,8 @@ void SceneSwitch(benchmark::State& state, BenchGame::Drawing drawing) {
     state.counters["pictures"] = static_cast<double>(paths.size());
 }
 
-void SceneSwitchFrames(benchmark::State& state, unsigned processors) {
-    BenchGame game(BenchGame::Drawing::HiddenWindow, processors);
+void SceneSwitchFrames(benchmark::State& state, std::optional<unsigned> helpers) {
+    BenchGame game(BenchGame::Drawing::HiddenWindow, {1136, 640}, helpers);
     if (!atTheDishScreen(game, state)) return;
     // The advertisement break over the kitchen's opening, in frames.
     constexpr int kOpeningFrames = 5 * 60;
@@ -125,11 +126,11 @@ BENCHMARK_CAPTURE(SceneSwitch, dish_screen_to_kitchen_headless, BenchGame::Drawi
 BENCHMARK_CAPTURE(SceneSwitch, dish_screen_to_kitchen_in_window, BenchGame::Drawing::HiddenWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneSwitchFrames, kitchen_opening_with_helpers, 0u)
+BENCHMARK_CAPTURE(SceneSwitchFrames, kitchen_opening_with_helpers, std::nullopt)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneSwitchFrames, kitchen_opening_without_helpers, 1u)
+BENCHMARK_CAPTURE(SceneSwitchFrames, kitchen_opening_without_helpers, 0u)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

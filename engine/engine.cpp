@@ -18,7 +18,7 @@ Engine::Engine(Options options, Backends backends)
     : options_(std::move(options)),
       assets_(options_.assetDir),
       media_(std::move(backends.media)),
-      workers_(WorkerPool::helpersFor(backends.processors)),
+      workers_(options_.decodeHelpers.value_or(WorkerPool::helpersFor(backends.processors))),
       random_(options_.seed),
       textures_(*media_, assets_, trace_, workers_),
       pictures_(*media_, assets_, textures_, workers_, !options_.picturesOnlyMeasured),

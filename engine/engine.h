@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/asset_folder.h"
@@ -33,6 +34,9 @@ class Engine {
         // No view will draw (headless without pictures to take): a picture's file is only
         // measured, never decoded ahead, and decoded if a renderer ever asks for its pixels.
         bool picturesOnlyMeasured = false;
+        // Helper threads that decode pictures beside the game's thread; none: one fewer than
+        // the processors the process may use (see PlatformBackends), at most seven.
+        std::optional<unsigned> decodeHelpers = std::nullopt;
     };
 
     using Backends = PlatformBackends;

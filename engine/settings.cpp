@@ -38,7 +38,9 @@ bool Settings::getBool(const std::string& key, bool fallback) const {
 }
 
 void Settings::setBool(const std::string& key, bool value) {
-    values_[key] = value;
+    const auto [it, added] = values_.try_emplace(key, value);
+    if (added || it->second != value) unwritten_ = true;
+    it->second = value;
     trace_.emit(TraceEvent("setting").str("key", key).boolean("value", value));
 }
 
@@ -47,7 +49,9 @@ bool Settings::flush() {
     std::ostringstream text;
     for (const auto& [key, value] : values_)
         text << key << '=' << (value ? "true" : "false") << '\n';
-    return storage_->write(text.str());
+    if (!storage_->write(text.str())) return false;
+    unwritten_ = false;
+    return true;
 }
 
 }  // namespace eng

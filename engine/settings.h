@@ -21,6 +21,8 @@ class Settings {
     void setBool(const std::string& key, bool value);
     // Stores every value; false (and the old text left in place) when it cannot be written.
     bool flush();
+    // A value has changed since the last flush that succeeded.
+    bool unwritten() const { return unwritten_; }
 
   private:
     void load();
@@ -28,6 +30,7 @@ class Settings {
     std::unique_ptr<SettingsStorage> storage_;
     Trace& trace_;
     std::map<std::string, bool> values_;
+    bool unwritten_ = false;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/actions.h"
 #include "kit/kitchen_scene.h"
+#include "kit/label_fit.h"
 
 namespace kit {
 
@@ -14,6 +15,10 @@ constexpr int kHintHandZ = 50000000;
 constexpr int kMenuItemZ = 16;
 constexpr int kSettingButtonZ = 17;
 constexpr int kOverlayZ = 9999999;
+// The board picture's dashed frame, inside its line, in the picture's own pixels (y up); the
+// text keeps clear of the line by the margin.
+constexpr eng::Rect kTaskTextFrame{{28, 32}, {402, 228}};
+constexpr float kTaskTextMargin = 4;
 }  // namespace
 
 void KitchenScene::buildNextButtons() {
@@ -35,6 +40,11 @@ void KitchenScene::buildTaskPopup() {
     // In the board's own, unscaled coordinates: the middle of the board picture.
     taskLabel = makeLabel("taskLabel", "Add ingredient into Pan and Mix it..", 35, {229, 146},
                           kTaskLabelZ, taskBoard);
+    fitTaskText();
+}
+
+void KitchenScene::fitTaskText() {
+    fitLabel(*taskLabel, kTaskTextFrame, kTaskTextMargin);
 }
 
 void KitchenScene::buildHintHand() {

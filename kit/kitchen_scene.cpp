@@ -1,5 +1,7 @@
 #include "kit/kitchen_scene.h"
 
+#include <utility>
+
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "kit/praise_cycle.h"
@@ -21,11 +23,19 @@ void KitchenScene::RandomSound() {
 }
 
 void KitchenScene::HandMoveCall() {
-    const eng::Vec2 rest = GetPositionMin({930, 235});
-    hintHand->stopAllActions();
-    hintHand->setPosition(rest);
-    hintHand->runAction(eng::repeatForever(eng::sequence(
-        eng::show(), eng::moveTo(1.1, GetPositionMin({580, 430})), eng::moveTo(1.1, rest))));
+    offerHint([this] {
+        const eng::Vec2 rest = GetPositionMin({930, 235});
+        hintHand->stopAllActions();
+        hintHand->setPosition(rest);
+        hintHand->runAction(eng::repeatForever(eng::sequence(
+            eng::show(), eng::moveTo(1.1, GetPositionMin({580, 430})), eng::moveTo(1.1, rest))));
+    });
+}
+
+void KitchenScene::offerHint(std::function<void()> run) {
+    hint_ = std::move(run);
+    hintStep_ = stepIndex;
+    hint_();
 }
 
 void KitchenScene::Show_Next() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ class KitchenScene : public SceneLayer {
     // Frame pieces, built by each scene at the place its inventory gives.
     void buildNextButtons();  // nextButtonStill, then nextButton (pulsing)
     void buildTaskPopup();    // taskDim, taskBoard, taskLabel
+    // taskLabel sized to lie inside the board's frame, whatever its text.
+    void fitTaskText();
     void buildHintHand();
     // The menu bar and the advertisement overlay, last of every build; calls Ads_LoadingCall.
     void buildMenuBarAndOverlay();
@@ -89,8 +92,15 @@ class KitchenScene : public SceneLayer {
     void carry(eng::Node* piece, eng::Vec2 point);
     void parkProbe(eng::Vec2 at);
 
-    // A drag let go over the menu bar: see returnFromMenuBar.
+    // Starts the hint hand of the step on offer by `run`, and keeps `run` with the step: a
+    // carried piece that goes home offers its step again, and its hint hand runs again.
+    void offerHint(std::function<void()> run);
+
+    // A carry that ends over the menu bar, lifted, cancelled or sent to the background: see
+    // returnFromMenuBar.
     void onTouchEnded(const std::vector<eng::Touch>& touches) override;
+    void onTouchCancelled(const std::vector<eng::Touch>& touches) override;
+    void onEnterBackground() override;
 
     // Differences between the scenes.
     virtual bool requestsInterstitial() const { return true; }  // false in DahiPuri
@@ -112,16 +122,25 @@ class KitchenScene : public SceneLayer {
         eng::Vec2 from;
     };
 
-    // A piece let go over the menu bar would lie under buttons that are tested first, so a
+    // A piece left over the menu bar would lie under buttons that are tested first, so a
     // touch on it would open the bar instead: it goes back to where it was picked up, its
-    // drag still armed. Let go over the bar means the finger, or a carried piece's anchor,
-    // ends there (a piece held away from its anchor, the ladle, lies under the finger).
+    // drag still armed, and its step is offered again as when it opened. Left over the bar
+    // means the finger, or a carried piece's anchor, ends there (a piece held away from its
+    // anchor, the ladle, lies under the finger), whether the finger is lifted, the touch is
+    // cancelled (a system gesture, a call) or the game goes to the background mid-carry.
     // Nothing else in the game reacts to the end of a touch.
     void returnFromMenuBar(eng::Vec2 released);
     bool overMenuBar(eng::Vec2 at) const;
     eng::Vec2 anchorInLayer(const eng::Node& piece) const;
 
     std::vector<Carried> carried_;
+    eng::Vec2 finger_;  // where the carry last had the finger
+    // The hint hand of the step on offer, and that step.
+    std::function<void()> hint_;
+    int hintStep_ = FrameStep::kNone;
+
+    // The hops of the bar's four items (back, music, like, share) while they run.
+    eng::Action* menuHops_[4] = {};
 
     void toggleMusic();
     // The music button's picture for the "SoundOn" setting as it stands.

@@ -49,13 +49,18 @@ void KitchenScene::MenuAnimation() {
     const MenuHops* hops = opening ? kOpening : kClosing;
     eng::Sprite* items[4] = {backButton, musicButton, likeButton, shareButton};
     for (int i = 0; i < 4; ++i) {
+        // A step of the scene may give touch back while the bar moves: set moving again, the
+        // bar sets off from where it is drawn, and only this animation gives touch back, so
+        // that the bar ends as menuOpen says.
+        if (menuHops_[i]) items[i]->stopAction(menuHops_[i]);
         std::vector<eng::ActionPtr> steps;
         if (hops[i].pause > 0) steps.push_back(eng::delay(hops[i].pause));
         for (int h = 0; h < hops[i].count; ++h)
             steps.push_back(eng::moveTo(kHop, menuSlot(hops[i].slots[h])));
         // The share button travels furthest: touch comes back when it arrives.
         if (items[i] == shareButton) steps.push_back(eng::call([this] { TouchEnable(true); }));
-        items[i]->runAction(eng::sequence(std::move(steps)));
+        steps.push_back(eng::call([this, i] { menuHops_[i] = nullptr; }));
+        menuHops_[i] = items[i]->runAction(eng::sequence(std::move(steps)));
     }
 }
 

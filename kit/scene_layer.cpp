@@ -21,6 +21,7 @@ bool SceneLayer::initKit() {
     listener->onBegan = [this](const std::vector<eng::Touch>& t) { onTouchBegan(t); };
     listener->onMoved = [this](const std::vector<eng::Touch>& t) { onTouchMoved(t); };
     listener->onEnded = [this](const std::vector<eng::Touch>& t) { onTouchEnded(t); };
+    listener->onCancelled = [this](const std::vector<eng::Touch>& t) { onTouchCancelled(t); };
     touchListener = listener.get();
     setTouchListener(std::move(listener));
 
@@ -44,6 +45,10 @@ eng::Vec2 SceneLayer::GetPositionMinCompress(eng::Vec2 design) const {
     return {design.x * minScale + offset, design.y * minScale};
 }
 
+eng::Vec2 SceneLayer::GetPositionBeside(eng::Vec2 piece, eng::Vec2 design) const {
+    return GetPositionMin(piece) + (design - piece) * minScale;
+}
+
 eng::Vec2 SceneLayer::layerPoint(const std::vector<eng::Touch>& touches) const {
     return toNodeSpace(touches.front().location);
 }
@@ -54,9 +59,12 @@ void SceneLayer::onTouchBegan(const std::vector<eng::Touch>& touches) {
     TouchOnSprite();
 }
 
-// A drag or a lifted finger means nothing to a scene unless it says otherwise.
+// A drag, a lifted finger or a cancelled touch means nothing to a scene unless it says
+// otherwise.
 void SceneLayer::onTouchMoved(const std::vector<eng::Touch>&) {}
 
 void SceneLayer::onTouchEnded(const std::vector<eng::Touch>&) {}
+
+void SceneLayer::onTouchCancelled(const std::vector<eng::Touch>&) {}
 
 }  // namespace kit

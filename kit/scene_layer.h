@@ -43,14 +43,21 @@ class SceneLayer : public eng::Layer {
     void CallPartical(eng::Vec2 position, const std::string& file);
     eng::Vec2 GetPositionMin(eng::Vec2 design) const;
     eng::Vec2 GetPositionMinCompress(eng::Vec2 design) const;
+    // The design point `design` kept where it is drawn beside a piece at the stretched design
+    // point `piece` whose picture is scaled by minScale: the piece's place, plus the offset
+    // scaled by minScale. On a window of the design's shape this is GetPositionMin(design).
+    eng::Vec2 GetPositionBeside(eng::Vec2 piece, eng::Vec2 design) const;
 
     // Hit-tests touchPoint against the scene's own sprites, in the scene's own order.
     virtual void TouchOnSprite() {}
 
-    // The three handlers bound to the listener. Only the first touch of a list counts.
+    // The four handlers bound to the listener. Only the first touch of a list counts.
     virtual void onTouchBegan(const std::vector<eng::Touch>& touches);
     virtual void onTouchMoved(const std::vector<eng::Touch>& touches);
     virtual void onTouchEnded(const std::vector<eng::Touch>& touches);
+    virtual void onTouchCancelled(const std::vector<eng::Touch>& touches);
+    // The game is going to the background while this scene runs; its frames stop after this.
+    virtual void onEnterBackground() {}
 
     // The factory of every scene class: builds the whole layer, or returns null when the
     // build step fails.

@@ -18,6 +18,7 @@ void KitchenScene::InstructionCall() {
 
     TouchEnable(false);
     taskLabel->setText(instruction.text);
+    fitTaskText();
     // The delayed form lets the step's own animation settle before the board opens.
     const double wait = instruction.delayed ? 0.8 : 0.0;
     if (instruction.delayed)

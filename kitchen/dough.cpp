@@ -1,4 +1,5 @@
 #include "engine/actions.h"
+#include "kitchen/dough_bowl.h"
 #include "kitchen/play_area.h"
 
 namespace kitchen {
@@ -27,6 +28,10 @@ using namespace kitchen;
 using S = PlayArea;
 
 namespace {
+
+// Where the spoon is put in the bowl and comes back to on each turn of its stirring. The
+// stirring is drawn with the bowl, so that the spoon stays in it on any window's shape.
+constexpr eng::Vec2 kStirRest{562, 417};
 
 // Step, container, entry, waiting place, entry seconds, touch on when offered, picture at the
 // drop, pour angle, pour place, particles, layer in the bowl, reset, next offer.
@@ -210,16 +215,16 @@ void PlayArea::Mix_Tool_True() {
 void PlayArea::startMixing() {
     stepIndex = Step::kNone;
     dragMode = Step::kNone;
-    const eng::Vec2 rest = GetPositionMin({562, 417});
+    const eng::Vec2 rest = GetPositionBeside(kDoughBowlPlace, kStirRest);
     mixTool->setPosition(rest);
     mixFrame->setVisible(true);
     mixFrame->runAction(eng::repeatForever(
         eng::animate({"Pan1_Mix_01.png", "Pan1_Mix_02.png", "Pan1_Mix_03.png"}, 0.4)));
     mixTool->setImage("Mix_tool2.png");
-    mixTool->runAction(eng::repeatForever(
-        eng::sequence(eng::delay(0), eng::moveTo(0.5, GetPositionMin({456, 345})), eng::delay(0),
-                      eng::moveTo(0.5, GetPositionMin({562, 318})),
-                      eng::moveTo(0.5, GetPositionMin({683, 345})), eng::moveTo(0.5, rest))));
+    mixTool->runAction(eng::repeatForever(eng::sequence(
+        eng::delay(0), eng::moveTo(0.5, GetPositionBeside(kDoughBowlPlace, {456, 345})),
+        eng::delay(0), eng::moveTo(0.5, GetPositionBeside(kDoughBowlPlace, {562, 318})),
+        eng::moveTo(0.5, GetPositionBeside(kDoughBowlPlace, {683, 345})), eng::moveTo(0.5, rest))));
     scheduleOnce(
         "Mix_Cmplt", [this](float dt) { Mix_Cmplt(dt); }, 5);
 }
@@ -227,7 +232,7 @@ void PlayArea::startMixing() {
 void PlayArea::Mix_Cmplt(float) {
     mixTool->stopAllActions();
     mixTool->setImage("Mix_tool1.png");
-    mixTool->setPosition(GetPositionMin({562, 417}));
+    mixTool->setPosition(GetPositionBeside(kDoughBowlPlace, kStirRest));
     // The mixing stops on its middle picture: that is the dough.
     mixFrame->stopAllActions();
     mixFrame->setImage("Pan1_Mix_02.png");

@@ -1,4 +1,5 @@
 #include "engine/actions.h"
+#include "kitchen/dough_bowl.h"
 #include "kitchen/play_area.h"
 
 using kitchen::Step;
@@ -52,7 +53,7 @@ void PlayArea::CallAllItem() {
 void PlayArea::InstructionCallAfter() {
     if (stepIndex != Step::kTaskPopUp) return;
     TouchEnable(false);
-    const eng::Vec2 place = GetPositionMin({568, 250});
+    const eng::Vec2 place = GetPositionMin(kitchen::kDoughBowlPlace);
     mixBowl->runAction(
         eng::sequence(eng::moveTo(1, place), eng::call([this] { Flour_Tool_True(); })));
     mixBowlFront->runAction(

@@ -1,5 +1,6 @@
 #include "engine/actions.h"
 #include "kit/kitchen_rows.h"
+#include "kit/label_fit.h"
 #include "kit/sprite_rows.h"
 #include "kitchen/play_area.h"
 
@@ -10,6 +11,10 @@ using Kitchen = kit::KitchenRows<PlayArea>;
 using namespace kit::row_words;
 
 namespace {
+
+// The clock picture's screen, inside its line, in the picture's own pixels (y up).
+constexpr eng::Rect kTimerScreen{{9.5f, 10.5f}, {111, 39}};
+constexpr float kTimerTextMargin = 2;
 
 // The kitchen's inventory in build order, after the wall and the work top and up to the pan's
 // rippling oil.
@@ -99,6 +104,8 @@ bool PlayArea::init() {
     buildHintHand();
     buildRows(kTargetRows);
     timerLabel = makeLabel("timerLabel", "00:00", 35, {65, 30}, 202, timerClock);
+    // Every time the clock shows is as wide as this one: its digits are all of a width.
+    kit::fitLabel(*timerLabel, kTimerScreen, kTimerTextMargin);
     timerLabel->setVisible(false);
     timerSeconds = 10;
     timerMinutes = 0;

@@ -82,9 +82,12 @@ int checkAssets(const std::string& assetDir, const std::string& manifestPath, st
         const std::string& why = probed[i].why;
         const eng::Size size = probed[i].size;
         if (probed[i].ok) {
+            // Without the picture's pixels the game lays it out at the manifest's size, so
+            // another size is a fault of the pack.
             if (entry.width > 0 && entry.height > 0 &&
                 (std::lround(size.width) != entry.width ||
                  std::lround(size.height) != entry.height)) {
+                ++problems;
                 out << "different size: " << shown(entry.file) << " is " << std::lround(size.width)
                     << " x " << std::lround(size.height) << ", the manifest says " << entry.width
                     << " x " << entry.height << "\n";

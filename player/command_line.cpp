@@ -85,7 +85,7 @@ constexpr Flag kFlags[] = {
     {"--fast",         "",      Takes::Nothing,    "with a window, run the script unpaced",                    &turnOn<&CommandLine::fast>},
     {"--trace",        "FILE",  Takes::Value,      "write the trace as JSON Lines (- for standard output)",    &keepText<&CommandLine::tracePath>},
     {"--record",       "FILE",  Takes::Value,      "write what a person plays as a script",                    &keepText<&CommandLine::recordPath>},
-    {"--shots",        "DIR",   Takes::Value,      "folder for the pictures of 'shot'",                        &keepText<&CommandLine::shotsDir>},
+    {"--shots",        "DIR",   Takes::Value,      "folder for the pictures of 'shot' (none taken without)",   &keepText<&CommandLine::shotsDir>},
     {"--check-assets", "[DIR]", Takes::MaybeValue, "check an asset folder against its manifest",               &checkAssetsIn},
     {"--soak",         "SEED",  Takes::Value,      "play each dish with random touches, from seed SEED on",    &startSoak},
     {"--soak-runs",    "N",     Takes::Value,      "soak runs, one seed each (default 1)",                     &readNumber<&CommandLine::soakRuns, 1>},

@@ -8,7 +8,10 @@
 
 GameSession::GameSession(const Options& options) {
     engine_ = std::make_unique<eng::Engine>(
-        eng::Engine::Options{options.assetDir, options.seed, {1136, 640}, true},
+        eng::Engine::Options{.assetDir = options.assetDir,
+                             .seed = options.seed,
+                             .picturesOnlyMeasured = !options.picturesDecoded,
+                             .decodeHelpers = options.decodeHelpers},
         eng::sdlBackends(options.settingsPath, std::make_unique<eng::RecordingAudioBackend>()));
     engine_->trace().setSink(options.trace);
     engine_->setViewFactory(eng::headlessViews());
@@ -20,4 +23,6 @@ GameSession::GameSession(const Options& options) {
 GameSession::~GameSession() {
     runner_.reset();
     engine_->stage().reset();
+    // The next session is launched as the program is, whatever dish this one left.
+    GameExitPoint();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -17,6 +18,11 @@ class GameSession {
         std::uint32_t seed = 1;
         std::string settingsPath;
         eng::Trace::Sink trace;  // none: no trace
+        // Every picture decoded, on `decodeHelpers` helper threads (none: as many as the
+        // processors the process may use allow), as when a view draws; otherwise pictures are
+        // only measured.
+        bool picturesDecoded = false;
+        std::optional<unsigned> decodeHelpers = std::nullopt;
     };
     explicit GameSession(const Options& options);
     ~GameSession();

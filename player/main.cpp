@@ -2,6 +2,9 @@
 // launches the game as the platform would, then runs a person's loop or a script.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,10 +22,12 @@
 #include "engine/platform/headless/headless_view.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_backends.h"
+#include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/platform/sdl/sdl_view.h"
 #include "engine/recording_audio_backend.h"
 #include "player/asset_check.h"
 #include "player/command_line.h"
+#include "player/prompt_exit.h"
 #include "player/recorder.h"
 #include "player/run_loop.h"
 #include "player/script_include.h"
@@ -57,6 +62,30 @@ std::string assetDirOf(const CommandLine& options) {
     return options.assetDir.empty() ? std::string(CHAAT_ASSET_DIR) : options.assetDir;
 }
 
+// Why the game cannot play from the asset folder: it is missing, or it cannot be read (every
+// file in it would then be missing, and the menu empty).
+std::optional<std::string> assetFolderProblem(const std::string& assetDir) {
+    if (!std::filesystem::is_directory(assetDir)) return "no asset folder at '" + assetDir + "'";
+    if (::access(assetDir.c_str(), R_OK | X_OK) != 0) {
+        return "cannot read the asset folder '" + assetDir + "': " + std::strerror(errno);
+    }
+    return std::nullopt;
+}
+
+std::string settingsPathOf(const CommandLine& options) {
+    return options.settingsPath.empty() ? eng::defaultSettingsPath() : options.settingsPath;
+}
+
+// Why the game will keep nothing in the settings file at `path`, said once on standard error;
+// nothing when the settings are kept. The game plays on either way.
+std::optional<std::string> settingsNotKept(const std::string& path) {
+    std::optional<std::string> why = eng::whySettingsCannotBeKept(path);
+    if (why)
+        std::cerr << "chaat-corner: the settings are not kept in '" << path << "': " << *why
+                  << "\n";
+    return why;
+}
+
 // The view the game asks for at launch. A window (or an off-screen one for headless
 // pictures) that cannot be made leaves its reason in `error` and a view that draws nothing,
 // so the launch finishes and the program can say why it stops.
@@ -81,10 +110,19 @@ std::unique_ptr<eng::AudioBackend> audioBackend(const CommandLine& options) {
     return std::make_unique<eng::RecordingAudioBackend>();
 }
 
+bool hasShotLines(const script::Script& script) {
+    return std::any_of(
+        script.commands.begin(), script.commands.end(),
+        [](const script::Command& c) { return c.kind == script::Command::Kind::Shot; });
+}
+
 // Random touches through every dish; the per-user settings are never touched.
 int soak(const CommandLine& options) {
     SoakOptions soak;
     soak.assetDir = assetDirOf(options);
+    if (const std::optional<std::string> problem = assetFolderProblem(soak.assetDir)) {
+        return fail(kUsageError, *problem);
+    }
     soak.scriptsDir = CHAAT_SCRIPT_DIR;
     soak.settingsPath = options.settingsPath.empty()
                             ? (std::filesystem::temp_directory_path() /
@@ -99,6 +137,7 @@ int soak(const CommandLine& options) {
         soak.trace = openTraceFile(options.tracePath, error);
         if (!soak.trace) return fail(kUsageError, error);
     }
+    if (!options.settingsPath.empty()) settingsNotKept(options.settingsPath);
     const int result = runSoak(soak, std::cout);
     if (options.settingsPath.empty()) std::filesystem::remove(soak.settingsPath);
     return result;
@@ -114,8 +153,8 @@ int play(const CommandLine& options) {
                             : "cannot read the script file '" + options.scriptPath + "'");
     }
     const std::string assetDir = assetDirOf(options);
-    if (!std::filesystem::is_directory(assetDir)) {
-        return fail(kUsageError, "no asset folder at '" + assetDir + "'");
+    if (const std::optional<std::string> problem = assetFolderProblem(assetDir)) {
+        return fail(kUsageError, *problem);
     }
     if (!options.shotsDir.empty()) {
         std::error_code ec;
@@ -138,11 +177,17 @@ int play(const CommandLine& options) {
         if (!sink) return fail(kUsageError, error);
     }
 
+    const std::string settingsPath = settingsPathOf(options);
+    const std::optional<std::string> notKept = settingsNotKept(settingsPath);
     // Headless without pictures to take, no view draws: pictures need only their sizes.
     const bool nothingDrawn = options.headless && options.shotsDir.empty();
     eng::Engine engine({assetDir, options.seed, options.windowSize, nothingDrawn},
-                       eng::sdlBackends(options.settingsPath, audioBackend(options)));
+                       eng::sdlBackends(settingsPath, audioBackend(options)));
     engine.trace().setSink(sink);
+    if (notKept) {
+        engine.trace().emit(
+            eng::TraceEvent("settings-not-kept").str("file", settingsPath).str("why", *notKept));
+    }
     auto viewError = std::make_shared<std::string>();
     engine.setViewFactory(viewFactory(options, viewError));
     eng::Stage& stage = engine.stage();
@@ -169,6 +214,10 @@ int play(const CommandLine& options) {
         platform = std::make_unique<WindowPlatform>(stage, !options.fast);
     }
     if (!options.scriptPath.empty()) {
+        if (options.shotsDir.empty() && hasShotLines(script)) {
+            std::cerr << "chaat-corner: the script's 'shot' lines take no pictures without "
+                         "--shots DIR\n";
+        }
         script::Runner runner(engine, app, *platform, options.shotsDir);
         const script::RunResult result = runner.run(script);
         if (result.exitCode != 0) {
@@ -176,11 +225,15 @@ int play(const CommandLine& options) {
             return fail(result.exitCode,
                         file + ":" + std::to_string(result.line) + ": " + result.error);
         }
-        return 0;
+    } else {
+        std::optional<Recorder> recorder;
+        if (recordFile.is_open()) recorder.emplace(recordFile, stage.windowSize());
+        runLiveLoop(*platform, engine, app, recorder ? &*recorder : nullptr);
     }
-    std::optional<Recorder> recorder;
-    if (recordFile.is_open()) recorder.emplace(recordFile, stage.windowSize());
-    runLiveLoop(*platform, engine, app, recorder ? &*recorder : nullptr);
+    // A closed window ends the game there and then; headless runs tear down in order, so
+    // that a leak checker sees everything go.
+    if (!options.headless)
+        exitAtOnce(engine.settings(), recordFile.is_open() ? &recordFile : nullptr);
     return 0;
 }
 
@@ -200,6 +253,11 @@ int main(int argc, char** argv) {
         const std::string dir =
             options.checkAssetsDir.empty() ? assetDirOf(options) : options.checkAssetsDir;
         return checkAssets(dir, dir + "/manifest.tsv", std::cout);
+    }
+    // Refused before anything is read or written: a folder's files are never the settings.
+    if (!options.settingsPath.empty() && eng::settingsPathNamesAFolder(options.settingsPath)) {
+        return fail(kUsageError,
+                    "the settings file '" + options.settingsPath + "' is a folder, not a file");
     }
     if (options.soak) return soak(options);
     return play(options);

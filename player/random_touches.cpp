@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/ticks.h"
+#include "kit/game_probe.h"
 
 namespace {
 
@@ -23,6 +25,17 @@ void shownBoxes(const eng::Node& node, eng::Size window, std::vector<eng::Rect>&
             out.push_back({{left, bottom}, {right - left, top - bottom}});
     }
     for (const auto& child : node.children()) shownBoxes(*child, window, out);
+}
+
+// The box of the running scene's setting button in window points, if it shows one: the menu
+// bar's button that is always there.
+std::optional<eng::Rect> menuBarBox(const eng::Stage& stage) {
+    const eng::Node* button = kit::GameProbe(stage).node("settingButton");
+    if (!button || !button->visible()) return std::nullopt;
+    eng::Rect box = button->boundingBox();
+    if (const eng::Node* parent = button->parent()) box = parent->nodeToWorld().applyToRect(box);
+    if (box.empty()) return std::nullopt;
+    return box;
 }
 
 std::string pixels(eng::Vec2 at) {
@@ -107,21 +120,47 @@ std::vector<Command> RandomTouches::next(const eng::Stage& stage) {
                                               static_cast<float>(uniform(-60, 60))};
             lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Moved, at));
         }
-        const int end = between(0, 19);
-        if (end < 17) lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Ended, at));
-        if (end == 17) {
-            lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Cancelled, at));
+        // Now and then the carry ends on the menu bar, where nothing carried may stay.
+        if (const std::optional<eng::Rect> bar = menuBarBox(stage); bar && chance(0.5)) {
+            at = {static_cast<float>(uniform(bar->minX(), bar->maxX())),
+                  static_cast<float>(uniform(bar->minY(), bar->maxY()))};
+            lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Moved, at));
+            endOnTheBar(lines, at);
+        } else {
+            const int end = between(0, 19);
+            if (end < 17)
+                lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Ended, at));
+            if (end == 17)
+                lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Cancelled, at));
         }
     } else if (roll < 90) {
         lines.push_back(waitLine(uniform(0.05, 1.5)));
     } else if (roll < 95) {
         lines.push_back(waitLine(uniform(2, 8)));
     } else {
-        lines.push_back(bareLine(Command::Kind::Background, "background"));
-        lines.push_back(waitLine(uniform(0, 3)));
-        lines.push_back(bareLine(Command::Kind::Foreground, "foreground"));
+        backgroundTrip(lines);
     }
     return lines;
+}
+
+// Lifted, cancelled or sent to the background, each as often.
+void RandomTouches::endOnTheBar(std::vector<Command>& lines, eng::Vec2 at) {
+    switch (between(0, 2)) {
+        case 0:
+            lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Ended, at));
+            break;
+        case 1:
+            lines.push_back(touchLine(Command::Kind::Touch, eng::TouchPhase::Cancelled, at));
+            break;
+        default:
+            backgroundTrip(lines);
+    }
+}
+
+void RandomTouches::backgroundTrip(std::vector<Command>& lines) {
+    lines.push_back(bareLine(Command::Kind::Background, "background"));
+    lines.push_back(waitLine(uniform(0, 3)));
+    lines.push_back(bareLine(Command::Kind::Foreground, "foreground"));
 }
 
 int RandomTouches::eventsOf(const std::vector<Command>& lines) {

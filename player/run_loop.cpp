@@ -34,13 +34,22 @@ bool deliverEvents(eng::Platform& platform, eng::Engine& engine, eng::Applicatio
 }
 
 bool liveFrame(eng::Platform& platform, eng::Engine& engine, eng::Application& app,
-               Recorder* recorder) {
+               Recorder* recorder, int frames) {
     if (!deliverEvents(platform, engine, app, recorder)) return false;
-    engine.stage().frame();
+    eng::Stage& stage = engine.stage();
+    if (frames <= 1) {
+        stage.frame();
+        return true;
+    }
+    // Only the last is seen.
+    stage.setDrawing(false);
+    for (int i = 1; i < frames; ++i) stage.frame();
+    stage.setDrawing(true);
+    stage.frame();
     return true;
 }
 
 void runLiveLoop(eng::Platform& platform, eng::Engine& engine, eng::Application& app,
                  Recorder* recorder) {
-    while (liveFrame(platform, engine, app, recorder)) platform.pace();
+    for (int owed = 1; liveFrame(platform, engine, app, recorder, owed);) owed = platform.pace();
 }

@@ -15,11 +15,13 @@ class Recorder;
 bool deliverEvents(eng::Platform& platform, eng::Engine& engine, eng::Application& app,
                    Recorder* recorder);
 
-// One frame of a person playing: the events that arrived, then a step of the stage. False
-// (and no step) when the platform reported quit.
+// One frame of a person playing: the events that arrived, then `frames` steps of the stage
+// (more than one when the host fell behind real time), of which only the last is drawn.
+// False (and no step) when the platform reported quit.
 bool liveFrame(eng::Platform& platform, eng::Engine& engine, eng::Application& app,
-               Recorder* recorder);
+               Recorder* recorder, int frames = 1);
 
-// The loop of a person playing: paced frames until the platform reports quit.
+// The loop of a person playing: paced frames until the platform reports quit, as many as the
+// platform says are owed, so the game keeps real time on a slow machine.
 void runLiveLoop(eng::Platform& platform, eng::Engine& engine, eng::Application& app,
                  Recorder* recorder);

@@ -167,9 +167,8 @@ Runner::Advance Runner::touchFrame(const Command& command, Touches& touches, std
 Runner::Advance Runner::shot(const Command& command, std::string& error) {
     eng::View* view = stage_.view();
     eng::Renderer* renderer = view ? view->renderer() : nullptr;
-    if (!renderer || skipShots_) return Advance::Done;
-    const std::string path =
-        (shotsDir_.empty() ? std::string(".") : shotsDir_) + "/" + command.file;
+    if (!renderer || shotsDir_.empty()) return Advance::Done;
+    const std::string path = shotsDir_ + "/" + command.file;
     if (renderer->saveScreenshot(path)) return Advance::Done;
     error = "cannot write the picture '" + path + "'";
     return Advance::Fail;

@@ -32,7 +32,8 @@ struct RunResult {
 //     ... each frame: if (!runner.step()) report(runner.result());
 class Runner {
   public:
-    // `shotsDir` is where `shot` writes; with no renderer `shot` is skipped.
+    // `shotsDir` is where `shot` writes. Without one, or without a renderer, `shot` lines
+    // take no picture: a script played to be watched leaves no files behind.
     Runner(eng::Engine& engine, eng::Application& app, eng::Platform& platform,
            std::string shotsDir);
 
@@ -46,9 +47,6 @@ class Runner {
     // has ended, failed or been stopped by the platform.
     bool step();
     const RunResult& result() const { return result_; }
-
-    // `shot` lines are skipped, as where no one could look at the files (a browser page).
-    void skipShots() { skipShots_ = true; }
 
     // Hands the game the platform's lifecycle events now, between frames; false when the
     // platform asked to stop.
@@ -88,7 +86,6 @@ class Runner {
     std::size_t next_ = 0;
     Progress progress_;
     bool over_ = true;
-    bool skipShots_ = false;
     RunResult result_;
 };
 

@@ -20,5 +20,7 @@ eng::Trace::Sink openTraceFile(const std::string& path, std::string& error) {
     return [file](const std::string& line) {
         std::fputs(line.c_str(), file.get());
         std::fputc('\n', file.get());
+        // Each line reaches the file as it happens, so a crash keeps every line before it.
+        std::fflush(file.get());
     };
 }

@@ -64,9 +64,9 @@ void WebPlayer::launch(bool scriptFound) {
     platform_ = std::make_unique<eng::WebPlatform>(stage);
     platform_->onVisibilityChange([this] { visibilityChanged(); });
     if (script_) {
-        // The browser takes the page's pictures; files in the page would reach no one.
+        // No folder for `shot`: the browser takes the page's pictures, and files in the page
+        // would reach no one.
         runner_.emplace(*engine_, app, *platform_, "");
-        runner_->skipShots();
         runner_->start(*script_);
         frames_.setUnpaced(options_.fast);
     }
@@ -102,6 +102,7 @@ void WebPlayer::frame() {
 }
 
 void WebPlayer::visibilityChanged() {
+    frames_.resync();
     if (runner_) {
         runner_->takePlatformEvents();
     } else {

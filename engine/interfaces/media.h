@@ -29,8 +29,8 @@ class Media {
     }
     // A picture file held in memory (a PNG); empty when the bytes are not a picture.
     virtual Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) = 0;
-    // Whether a sound file holds audio the platform can play: it is there and its first frame
-    // decodes.
+    // Whether a sound file holds audio the platform can play: it is there and decodes whole,
+    // as the platform would decode it to play it.
     virtual bool decodesSound(const std::string& path) = 0;
     // Opens the font file ahead of its first text, so that no text waits for it; a font that
     // does not open stays unusable, as its text would find.

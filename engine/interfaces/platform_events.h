@@ -25,8 +25,10 @@ class Platform {
     virtual ~Platform() = default;
     // The events that arrived since the last frame, in order.
     virtual std::vector<PlatformEvent> poll() = 0;
-    // Waits for the next frame's turn.
-    virtual void pace() = 0;
+    // Waits for the next frame's turn, and says how many of the game's frames are owed by
+    // then: one, or more when the host fell behind real time (a slow machine), which a live
+    // game runs at once, drawing the last.
+    virtual int pace() = 0;
 };
 
 }  // namespace eng

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "tests/assembly/eat_fixture.h"
 
 // These tests set the plate out directly (servePlate), open bite eating at step 39 and take
@@ -129,6 +134,47 @@ TEST_P(BiteEating, TheMenuBarStaysOverThePictureAndAnswersWhileThePlateIsBitten)
     wait(1.3);  // the bar opens with touches off
     biteSpot(1);
     EXPECT_EQ(bitten(), 2) << "bites go on with the bar open";
+}
+
+// Window shapes from square to 32:9.
+struct Shape {
+    const char* name;
+    eng::Size size;
+};
+constexpr Shape kShapes[] = {
+    {"640 x 640", {640, 640}},   {"1000 x 1000", {1000, 1000}}, {"1080 x 1080", {1080, 1080}},
+    {"1024 x 768", {1024, 768}}, {"1136 x 640", {1136, 640}},   {"2400 x 1080", {2400, 1080}},
+    {"2272 x 640", {2272, 640}}, {"3840 x 1080", {3840, 1080}}, {"5120 x 1440", {5120, 1440}},
+};
+
+// The puri each bite spot belongs to, by puri number, spot by spot.
+const std::map<std::string, std::vector<int>> kSpotPuris = {
+    {"SevPuri", {1, 1, 1, 1, 2, 2, 2, 2, 3, 2, 2, 2, 2, 3, 3, 3, 3, 3, 1, 3}},
+    {"PaniPuri", {1, 1, 2, 2, 1, 3, 2, 3, 3}},
+};
+
+// At every shape each spot lies on its own puri and a bite on that puri, as near the spot as
+// the puri allows, takes it: the plate can be bitten away whatever the window.
+TEST_P(BiteEating, EverySpotLiesOnItsPuriAndIsBittenThereAtEveryShape) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        finish();
+        window = shape.size;
+        SetUp();
+        serveForBites();
+        const std::vector<int>& owners = kSpotPuris.at(scene->className());
+        ASSERT_EQ(scene->biteSpots.size(), owners.size());
+        for (std::size_t i = 0; i < owners.size(); ++i) {
+            const eng::Sprite* spot = scene->biteSpots[i];
+            const eng::Rect box = puri(owners[i])->boundingBox();
+            EXPECT_TRUE(spot->boundingBox().intersects(box)) << "spot " << i << " off its puri";
+            const eng::Vec2 p = spot->position();
+            tap({std::clamp(p.x, box.minX() + 1, box.maxX() - 1),
+                 std::clamp(p.y, box.minY() + 1, box.maxY() - 1)});
+            EXPECT_EQ(spot->tag(), 2) << "spot " << i << " out of reach";
+        }
+        EXPECT_EQ(scene->stepIndex, Step::kAllBitten);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, BiteEating, ::testing::ValuesIn(kBitingDishes), dishName);

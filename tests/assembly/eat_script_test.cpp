@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "assembly/assembly_steps.h"
+#include "tests/support/case_name.h"
 #include "tests/support/headless_program.h"
 
 #ifdef CHAAT_BINARY
@@ -15,21 +16,23 @@ namespace {
 using assembly::Step;
 
 struct EatScript {
+    const char* name;
     const char* dish;  // file-name stem: "sev_puri"
     const char* eating;
     int biteSpots;  // 0: eaten by tap
 };
+void PrintTo(const EatScript& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The game played headless from launch through the dish's course and on into eating.
 class EatScriptTest : public ::testing::TestWithParam<EatScript> {
   protected:
     // A script from launch through the dish's course, then the eating script: to the "Tap to
     // Eat..." pop-up, or only to the last topping when `fromLastTopping` (bites come before it).
-    // Empty when the dish has no course yet.
     static std::string course(const std::string& dish, const std::string& eating,
                               bool fromLastTopping) {
         const std::string& stretches = harness::kStretches;
-        if (!std::filesystem::exists(stretches + dish + "_toppings.script")) return {};
         const std::string played =
             fromLastTopping ? "include " + stretches + "kitchen_to_" + dish + ".script\n" +
                                   "include " + stretches + "filling.script\n" + "include " +
@@ -67,9 +70,8 @@ class EatScriptTest : public ::testing::TestWithParam<EatScript> {
 
 TEST_P(EatScriptTest, ThePlateIsEatenToTheEndAndServedAgain) {
     const EatScript& c = GetParam();
-    const std::string played = course(c.dish, c.eating, c.biteSpots > 0);
-    if (played.empty()) GTEST_SKIP() << "no course script for " << c.dish << " yet";
-    play(played);
+    play(course(c.dish, c.eating, c.biteSpots > 0));
+    ASSERT_FALSE(HasFatalFailure());
     if (c.biteSpots == 0) {
         EXPECT_EQ(eatingSteps(), (std::vector<int>{Step::kBite, Step::kEatByTap, Step::kEatAgain,
                                                    Step::kEatByTap, Step::kEatAgain}));
@@ -86,16 +88,14 @@ TEST_P(EatScriptTest, ThePlateIsEatenToTheEndAndServedAgain) {
               (std::vector<int>{Step::kBite, Step::kAllBitten, Step::kBite, Step::kAllBitten}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, EatScriptTest,
-                         ::testing::Values(EatScript{"pani_puri", "eat_by_tap.script", 0},
-                                           EatScript{"dahi_puri", "eat_by_tap.script", 0},
-                                           EatScript{"sev_puri", "eat_by_tap.script", 0},
-                                           EatScript{"pani_puri", "eat_bites_pani_puri.script", 9},
-                                           EatScript{"sev_puri", "eat_bites_sev_puri.script", 20}),
-                         [](const ::testing::TestParamInfo<EatScript>& info) {
-                             return std::string(info.param.dish) +
-                                    (info.param.biteSpots ? "_bites" : "_taps");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Dishes, EatScriptTest,
+    ::testing::Values(EatScript{"PaniPuriByTap", "pani_puri", "eat_by_tap.script", 0},
+                      EatScript{"DahiPuriByTap", "dahi_puri", "eat_by_tap.script", 0},
+                      EatScript{"SevPuriByTap", "sev_puri", "eat_by_tap.script", 0},
+                      EatScript{"PaniPuriBites", "pani_puri", "eat_bites_pani_puri.script", 9},
+                      EatScript{"SevPuriBites", "sev_puri", "eat_bites_sev_puri.script", 20}),
+    harness::caseName<EatScript>);
 
 }  // namespace
 

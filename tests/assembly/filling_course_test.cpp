@@ -31,7 +31,8 @@ TEST_P(FillingCourse, StepsOpenInOrderWithNothingOpenBetweenADropAndTheNextStep)
 }
 
 // The first scoop empties over the same four seconds as the tomato grows in the bowl; the
-// spoon that comes back for the second is full again, and stays so until it is tipped.
+// spoon that comes back for the second is full again, and stays so until it is tipped, then
+// empties over four seconds too.
 TEST_P(FillingCourse, TheSecondScoopOfTomatoIsFullWhenTheSpoonIsTakenUp) {
     playCourse(Step::kTomatoScoop2);
     EXPECT_FALSE(scene->pourSpoonLoad->visible());
@@ -41,9 +42,14 @@ TEST_P(FillingCourse, TheSecondScoopOfTomatoIsFullWhenTheSpoonIsTakenUp) {
     EXPECT_FLOAT_EQ(scene->pourSpoonLoad->scaleX(), 1.0f);
     drag(scene->pourSpoon, scene->dropZone);
     ASSERT_EQ(scene->stepIndex, Step::kNone);
-    wait(2);
-    EXPECT_GT(scene->pourSpoonLoad->scaleX(), 0.3f) << "it empties over four seconds";
-    EXPECT_LT(scene->pourSpoonLoad->scaleX(), 0.7f);
+    // It empties from the frame of the drop, evenly over four seconds.
+    const eng::Ticks tipped = steps.back().t;
+    waitUntil(tipped + 2_s);
+    EXPECT_FLOAT_EQ(scene->pourSpoonLoad->scaleX(), 0.5f);
+    waitUntil(tipped + 4_s - 1_frames);
+    EXPECT_GT(scene->pourSpoonLoad->scaleX(), 0.0f);
+    waitUntil(tipped + 4_s);
+    EXPECT_EQ(scene->pourSpoonLoad->scaleX(), 0.0f);
 }
 
 TEST_P(FillingCourse, StirringEndsEightSecondsAfterTheToolDropWhateverTheChildDoes) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "tests/support/headless_program.h"
@@ -13,6 +14,9 @@ struct ScriptCase {
     const char* kitchenScript;
     const char* scene;
 };
+void PrintTo(const ScriptCase& c, std::ostream* out) {
+    *out << c.scene;
+}
 
 }  // namespace
 

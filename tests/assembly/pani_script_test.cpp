@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "assembly/assembly_steps.h"
@@ -17,6 +18,9 @@ struct ScriptCase {
     const char* script;
     std::size_t waterStarts;  // how often the water phase began
 };
+void PrintTo(const ScriptCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 }  // namespace
 

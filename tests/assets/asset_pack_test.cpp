@@ -11,6 +11,7 @@
 #include "engine/platform/sdl/sdl_asset_probe.h"
 #include "engine/platform/sdl/sdl_media.h"
 #include "player/asset_check.h"
+#include "tests/support/damaged_sound.h"
 #include "tests/support/png_bytes.h"
 #include "tests/support/watchdog.h"
 
@@ -51,8 +52,9 @@ TEST(AssetPack, ManifestListsExactlyTheFilesThatShip) {
     std::set<std::string> shipped;
     for (const auto& entry : fs::directory_iterator(kPack)) {
         const std::string name = entry.path().filename().string();
+        // The icons folder holds the web page's icons, which the game never loads.
         if (name == "manifest.tsv" || name == "manifest-unplayed.tsv" || name == "README.md" ||
-            name.rfind("LICENSE-", 0) == 0)
+            name == "icons" || name.rfind("LICENSE-", 0) == 0)
             continue;
         shipped.insert(name);
     }
@@ -143,7 +145,7 @@ TEST_F(DamagedPack, AnIntactCopyPasses) {
 TEST_F(DamagedPack, EachDamagedFileIsReportedByNameAndOnlyIt) {
     struct Case {
         const char* file;
-        enum { Truncate, Remove, Garble, CutInsideAChunk, HugeHeader, Folder } damage;
+        enum { Truncate, Remove, Garble, CutInsideAChunk, HugeHeader, Folder, Inflates } damage;
         const char* expected;
     };
     const Case kCases[] = {
@@ -158,6 +160,7 @@ TEST_F(DamagedPack, EachDamagedFileIsReportedByNameAndOnlyIt) {
         {"Hand.png", Case::Folder, "cannot decode: Hand.png (not a file but a folder"},
         {"explosion_0.plist", Case::Folder, "cannot decode: explosion_0.plist (not a file"},
         {"all star .mp3", Case::Folder, "cannot decode: all star .mp3 (not a file"},
+        {"Hand.png", Case::Inflates, "cannot decode: Hand.png (not a decodable picture)"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.file);
@@ -184,6 +187,11 @@ TEST_F(DamagedPack, EachDamagedFileIsReportedByNameAndOnlyIt) {
                 fs::remove(target);
                 fs::create_directory(target);
                 break;
+            case Case::Inflates:  // 1 x 1, and rows of eight gigabytes packed into 11 MB
+                png_bytes::write(
+                    target, png_bytes::withData(png_bytes::withSize(png_bytes::read(target), 1, 1),
+                                                png_bytes::deflatedZeros(std::size_t{8} << 30)));
+                break;
         }
         std::string report;
         Watchdog watchdog(std::string("checking a damaged ") + c.file);
@@ -195,6 +203,16 @@ TEST_F(DamagedPack, EachDamagedFileIsReportedByNameAndOnlyIt) {
             }
         }
     }
+}
+
+TEST_F(DamagedPack, AClickWithADamagedTagIsCheckedByTheGamesOwnDecoderWithoutACrash) {
+    // Only a tag is damaged: the game decodes the sound itself and plays it.
+    harness::writeClickWithDamagedTag((dir_ / "PlayButton.mp3").string());
+    std::ofstream(dir_ / "manifest.tsv", std::ios::app) << "PlayButton.mp3\tmp3\t\t\tclick\n";
+    std::string report;
+    Watchdog watchdog("checking a click with a damaged tag");
+    EXPECT_EQ(check(&report), 0) << report;
+    EXPECT_NE(report.find("all 6 files present and readable"), std::string::npos) << report;
 }
 
 TEST_F(DamagedPack, AMalformedOrMissingManifestFailsWithoutACrash) {
@@ -219,15 +237,18 @@ TEST_F(DamagedPack, ANameWithANulByteIsReportedAndTheRestStillChecked) {
     EXPECT_NE(report.find("1 problem(s) among 6 files"), std::string::npos) << report;
 }
 
-TEST_F(DamagedPack, APictureOfAnotherSizeIsNotedButStillCounts) {
+TEST_F(DamagedPack, APictureOfAnotherSizeThanTheManifestGivesIsAProblem) {
     std::ofstream manifest(dir_ / "manifest.tsv", std::ios::trunc);
-    manifest << "file\tkind\twidth\theight\tdescription\nHand.png\tpng\t10\t20\tx\n";
+    manifest << "file\tkind\twidth\theight\tdescription\nHand.png\tpng\t10\t20\tx\n"
+             << "BT_Eat Again.png\tpng\t\t\tno size given\n";
     manifest.close();
     std::string report;
-    EXPECT_EQ(check(&report), 0) << report;
+    EXPECT_EQ(check(&report), 1) << report;
     EXPECT_NE(report.find("different size: Hand.png is 110 x 130, the manifest says 10 x 20"),
               std::string::npos)
         << report;
+    EXPECT_EQ(report.find("BT_Eat Again.png"), std::string::npos) << report;
+    EXPECT_NE(report.find("1 problem(s) among 2 files"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct Course {
     const char* folder;  // where its includes are found
     const char* text;
 };
+void PrintTo(const Course& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const Course kCourses[] = {
     {"PaniPuri", kStretches.c_str(),

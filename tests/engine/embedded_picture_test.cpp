@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform/sdl/sdl_media.h"
+#include "tests/support/png_bytes.h"
 
 namespace {
 
@@ -29,6 +31,20 @@ Bytes pack(const Bytes& data, int windowBits) {
     deflate(&s, Z_FINISH);
     out.resize(s.total_out);
     deflateEnd(&s);
+    return out;
+}
+
+// Three bytes a time as four digits; n bytes at the end as n + 1 digits and padding.
+std::string base64(const Bytes& data) {
+    constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < data.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, data.size() - i);
+        std::uint32_t bits = 0;
+        for (std::size_t k = 0; k < 3; ++k) bits = bits << 8 | (k < n ? data[i + k] : 0u);
+        for (std::size_t k = 0; k < 4; ++k)
+            out += k <= n ? kDigits[(bits >> (18 - 6 * k)) & 63] : '=';
+    }
     return out;
 }
 
@@ -76,6 +92,16 @@ TEST(EmbeddedPicture, NotAPictureGivesAnEmptyImage) {
     for (const char* bad : {"", "!!!", "aGVsbG8gd29ybGQ=" /* "hello world" */}) {
         EXPECT_TRUE(eng::decodeEmbeddedPicture(bad, *media).empty()) << bad;
     }
+}
+
+TEST(EmbeddedPicture, APictureWhoseRowsInflateBeyondItsSizeGivesAnEmptyImage) {
+    const std::unique_ptr<eng::Media> media = eng::createSdlMedia();
+    const Bytes hand = png_bytes::read(CHAAT_SOURCE_DIR "/assets/Hand.png");
+    EXPECT_EQ(eng::decodeEmbeddedPicture(base64(pack(hand, 31)), *media).width, 110);
+    // 1 x 1, and rows of a gigabyte.
+    const Bytes bomb = png_bytes::withData(png_bytes::withSize(hand, 1, 1),
+                                           png_bytes::deflatedZeros(std::size_t{1} << 30));
+    EXPECT_TRUE(eng::decodeEmbeddedPicture(base64(pack(bomb, 31)), *media).empty());
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class EngineTest : public ::testing::Test {
         std::filesystem::remove_all(scratch);
         eng::Engine::Options options;
         options.assetDir = std::string(CHAAT_TEST_DATA) + "/engine";
+        // Several decoding helpers on any machine, so pictures decode side by side everywhere.
+        options.decodeHelpers = 3;
         engine = std::make_unique<eng::Engine>(
             options, eng::sdlBackends((scratch / "settings.txt").string()));
         engine->setViewFactory(eng::headlessViews());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_fixture.h"
 
 namespace {
@@ -54,6 +56,19 @@ TEST_F(LabelTest, RenderedTextIsAsBigAsItsMeasureAndHasInk) {
     int inked = 0;
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) inked += image.rgba[i] > 128;
     EXPECT_GT(inked, 20);
+}
+
+TEST_F(LabelTest, SpacesEndingALineTakeNoRoomSoTheLineIsCentredOnItsWords) {
+    const std::string spaced = "Choose Your Favorite \nFlavor of Pani...";
+    const std::string plain = "Choose Your Favorite\nFlavor of Pani...";
+    EXPECT_EQ(engine->media().measureText(kFont, 35, spaced),
+              engine->media().measureText(kFont, 35, plain));
+    const eng::Image a = engine->media().renderText(kFont, 35, spaced, eng::kWhite);
+    const eng::Image b = engine->media().renderText(kFont, 35, plain, eng::kWhite);
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a.width == b.width && a.height == b.height &&
+                std::equal(a.rgba.begin(), a.rgba.end(), b.rgba.begin()))
+        << "the two texts are drawn differently";
 }
 
 }  // namespace

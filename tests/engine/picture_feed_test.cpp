@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,9 @@ struct Helpers {
     const char* name;
     unsigned processors;
 };
+void PrintTo(const Helpers& helpers, std::ostream* out) {
+    *out << helpers.name;
+}
 const Helpers kHelpers[] = {{"NoHelper", 1}, {"ThreeHelpers", 4}};
 
 class PictureFeedTest : public ::testing::TestWithParam<Helpers> {

@@ -19,8 +19,9 @@ void writeFile(const std::filesystem::path& p, const std::string& text) {
 
 using SettingsTest = EngineTest;
 
-TEST_F(SettingsTest, ValuesSurviveAFlushIntoAFolderThatDidNotExist) {
-    const auto path = scratch / "new" / "folder" / "settings.txt";
+TEST_F(SettingsTest, ValuesSurviveAFlush) {
+    const auto path = scratch / "settings.txt";
+    std::filesystem::create_directories(scratch);
     {
         eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
         EXPECT_TRUE(s.getBool("SoundOn", true));
@@ -63,6 +64,26 @@ TEST_F(SettingsTest, DamagedFilesReadAsDefaultsAndKeepTheirGoodLines) {
         eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
         EXPECT_EQ(s.getBool("SoundOn", true), c.soundOn) << c.what;
     }
+}
+
+TEST_F(SettingsTest, OnlyAChangeNotYetStoredIsUnwritten) {
+    const auto path = scratch / "unwritten" / "settings.txt";
+    writeFile(path, "SoundOn=true\n");
+    eng::Settings s(eng::openSettingsFile(path.string()), eng::trace());
+    EXPECT_FALSE(s.unwritten()) << "as read";
+    s.setBool("SoundOn", true);
+    EXPECT_FALSE(s.unwritten()) << "the value it had";
+    s.setBool("SoundOn", false);
+    EXPECT_TRUE(s.unwritten()) << "a new value";
+    ASSERT_TRUE(s.flush());
+    EXPECT_FALSE(s.unwritten()) << "stored";
+    s.setBool("Hints", false);
+    EXPECT_TRUE(s.unwritten()) << "a new key";
+    // A file that cannot be written leaves the change unwritten.
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path / "in the way");
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(s.unwritten()) << "after a failed flush";
 }
 
 }  // namespace

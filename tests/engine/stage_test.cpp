@@ -41,15 +41,16 @@ TEST_F(StageTest, ACallBackReplacingTheSceneMidSequenceFinishesSafely) {
     stage().runWithScene(old);
     eng::Node* n = old->add(std::make_shared<eng::Node>());
     bool after = false;
-    n->runAction(eng::sequence(eng::delay(0.1), eng::call([this] {
-                                   stage().replaceScene(
-                                       eng::Scene::create("New", eng::stage().windowSize()));
-                               }),
-                               eng::call([&after, n] {
-                                   // Still whole: the switch waits for the next frame.
-                                   after = n->parent() != nullptr;
-                               }),
-                               eng::moveTo(1, {100, 100})));
+    bool oldSceneStepped = false;  // its sequence would end 1.1 s in
+    n->runAction(eng::sequence(
+        eng::delay(0.1), eng::call([this] {
+            stage().replaceScene(eng::Scene::create("New", eng::stage().windowSize()));
+        }),
+        eng::call([&after, n] {
+            // Still whole: the switch waits for the next frame.
+            after = n->parent() != nullptr;
+        }),
+        eng::moveTo(1, {100, 100}), eng::call([&oldSceneStepped] { oldSceneStepped = true; })));
     old.reset();
     runner->advance(0.1);
     EXPECT_TRUE(after);
@@ -59,7 +60,8 @@ TEST_F(StageTest, ACallBackReplacingTheSceneMidSequenceFinishesSafely) {
     EXPECT_EQ(stage().runningScene()->name(), "New");
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(events("scene").back(), R"({"ev":"scene","name":"New"})"_json);
-    runner->advance(1);  // nothing of the old scene is stepped again
+    runner->advance(1.5);
+    EXPECT_FALSE(oldSceneStepped) << "the old scene's actions ran on after the switch";
 }
 
 TEST_F(StageTest, ATouchHandlerReplacingTheSceneKeepsItsLayerUntilItReturns) {

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <mutex>
+#include <ostream>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -16,21 +22,61 @@ TEST(WorkerPool, HelpersAreOneFewerThanTheProcessorsAndAtMostSeven) {
         EXPECT_EQ(eng::WorkerPool::helpersFor(c.processors), c.helpers) << c.processors;
 }
 
-struct Pool {
+struct PoolSize {
     const char* name;
     unsigned helpers;
 };
-const Pool kPools[] = {{"NoHelper", 0}, {"ThreeHelpers", 3}};
+void PrintTo(const PoolSize& size, std::ostream* out) {
+    *out << size.name;
+}
 
-class WorkerPoolTest : public ::testing::TestWithParam<Pool> {};
+class WorkerPoolTest : public ::testing::TestWithParam<PoolSize> {};
 
-TEST_P(WorkerPoolTest, ABatchRunsEachJobOnceAndReturnsWhenAllHaveRun) {
+// Batches of every size, one after another on one pool: each job runs once, and its result is
+// there when run() returns.
+TEST_P(WorkerPoolTest, EachJobOfEachBatchRunsOnceBeforeTheBatchReturns) {
     eng::WorkerPool pool(GetParam().helpers);
-    for (int round = 0; round < 3; ++round) {
-        std::vector<std::atomic<int>> runs(500);
-        pool.run(runs.size(), [&](std::size_t i) { runs[i].fetch_add(1); });
-        for (std::size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].load(), 1) << i;
+    for (std::size_t count : {0u, 1u, 2u, 3u, 64u, 1000u, 2u, 0u, 500u}) {
+        std::vector<int> runs(count, 0);
+        pool.run(count, [&](std::size_t i) { ++runs[i]; });
+        EXPECT_EQ(runs, std::vector<int>(count, 1)) << "a batch of " << count;
     }
+}
+
+// The jobs of one batch share the helpers and the caller; the caller is never left out.
+TEST_P(WorkerPoolTest, ABatchRunsOnTheCallerAndOnEveryHelper) {
+    const unsigned helpers = GetParam().helpers;
+    eng::WorkerPool pool(helpers);
+    const std::size_t jobs = helpers + 1;
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    std::atomic<std::size_t> arrived{0};
+    pool.run(jobs, [&](std::size_t) {
+        {
+            const std::lock_guard<std::mutex> hold(mutex);
+            threads.insert(std::this_thread::get_id());
+        }
+        // Each job waits for all to have begun, so no thread can take two of them; the limit
+        // only keeps a pool that leaves a helper idle from hanging the test.
+        ++arrived;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (arrived < jobs && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+    });
+    EXPECT_EQ(arrived, jobs);
+    EXPECT_EQ(threads.size(), jobs);
+    EXPECT_TRUE(threads.contains(std::this_thread::get_id()));
+}
+
+TEST(WorkerPool, WithoutHelpersEveryJobRunsOnTheCallerInOrder) {
+    eng::WorkerPool pool(0);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<std::size_t> order;
+    pool.run(5, [&](std::size_t i) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        order.push_back(i);
+    });
+    EXPECT_EQ(order, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
 }
 
 TEST_P(WorkerPoolTest, APostedJobRunsOnAHelperOrWhenTheCallerHelps) {
@@ -45,11 +91,6 @@ TEST_P(WorkerPoolTest, APostedJobRunsOnAHelperOrWhenTheCallerHelps) {
     EXPECT_FALSE(pool.helpOne()) << "no job is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pools, WorkerPoolTest, ::testing::ValuesIn(kPools),
-                         [](const ::testing::TestParamInfo<Pool>& info) {
-                             return std::string(info.param.name);
-                         });
-
 TEST(WorkerPool, AnUrgentJobRunsBeforeTheJobsWaiting) {
     eng::WorkerPool pool(0);
     std::vector<std::string> order;
@@ -60,5 +101,13 @@ TEST(WorkerPool, AnUrgentJobRunsBeforeTheJobsWaiting) {
     }
     EXPECT_EQ(order, (std::vector<std::string>{"urgent", "first", "second"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WorkerPoolTest,
+                         ::testing::Values(PoolSize{"NoHelpers", 0}, PoolSize{"OneHelper", 1},
+                                           PoolSize{"ThreeHelpers", 3},
+                                           PoolSize{"SevenHelpers", 7}),
+                         [](const ::testing::TestParamInfo<PoolSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

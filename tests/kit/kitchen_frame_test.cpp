@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <utility>
+
 #include "engine/platform/sdl/sdl_settings_file.h"
 #include "engine/settings.h"
 #include "kit/frame_steps.h"
@@ -153,10 +157,39 @@ TEST_F(KitchenFrameTest, BarOpensInOnePointTwoAndClosesOutermostFirstInOnePointF
     EXPECT_TRUE(scene->stepTouches.empty());
 }
 
+// A step of the scene may switch touch back on while the bar moves, and a second press then
+// sets the bar moving again mid-way: the bar ends as the last press says, as drawn, and touch
+// comes back only when that last animation is over.
+TEST_F(KitchenFrameTest, ABarSetMovingAgainMidWayEndsAsTheLastPressSays) {
+    startOpen();
+    tapSprite(scene->settingButton);  // opening
+    scene->TouchEnable(true);         // the step's own animation ends
+    wait(0.1);
+    tapSprite(scene->musicButton);  // closing, from half-way
+    scene->TouchEnable(true);
+    wait(0.1);
+    const std::size_t before = trace.size();
+    const eng::Ticks last = tapSprite(scene->settingButton);  // opening again
+    EXPECT_EQ(scene->menuOpen, 1);
+    wait(2);
+    expectItemsAt({1, 2, 3, 4});
+    EXPECT_EQ(trace.where("touch", {{"enabled", true}}).from(before).ticks(),
+              std::vector<eng::Ticks>{last + 1.2_s});
+
+    // And the next press closes it.
+    tapSprite(scene->settingButton);
+    EXPECT_EQ(scene->menuOpen, 0);
+    wait(1.55);
+    expectItemsAt({0, 0, 0, 0});
+}
+
 struct ItemCase {
     const char* button;
     const char* bridge;  // empty: no call
 };
+void PrintTo(const ItemCase& c, std::ostream* out) {
+    *out << c.button;
+}
 
 class BarItems : public KitchenFrameTest, public ::testing::WithParamInterface<ItemCase> {
   protected:
@@ -199,7 +232,10 @@ TEST_P(BarItems, OpenAClosedBar) {
 INSTANTIATE_TEST_SUITE_P(Buttons, BarItems,
                          ::testing::Values(ItemCase{"likeButton", "RateGame"},
                                            ItemCase{"shareButton", "Share"},
-                                           ItemCase{"musicButton", ""}));
+                                           ItemCase{"musicButton", ""}),
+                         [](const ::testing::TestParamInfo<ItemCase>& info) {
+                             return std::string(info.param.button);
+                         });
 
 TEST_F(KitchenFrameTest, BackLeavesForTheDishChoiceFromEitherBarState) {
     for (bool open : {true, false}) {
@@ -312,12 +348,24 @@ TEST_F(KitchenFrameTest, PopUpAtAnotherStepLeavesTouchAsItWas) {
 
 TEST_F(KitchenFrameTest, HintHandSwingsAndNextButtonOpensStepEight) {
     startOpen();
+    const eng::Ticks t = now();
     scene->HandMoveCall();
-    waitUntil(now() + 1.1_s + 1_frames);
+    // From the next frame on: 1.1 s to the step's place, 1.1 s back to rest, and again.
+    const eng::Vec2 place{580, 430};
+    const eng::Vec2 rest{930, 235};
+    const auto hand = [this] {
+        const eng::Vec2 at = scene->hintHand->position();
+        return std::to_string(at.x) + ", " + std::to_string(at.y);
+    };
+    runner->frame();
     EXPECT_TRUE(scene->hintHand->visible());
-    EXPECT_NEAR(scene->hintHand->position().x, 580, 10);
-    wait(1.1);
-    EXPECT_NEAR(scene->hintHand->position().x, 930, 10);
+    for (auto [at, where] :
+         {std::pair{t + 1.1_s, place}, std::pair{t + 2.2_s, rest}, std::pair{t + 3.3_s, place}}) {
+        waitUntil(at - 1_frames);
+        EXPECT_NE(scene->hintHand->position(), where) << "there a frame early, at tick " << now();
+        waitUntil(at);
+        EXPECT_EQ(scene->hintHand->position(), where) << "at tick " << at << ": " << hand();
+    }
     scene->Show_Next();
     EXPECT_EQ(scene->stepIndex, kit::FrameStep::kShowNext);
     EXPECT_TRUE(scene->nextButton->visible());

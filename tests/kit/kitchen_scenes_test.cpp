@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/platform/sdl/sdl_settings_file.h"
 #include "kit/kitchen_scene.h"
 #include "kit/scene_manager.h"
@@ -13,6 +16,9 @@ struct KitchenCase {
     void (*open)();
     bool interstitial;
 };
+void PrintTo(const KitchenCase& c, std::ostream* out) {
+    *out << c.scene;
+}
 
 class KitchenScenes : public harness::SceneTest<kit::KitchenScene>,
                       public ::testing::WithParamInterface<KitchenCase> {};
@@ -55,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, KitchenScenes,
                                            KitchenCase{"PaniPuri", &SceneManager::OnPaniPuri, true},
                                            KitchenCase{"DahiPuri", &SceneManager::OnDahiPuri,
                                                        false},
-                                           KitchenCase{"SevPuri", &SceneManager::OnSevPuri, true}));
+                                           KitchenCase{"SevPuri", &SceneManager::OnSevPuri, true}),
+                         [](const ::testing::TestParamInfo<KitchenCase>& info) {
+                             return std::string(info.param.scene);
+                         });
 
 }  // namespace

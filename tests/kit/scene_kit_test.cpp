@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "kit/scene_layer.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -32,10 +35,14 @@ class SceneKitTest : public harness::SceneTest<ProbeLayer> {
 };
 
 struct ScaleCase {
+    const char* name;
     eng::Size window;
     float scaleX, scaleY, minScale;
     eng::Vec2 design, compressed;
 };
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ScaleFactors : public SceneKitTest, public ::testing::WithParamInterface<ScaleCase> {};
 
@@ -53,22 +60,25 @@ TEST_P(ScaleFactors, FollowTheWindow) {
     EXPECT_FLOAT_EQ(centred.y, c.compressed.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ScaleFactors,
-                         ::testing::Values(
-                             // The design window: nothing moves.
-                             ScaleCase{{1136, 640}, 1, 1, 1, {568, 320}, {568, 320}},
-                             ScaleCase{{1136, 640}, 1, 1, 1, {100, 50}, {100, 50}},
-                             // Twice as wide: the design centre lands on the window centre.
-                             ScaleCase{{2272, 640}, 2, 1, 1, {568, 320}, {1136, 320}},
-                             ScaleCase{{2272, 640}, 2, 1, 1, {-568, 240}, {0, 240}},
-                             // Taller than the design: no horizontal shift.
-                             ScaleCase{{1136, 1280}, 1, 2, 1, {568, 320}, {568, 320}},
-                             ScaleCase{{1024, 768},
-                                       1024.0f / 1136,
-                                       1.2f,
-                                       1024.0f / 1136,
-                                       {200, 100},
-                                       {200 * 1024.0f / 1136, 100 * 1024.0f / 1136}}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ScaleFactors,
+    ::testing::Values(
+        // The design window: nothing moves.
+        ScaleCase{"DesignCentre", {1136, 640}, 1, 1, 1, {568, 320}, {568, 320}},
+        ScaleCase{"DesignCorner", {1136, 640}, 1, 1, 1, {100, 50}, {100, 50}},
+        // Twice as wide: the design centre lands on the window centre.
+        ScaleCase{"TwiceAsWideCentre", {2272, 640}, 2, 1, 1, {568, 320}, {1136, 320}},
+        ScaleCase{"TwiceAsWideLeftOfTheDesign", {2272, 640}, 2, 1, 1, {-568, 240}, {0, 240}},
+        // Taller than the design: no horizontal shift.
+        ScaleCase{"TwiceAsTall", {1136, 1280}, 1, 2, 1, {568, 320}, {568, 320}},
+        ScaleCase{"FourByThree",
+                  {1024, 768},
+                  1024.0f / 1136,
+                  1.2f,
+                  1024.0f / 1136,
+                  {200, 100},
+                  {200 * 1024.0f / 1136, 100 * 1024.0f / 1136}}),
+    harness::caseName<ScaleCase>);
 
 TEST_F(SceneKitTest, TouchOffKeepsTouchesFromTheScene) {
     auto layer = startProbe();

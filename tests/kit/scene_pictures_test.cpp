@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct Inventory {
     const char* scene;
     kit::ScenePictures (*pictures)();
 };
+void PrintTo(const Inventory& inventory, std::ostream* out) {
+    *out << inventory.scene;
+}
 const Inventory kInventories[] = {
     {"LoadingScreen", &LoadingScreen::pictures},
     {"MainMenu", &MainMenu::pictures},

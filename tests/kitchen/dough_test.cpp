@@ -1,6 +1,8 @@
 #include <cmath>
+#include <ostream>
 
 #include "tests/kitchen/kitchen_fixture.h"
+#include "tests/support/case_name.h"
 
 class DoughTest : public KitchenTest {
   protected:
@@ -86,11 +88,15 @@ TEST_F(DoughTest, PowderDustHidesAtFourPointEightSeconds) {
 }
 
 struct WaterCase {
+    const char* name;
     eng::Size window;
     eng::Vec2 cupPlace;     // design point where the cup tips over the bowl
     eng::Vec2 streamPlace;  // design point of the pouring stream
     eng::Vec2 pourEnd;      // design point the water moves to as it empties
 };
+void PrintTo(const WaterCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WaterTest : public DoughTest, public ::testing::WithParamInterface<WaterCase> {};
 
@@ -137,9 +143,10 @@ TEST_P(WaterTest, TapPoursWithTouchOffUntilTheSpoon) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WaterTest,
-    ::testing::Values(WaterCase{{1024, 768}, {669, 445}, {565, 349}, {735, 430}},
-                      WaterCase{{1136, 640}, {669, 505}, {565, 389}, {735, 490}},
-                      WaterCase{{1920, 1080}, {669, 505}, {565, 389}, {735, 490}}));
+    ::testing::Values(WaterCase{"FourByThree", {1024, 768}, {669, 445}, {565, 349}, {735, 430}},
+                      WaterCase{"Design", {1136, 640}, {669, 505}, {565, 389}, {735, 490}},
+                      WaterCase{"FullHd", {1920, 1080}, {669, 505}, {565, 389}, {735, 490}}),
+    harness::caseName<WaterCase>);
 
 TEST_F(DoughTest, MixingEndsInTheNextButtonSevenSecondsAfterTheSpoonDrop) {
     start();

@@ -57,6 +57,29 @@ TEST_F(DragRulesTest, OnlyABagLetGoOverTheMenuBarGoesBackToWhereItWasTaken) {
     EXPECT_EQ(scene->menuOpen, 1) << "letting go is not a touch on the bar";
 }
 
+// Sent home by a cancelled touch, the bag is offered again with its hint hand; the next move of
+// a touch that began elsewhere takes it, and that stops the hand as a pick-up does.
+TEST_F(DragRulesTest, ABagGoneHomeIsTakenAgainByTheNextMoveAndTheHandStops) {
+    const eng::Vec2 home = node("flourBag")->position();
+    press(centreOf("flourBag"));
+    const eng::Vec2 onTheBar = centreOf("settingButton");
+    for (const eng::Vec2 at : {stretched(-60, -60), stretched(-60, 570), onTheBar}) moveTo(at);
+    runner->queueTouch(eng::TouchPhase::Cancelled, onTheBar);
+    runner->frame();
+    expectAt(node("flourBag")->position(), home);
+    EXPECT_TRUE(node("hintHand")->visible());
+    EXPECT_EQ(scene->dragMode, Step::kFlour);
+
+    const eng::Vec2 elsewhere = stretched(1000, 80);
+    runner->queueTouch(eng::TouchPhase::Began, stretched(300, 100), 1);
+    runner->frame();
+    EXPECT_TRUE(node("hintHand")->visible()) << "a touch that takes nothing stops nothing";
+    moveTo(elsewhere);
+    expectAt(node("flourBag")->position(), elsewhere);
+    EXPECT_FALSE(node("hintHand")->visible());
+    EXPECT_EQ(node("hintHand")->runningActionCount(), 0u);
+}
+
 TEST_F(DragRulesTest, TouchingTheBagAgainRepeatsThePickUp) {
     press(centreOf("flourBag"));
     release(centreOf("flourBag"));

@@ -1,6 +1,8 @@
+#include <ostream>
 #include <set>
 
 #include "tests/kitchen/kitchen_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -96,10 +98,14 @@ TEST_F(FryingTest, FireTimelineFromTheKnobTap) {
 }
 
 struct OrderCase {
+    const char* name;
     const char* order[3];
     double gapAfterFirst, gapAfterSecond;  // seconds between the landings
     bool stagesFromFirstLanding;           // else 4 s after the last landing
 };
+void PrintTo(const OrderCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PuriOrderTest : public FryingTest, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -154,17 +160,23 @@ TEST_P(PuriOrderTest, PurisFryInAnyOrderWithOneRunOfTheStages) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, PuriOrderTest,
-                         ::testing::Values(OrderCase{{"puri3", "puri2", "puri1"}, 0, 0, true},
-                                           OrderCase{{"puri1", "puri2", "puri3"}, 2, 1, true},
-                                           OrderCase{{"puri2", "puri3", "puri1"}, 3, 3, false},
-                                           OrderCase{{"puri2", "puri1", "puri3"}, 0, 0, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Orders, PuriOrderTest,
+    ::testing::Values(OrderCase{"ThreeTwoOneAtOnce", {"puri3", "puri2", "puri1"}, 0, 0, true},
+                      OrderCase{"OneTwoThreeSpaced", {"puri1", "puri2", "puri3"}, 2, 1, true},
+                      OrderCase{"TwoThreeOneSlowly", {"puri2", "puri3", "puri1"}, 3, 3, false},
+                      OrderCase{"TwoOneThreeAtOnce", {"puri2", "puri1", "puri3"}, 0, 0, true}),
+    harness::caseName<OrderCase>);
 
 struct DishCase {
+    const char* name;
     int dish;  // 0: none chosen
     const char* doneImage;
     const char* scene;  // null: no scene follows
 };
+void PrintTo(const DishCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DishHandOffTest : public FryingTest, public ::testing::WithParamInterface<DishCase> {};
 
@@ -191,8 +203,10 @@ TEST_P(DishHandOffTest, EachDishGetsItsPuriAndItsScene) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, DishHandOffTest,
-                         ::testing::Values(DishCase{kit::kPaniPuri, "pan_Puri4.png", "PaniPuri"},
-                                           DishCase{kit::kDahiPuri, "pan_Puri4.png", "DahiPuri"},
-                                           DishCase{kit::kSevPuri, "Sev_Puri.png", "SevPuri"},
-                                           DishCase{0, "pan_Puri3.png", nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Dishes, DishHandOffTest,
+    ::testing::Values(DishCase{"PaniPuri", kit::kPaniPuri, "pan_Puri4.png", "PaniPuri"},
+                      DishCase{"DahiPuri", kit::kDahiPuri, "pan_Puri4.png", "DahiPuri"},
+                      DishCase{"SevPuri", kit::kSevPuri, "Sev_Puri.png", "SevPuri"},
+                      DishCase{"NoneChosen", 0, "pan_Puri3.png", nullptr}),
+    harness::caseName<DishCase>);

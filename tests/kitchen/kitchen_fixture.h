@@ -76,6 +76,12 @@ class KitchenTest : public harness::SceneTest<PlayArea> {
 
     // The child's part of each stage, the quickest way through.
     void playDough() {
+        playDoughToTheSpoon();
+        drag("mixTool", "dropZone");
+        ASSERT_TRUE(untilStep(Step::kToRolling, 10));
+    }
+    // The dough's ingredients, up to the mixing spoon on offer.
+    void playDoughToTheSpoon() {
         toLineUpButton();
         tapNode("nextButtonStill");
         for (auto [step, container] :
@@ -87,8 +93,6 @@ class KitchenTest : public harness::SceneTest<PlayArea> {
         untilOffered(Step::kWater);
         tapNode("waterCupBack");
         untilOffered(Step::kMix);
-        drag("mixTool", "dropZone");
-        ASSERT_TRUE(untilStep(Step::kToRolling, 10));
     }
     // Returns the moments of the three taps on the pin.
     std::vector<eng::Ticks> playRolling() {

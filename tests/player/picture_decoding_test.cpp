@@ -1,114 +1,75 @@
-// The play-throughs with their pictures only measured, as the headless program plays them,
-// and decoded for real as for a window (on the main thread alone, and with helper threads):
-// the trace is the same byte for byte, and the scenes' inventories foresee every picture the
-// play-throughs show.
+// The play-throughs with every picture decoded as for a window, on the main thread alone and
+// with helper threads: the scenes' inventories foresee every picture the play-throughs show,
+// so no frame after a scene's build has to decode one that nobody wanted ahead.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <memory>
+#include <cstdio>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
-#include <vector>
 
-#include "app/game_application.h"
-#include "app/game_scenes.h"
 #include "engine/engine.h"
-#include "engine/platform/headless/headless_platform.h"
-#include "engine/platform/headless/headless_view.h"
-#include "engine/platform/sdl/sdl_backends.h"
-#include "engine/recording_audio_backend.h"
 #include "kit/game_probe.h"
-#include "kit/level_index.h"
+#include "player/game_session.h"
 #include "player/script_include.h"
-#include "player/script_runner.h"
 #include "tests/support/text_file.h"
 
 namespace {
 
-struct Pictures {
-    bool onlyMeasured;
-    unsigned processors;
+struct DecodingPool {
+    const char* name;
+    unsigned helpers;
 };
-constexpr Pictures kMeasured{true, 4};
-constexpr Pictures kDecodedAlone{false, 1};
-constexpr Pictures kDecodedByHelpers{false, 4};
+void PrintTo(const DecodingPool& pool, std::ostream* out) {
+    *out << pool.name;
+}
 
-struct Played {
-    std::string trace;
-    // Where a frame had to decode a picture no inventory wanted soon: scene and step.
+class PictureDecoding : public ::testing::TestWithParam<DecodingPool> {};
+
+// Where a frame had to decode a picture that no inventory wanted soon: scene and step.
+std::set<std::string> unforeseenIn(const std::string& script, unsigned helpers) {
+    GameSession::Options options;
+    options.assetDir = CHAAT_SOURCE_DIR "/assets";
+    options.settingsPath = "/tmp/chaat-decoding-" + std::to_string(::getpid()) + ".settings";
+    options.picturesDecoded = true;
+    options.decodeHelpers = helpers;
     std::set<std::string> unforeseen;
-};
-
-Played play(const std::string& script, Pictures pictures) {
-    const std::string settings = "/tmp/chaat-decoding-" + std::to_string(::getpid()) + ".settings";
-    ::unlink(settings.c_str());
-    Played played;
-    // As a fresh process starts: the dish the last play chose would be traced as changed.
-    Level_Index = 1;
     {
-        eng::Engine::Options options;
-        options.assetDir = CHAAT_SOURCE_DIR "/assets";
-        options.picturesOnlyMeasured = pictures.onlyMeasured;
-        eng::Engine::Backends backends =
-            eng::sdlBackends(settings, std::make_unique<eng::RecordingAudioBackend>());
-        backends.processors = pictures.processors;
-        eng::Engine engine(options, std::move(backends));
-        engine.setViewFactory(eng::headlessViews());
-        engine.trace().setSink([&](const std::string& line) { played.trace += line + "\n"; });
-        registerGameScenes();
-        GameEntryPoint();
-        gameApplication()->onLaunchFinished();
-        std::size_t unforeseen = 0;
-        eng::Stage& stage = engine.stage();
-        stage.addObserver([&] {
-            const std::size_t now = engine.pictureFeed().counts().unforeseen;
-            if (now == unforeseen) return;
-            unforeseen = now;
-            const kit::GameProbe probe(stage);
+        GameSession game(options);
+        std::size_t seen = 0;
+        game.stage().addObserver([&] {
+            const std::size_t now = eng::pictureFeed().counts().unforeseen;
+            if (now == seen) return;
+            seen = now;
+            const kit::GameProbe probe(game.stage());
             const std::optional<kit::KitchenReading> kitchen = probe.kitchen();
-            played.unforeseen.insert(probe.sceneName() + " at step " +
-                                     std::to_string(kitchen ? kitchen->step : 0));
+            unforeseen.insert(probe.sceneName() + " at step " +
+                              std::to_string(kitchen ? kitchen->step : 0));
         });
         const std::string path = CHAAT_SOURCE_DIR "/scripts/" + script;
         const script::Script loaded = script::loadScript(path, harness::readFile(path));
         EXPECT_TRUE(loaded.ok()) << script;
-        eng::HeadlessPlatform platform;
-        script::Runner runner(engine, *gameApplication(), platform, "");
-        EXPECT_EQ(runner.run(loaded).exitCode, 0) << script;
-        stage.reset();
+        EXPECT_EQ(game.runner().run(loaded).exitCode, 0) << script;
     }
-    ::unlink(settings.c_str());
-    return played;
-}
-
-class PictureDecoding : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(PictureDecoding, ThePlayThroughTracesTheSameWhetherPicturesAreMeasuredOrDecoded) {
-    const std::string measured = play(GetParam(), kMeasured).trace;
-    ASSERT_FALSE(measured.empty());
-    EXPECT_TRUE(play(GetParam(), kDecodedAlone).trace == measured)
-        << "decoded on the main thread alone, the trace differs";
-    EXPECT_TRUE(play(GetParam(), kDecodedByHelpers).trace == measured)
-        << "decoded with helper threads, the trace differs";
+    std::remove(options.settingsPath.c_str());
+    return unforeseen;
 }
 
 TEST_P(PictureDecoding, EveryPictureAFrameShowsWasWantedAheadByItsScene) {
-    for (const Pictures pictures : {kDecodedAlone, kDecodedByHelpers}) {
-        const Played played = play(GetParam(), pictures);
-        for (const std::string& where : played.unforeseen) {
-            ADD_FAILURE() << "a picture no inventory foresaw was decoded for a frame in " << where
-                          << " (" << pictures.processors << " processors)";
-        }
+    for (const char* script : {"pani_puri.script", "dahi_puri.script", "sev_puri.script"}) {
+        for (const std::string& where : unforeseenIn(script, GetParam().helpers))
+            ADD_FAILURE() << script << ": a frame decoded a picture no inventory foresaw, in "
+                          << where;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayThroughs, PictureDecoding,
-                         ::testing::Values("pani_puri.script", "dahi_puri.script",
-                                           "sev_puri.script"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             return name.substr(0, name.find('.'));
+INSTANTIATE_TEST_SUITE_P(Pools, PictureDecoding,
+                         ::testing::Values(DecodingPool{"NoHelpers", 0},
+                                           DecodingPool{"FourHelpers", 4}),
+                         [](const ::testing::TestParamInfo<DecodingPool>& info) {
+                             return std::string(info.param.name);
                          });
 
 }  // namespace

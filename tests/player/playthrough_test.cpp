@@ -1,5 +1,6 @@
-// The three play-throughs under scripts/, played headless by the built game as CI plays them:
-// in the design's window, a 4:3 one and a phone's 20:9 one.
+// The three play-throughs under scripts/, and the longer stretches of play they are made of,
+// played headless by the built game as CI plays them: in the design's window, a 4:3 one and a
+// phone's 20:9 one.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -35,9 +36,10 @@ bool inOrder(const std::vector<int>& seen, const std::vector<int>& wanted) {
 }
 
 struct Playthrough {
+    const char* name;
     const char* script;  // under scripts/
     std::vector<std::string> scenes;
-    std::vector<int> eating;  // steps the plate goes through, in order, from its last topping
+    std::vector<int> steps;  // steps the game goes through, in this order, others between
 };
 
 const std::vector<std::string> kFront = {"LoadingScreen", "MainMenu",    "LevelScreen",
@@ -49,16 +51,61 @@ std::vector<std::string> scenes(std::vector<std::string> tail) {
     return all;
 }
 
+// The plates are eaten from their "Tap to Eat..." pop-up (39) by tap (50, 51) or bite by bite
+// (40 when all is bitten).
 const std::vector<Playthrough>& playthroughs() {
     static const std::vector<Playthrough> all = {
-        {"pani_puri.script",
+        {"paniPuri",
+         "pani_puri.script",
          scenes({"PaniPuri", "LevelScreen", "PlayArea", "PaniPuri"}),
          {39, 50, 51, 50, 51, 39, 40, 39, 40}},
-        {"dahi_puri.script", scenes({"DahiPuri"}), {39, 50, 51, 50, 51}},
-        {"sev_puri.script",
+        {"dahiPuri", "dahi_puri.script", scenes({"DahiPuri"}), {39, 50, 51, 50, 51}},
+        {"sevPuri",
+         "sev_puri.script",
          scenes({"SevPuri", "LevelScreen", "PlayArea", "SevPuri"}),
          {39, 50, 51, 50, 51, 39, 40, 39, 40}},
     };
+    return all;
+}
+
+// Every step of the puri kitchen, from the line-up to the hand-off.
+const std::vector<int> kKitchenSteps = {1,  2,  3,  5,  6,  4,  7,  8,  9,  10, 11, 12, 13, 14,
+                                        15, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30};
+
+std::vector<int> kitchenThen(std::vector<int> tail) {
+    std::vector<int> all = kKitchenSteps;
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+}
+
+// The shortest ways from launch to a dish's scene, and to a plate offered.
+const std::vector<std::string> kQuickFront = {"LoadingScreen", "MainMenu", "LevelScreen",
+                                              "PlayArea"};
+
+std::vector<std::string> quickly(const std::string& dish) {
+    std::vector<std::string> all = kQuickFront;
+    all.push_back(dish);
+    return all;
+}
+
+const std::vector<Playthrough>& playthroughsAndStretches() {
+    static const std::vector<Playthrough> all = [] {
+        std::vector<Playthrough> rows = playthroughs();
+        const std::vector<Playthrough> stretches = {
+            {"kitchenToPaniPuri", "stretches/kitchen_to_pani_puri.script", quickly("PaniPuri"),
+             kKitchenSteps},
+            {"kitchenToDahiPuri", "stretches/kitchen_to_dahi_puri.script", quickly("DahiPuri"),
+             kKitchenSteps},
+            {"kitchenToSevPuri", "stretches/kitchen_to_sev_puri.script", quickly("SevPuri"),
+             kKitchenSteps},
+            // The filling course, the curd, the sev and the coriander, then the pop-up.
+            {"dahiPuriToTapToEat", "stretches/dahi_puri_to_tap_to_eat.script", quickly("DahiPuri"),
+             kitchenThen({1,  2,  3,  4,  115, 5,  6,  7,  8,  9,  10, 11, 12,
+                          13, 12, 13, 12, 13,  25, 26, 27, 28, 29, 30, 39})},
+        };
+        rows.insert(rows.end(), stretches.begin(), stretches.end());
+        return rows;
+    }();
     return all;
 }
 
@@ -94,23 +141,22 @@ class PlaythroughTest : public ::testing::TestWithParam<std::tuple<Playthrough, 
     }
 };
 
-// Eating the plate twice bite by bite takes every bite spot twice (step 40 each time), so the
-// script's taps must find the spots whatever the window's shape.
-TEST_P(PlaythroughTest, PlaysEveryScreenInOrderAndEatsThePlateTwice) {
+// The taps of every script must find their targets whatever the window's shape: eating a plate
+// twice bite by bite, for one, takes every bite spot twice (step 40 each time).
+TEST_P(PlaythroughTest, PlaysEveryScreenAndEveryStepInOrder) {
     const auto& [p, window] = GetParam();
     const harness::ProgramRun& run = played(p.script, window);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.trace.where("scene").values<std::string>("name"), p.scenes);
-    EXPECT_TRUE(inOrder(steps(run.trace), p.eating));
+    EXPECT_TRUE(inOrder(steps(run.trace), p.steps)) << ::testing::PrintToString(steps(run.trace));
     EXPECT_FALSE(run.trace.where("missing-asset").any());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, PlaythroughTest,
-                         ::testing::Combine(::testing::ValuesIn(playthroughs()),
+                         ::testing::Combine(::testing::ValuesIn(playthroughsAndStretches()),
                                             ::testing::ValuesIn(kWindows)),
                          [](const ::testing::TestParamInfo<std::tuple<Playthrough, Window>>& info) {
-                             const std::string script = std::get<0>(info.param).script;
-                             return script.substr(0, script.find('_')) + "Puri" +
+                             return std::string(std::get<0>(info.param).name) +
                                     std::get<1>(info.param).name;
                          });
 

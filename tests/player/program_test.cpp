@@ -1,15 +1,19 @@
 // Runs the built program as a person or CI would, and checks its exit code, its one line of
 // complaint, and its trace file.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/damaged_sound.h"
 #include "tests/support/text_file.h"
 #include "tests/support/trace_reader.h"
 
@@ -91,6 +95,76 @@ TEST_F(ProgramTest, UsageMistakesExitTwoWithOneLine) {
     }
 }
 
+TEST_F(ProgramTest, ASettingsPathNamingAFolderExitsTwoBeforeAnythingIsTouched) {
+    const std::string script = writeScript("menu.script", "until scene MainMenu\n");
+    const std::filesystem::path home = dir_ / "home";
+    std::filesystem::create_directories(home);
+    for (const char* dotfile : {".bashrc", ".zshenv"}) std::ofstream(home / dotfile) << "mine\n";
+    for (const std::string& settings : {home.string() + "/", home.string()}) {
+        SCOPED_TRACE(settings);
+        const Outcome o = run(
+            {"--headless", "--script", script, "--settings", settings, "--trace", path("t.jsonl")});
+        EXPECT_EQ(o.exitCode, 2);
+        ASSERT_EQ(o.errorLines.size(), 1u);
+        EXPECT_EQ(o.errorLines[0],
+                  "chaat-corner: the settings file '" + settings + "' is a folder, not a file");
+        EXPECT_FALSE(std::filesystem::exists(path("t.jsonl")));
+        for (const char* dotfile : {".bashrc", ".zshenv"})
+            EXPECT_EQ(readFile((home / dotfile).string()), "mine\n");
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(home)) ++entries;
+        EXPECT_EQ(entries, 2u);
+    }
+}
+
+TEST_F(ProgramTest, AFileThatIsNotASettingsFileIsLeftAsItIsAndTheGameSaysSoOnce) {
+    const std::string script = writeScript("menu.script", "until scene MainMenu\nwait 1\n");
+    const std::string thesis = path("thesis.tex");
+    const std::string text = "\\documentclass{article}\n\\begin{document}\n";
+    std::ofstream(thesis) << text;
+    std::ofstream(path("thesis.tex.backup")) << "older\n";
+    std::filesystem::permissions(thesis, std::filesystem::perms::owner_read);
+    const Outcome o =
+        run({"--headless", "--script", script, "--settings", thesis, "--trace", path("t.jsonl")});
+    EXPECT_EQ(o.exitCode, 0);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_EQ(o.errorLines[0],
+              "chaat-corner: the settings are not kept in '" + thesis + "': it is read-only");
+    const harness::Trace trace = harness::Trace::parse(readFile(path("t.jsonl")));
+    EXPECT_EQ(trace.where("settings-not-kept").events(),
+              (std::vector<harness::Json>{
+                  {{"ev", "settings-not-kept"}, {"file", thesis}, {"why", "it is read-only"}}}));
+    EXPECT_TRUE(trace.where("settings-flush").any());
+    EXPECT_EQ(readFile(thesis), text);
+    EXPECT_EQ(readFile(path("thesis.tex.backup")), "older\n");
+    EXPECT_EQ(std::filesystem::status(thesis).permissions(), std::filesystem::perms::owner_read);
+}
+
+// Root reads every folder whatever its mode, so as root the program runs as nobody (user 65534).
+TEST_F(ProgramTest, AnAssetFolderThatCannotBeReadExitsTwoAsAMissingOneDoes) {
+    std::string asSomeoneElse;
+    if (::geteuid() == 0) {
+        if (std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+        asSomeoneElse = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+        // The program and the pictures must be within reach of that user.
+        if (std::system((asSomeoneElse + " test -x '" CHAAT_BINARY "'").c_str()) != 0)
+            GTEST_SKIP() << "the program cannot be run as user 65534 from here";
+    }
+    const std::string script = writeScript("menu.script", "until scene MainMenu\nwait 1\n");
+    const std::filesystem::path locked = dir_ / "locked";
+    std::filesystem::create_directories(locked);
+    std::filesystem::copy_file(std::string(CHAAT_SOURCE_DIR) + "/assets/manifest.tsv",
+                               locked / "manifest.tsv");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const Outcome o =
+        run({"--headless", "--script", script, "--assets", locked.string()}, asSomeoneElse);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(o.exitCode, 2);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_EQ(o.errorLines[0], "chaat-corner: cannot read the asset folder '" + locked.string() +
+                                   "': Permission denied");
+}
+
 TEST_F(ProgramTest, AWrongScriptLineExitsThreeBeforeTheGameStarts) {
     const std::string script = writeScript("bad.script", "wait 1\n# next\njump 3\n");
     const Outcome o = run({"--headless", "--script", script, "--trace", path("t.jsonl")});
@@ -109,6 +183,17 @@ TEST_F(ProgramTest, AnIncludeWithoutEndExitsThreeNamingItsLine) {
     EXPECT_EQ(o.errorLines[0], "chaat-corner: " + script +
                                    ":2: the included script '/dev/zero' makes the script longer "
                                    "than 64 MB");
+}
+
+TEST_F(ProgramTest, AScriptOfMoreThanAMillionLinesExitsThreeNamingTheLinePastIt) {
+    std::string text;
+    for (int i = 0; i <= 1000000; ++i) text += "quit\n";
+    const std::string script = writeScript("quits.script", text);
+    const Outcome o = run({"--headless", "--script", script});
+    EXPECT_EQ(o.exitCode, 3);
+    ASSERT_EQ(o.errorLines.size(), 1u);
+    EXPECT_EQ(o.errorLines[0],
+              "chaat-corner: " + script + ":1000001: the script is longer than 1000000 lines");
 }
 
 TEST_F(ProgramTest, AnUntilThatNeverHoldsExitsThreeNamingItsLine) {
@@ -161,6 +246,81 @@ TEST_F(ProgramTest, ShotWritesAPictureOfTheFrameOffScreen) {
                           "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
     EXPECT_EQ(readFile(path("shots/menu.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(ProgramTest, AClickWithADamagedTagPlaysInAWindowWithSound) {
+    // The pack as it ships, but for its click.
+    const std::filesystem::path pack = dir_ / "pack";
+    std::filesystem::create_directories(pack);
+    for (const auto& entry : std::filesystem::directory_iterator(CHAAT_SOURCE_DIR "/assets")) {
+        if (entry.path().filename() != "PlayButton.mp3")
+            std::filesystem::create_symlink(entry.path(), pack / entry.path().filename());
+    }
+    harness::writeClickWithDamagedTag((pack / "PlayButton.mp3").string());
+    const std::string script = writeScript("play.script",
+                                           "until scene MainMenu\n"
+                                           "until touch on\n"
+                                           "tap playButton\n"
+                                           "until scene LevelScreen within 2\n"
+                                           "wait 0.5\n");
+    const Outcome o =
+        run({"--script", script, "--fast", "--assets", pack.string(), "--trace", path("t.jsonl")},
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
+    const harness::Trace trace = harness::Trace::parse(readFile(path("t.jsonl")));
+    EXPECT_TRUE(trace.where("sound", {{"file", "PlayButton.mp3"}}).any());
+    EXPECT_TRUE(trace.where("asset", {{"loaded", "PlayButton.mp3"}}).any());
+    EXPECT_FALSE(trace.where("missing-asset").any());
+    EXPECT_TRUE(trace.where("scene", {{"name", "LevelScreen"}}).any());
+}
+
+// The README's way to watch a dish: a window, a script, no picture folder.
+TEST_F(ProgramTest, AScriptWatchedWithoutAPictureFolderWritesNoPictures) {
+    const std::string script =
+        writeScript("watch.script", "until scene MainMenu\nshot menu.png\nshot again.png\n");
+    const std::filesystem::path here = dir_ / "here";
+    std::filesystem::create_directories(here);
+    const Outcome o = run({"--script", script, "--fast"},
+                          "cd '" + here.string() +
+                              "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+                              "ASAN_OPTIONS=detect_leaks=0");
+    ASSERT_EQ(o.exitCode, 0) << (o.errorLines.empty() ? "" : o.errorLines[0]);
+    EXPECT_TRUE(std::filesystem::is_empty(here)) << "pictures left in the current folder";
+    EXPECT_EQ(o.errorLines,
+              std::vector<std::string>{
+                  "chaat-corner: the script's 'shot' lines take no pictures without --shots DIR"});
+}
+
+// The system's quit (what closing the window sends) ends the run at once; what the run wrote
+// is all there.
+TEST_F(ProgramTest, QuittingAWindowKeepsTheSettingAndTheWholeTrace) {
+    std::ofstream(path("settings.txt")) << "SoundOn=false\n";
+    const std::string trace = path("t.jsonl");
+    const pid_t game = ::fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::freopen(path("err.txt").c_str(), "w", stderr);
+        ::execl(CHAAT_BINARY, CHAAT_BINARY, "--settings", path("settings.txt").c_str(), "--trace",
+                trace.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    // Every launch stores the music on, once its window is open.
+    for (int i = 0; i < 600 && readFile(path("settings.txt")) != "SoundOn=true\n"; ++i)
+        ::usleep(100'000);
+    ASSERT_EQ(::kill(game, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(path("err.txt"));
+    EXPECT_EQ(readFile(path("settings.txt")), "SoundOn=true\n");
+    const std::string text = readFile(trace);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n') << "the trace ends part way through a line";
+    const harness::Trace lines = harness::Trace::parse(text);
+    EXPECT_TRUE(lines.where("setting", {{"key", "SoundOn"}, {"value", true}}).any());
+    EXPECT_TRUE(lines.where("scene", {{"name", "LoadingScreen"}}).any());
 }
 
 TEST_F(ProgramTest, AWindowWithoutADisplayIsOneLineAndAnError) {

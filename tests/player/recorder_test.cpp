@@ -85,7 +85,7 @@ class SessionPlatform : public eng::Platform {
         auto it = frames_.find(frame);
         return it == frames_.end() ? std::vector<eng::PlatformEvent>{} : it->second();
     }
-    void pace() override {}
+    int pace() override { return 1; }
 
   private:
     std::map<int, Frame> frames_;

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+
+#include "tests/support/watchdog.h"
 
 namespace {
 
@@ -60,6 +63,9 @@ struct Broken {
     int line;
     const char* error;
 };
+void PrintTo(const Broken& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BrokenInclude : public ScriptInclude, public ::testing::WithParamInterface<Broken> {};
 
@@ -117,6 +123,62 @@ TEST_F(ScriptInclude, IncludesWithoutEndOrBeyondTheLongestScriptFailNamingTheLin
         EXPECT_NE(s.error.find(c.error), std::string::npos) << s.error;
     }
     EXPECT_TRUE(load("include parts/big.script\nwait 1\n").ok());
+}
+
+TEST_F(ScriptInclude, ScriptsOfMoreThanAMillionLinesFailWhereTheyPassIt) {
+    const auto lines = [](const std::string& line, std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) text += line;
+        return text;
+    };
+    write("parts/one.script", "wait 1\n");
+    write("parts/many.script", lines("# a comment\n", 400000));
+    const struct {
+        const char* name;
+        std::string top;
+        const char* file;  // where it fails, "" for the top script
+        int line;          // 0: it does not fail
+        std::string error;
+    } cases[] = {
+        {"a million and one quits", lines("quit\n", 1000001), "", 1000001,
+         "the script is longer than 1000000 lines"},
+        {"a million comments", lines("#\n", 1000000), "", 0, ""},
+        {"a million with an include", lines("#\n", 999998) + "include parts/one.script\n", "", 0,
+         ""},
+        {"one past with an include", lines("#\n", 999998) + "include parts/middle.script\n", "",
+         999999,
+         "the included script '" + (dir / "parts/middle.script").string() +
+             "' makes the script longer than 1000000 lines"},
+        {"an include made three times",
+         "include parts/many.script\ninclude parts/many.script\ninclude parts/many.script\n", "", 3,
+         "makes the script longer than 1000000 lines"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const script::Script s = load(c.top);
+        EXPECT_EQ(s.errorLine, c.line) << s.error;
+        EXPECT_EQ(s.errorFile, *c.file ? (dir / c.file).string() : std::string());
+        EXPECT_NE(s.error.find(c.error), std::string::npos) << s.error;
+        if (c.line != 0) {
+            EXPECT_TRUE(s.commands.empty());
+        }
+    }
+}
+
+TEST_F(ScriptInclude, IncludesThatFanOutFailAtTheMostLines) {
+    // Ten includes of the next file in each of eight files: a hundred million lines in all.
+    for (int i = 0; i < 8; ++i) {
+        std::string text;
+        for (int k = 0; k < 10; ++k) text += "include fan" + std::to_string(i + 1) + ".script\n";
+        write("parts/fan" + std::to_string(i) + ".script", text);
+    }
+    write("parts/fan8.script", "wait 0\n");
+    Watchdog watchdog("loading includes that fan out");
+    const script::Script s = load("include parts/fan0.script\n");
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.commands.empty());
+    EXPECT_NE(s.error.find("makes the script longer than 1000000 lines"), std::string::npos)
+        << s.error;
 }
 
 }  // namespace

@@ -193,16 +193,16 @@ TEST_F(ScriptTest, AHostOwningTheFrameLoopGetsOneFrameAStep) {
     EXPECT_EQ(runner.result().exitCode, 0);
 }
 
-TEST_F(ScriptTest, ShotsAskedToBeSkippedAreSkippedEvenWithARenderer) {
-    for (const bool skipped : {false, true}) {
+TEST_F(ScriptTest, ShotsWithoutAPictureFolderAreSkippedEvenWithARenderer) {
+    // The renderer writes no file, so a shot it is asked for fails its line.
+    for (const std::string folder : {"", "/nonexistent"}) {
         start();
         engine->stage().setView(std::make_unique<eng::HeadlessView>(
             "drawn", 1136, 640, std::make_unique<harness::CountingRenderer>()));
         const script::Script s = script::parseScript("shot unseen.png\nwait 0.05");
         ASSERT_TRUE(s.ok()) << s.error;
-        script::Runner runner(*engine, app, platform, "");
-        if (skipped) runner.skipShots();
-        EXPECT_EQ(runner.run(s).exitCode, skipped ? 0 : 3) << (skipped ? "skipped" : "taken");
+        script::Runner runner(*engine, app, platform, folder);
+        EXPECT_EQ(runner.run(s).exitCode, folder.empty() ? 0 : 3) << "folder '" << folder << "'";
     }
 }
 
@@ -217,6 +217,22 @@ TEST_F(ScriptTest, SameScriptAndSeedGiveTheSameTrace) {
     std::vector<std::string> second;
     for (const harness::TraceLine& line : trace.all()) second.push_back(line.text);
     EXPECT_EQ(second, first);
+}
+
+// A person's frame on a host that fell behind: every owed frame runs, the last one drawn.
+TEST_F(ScriptTest, ALateLiveFrameRunsEveryOwedFrameAndDrawsOnlyTheLast) {
+    start();
+    auto counting = std::make_unique<harness::CountingRenderer>();
+    harness::CountingRenderer& renderer = *counting;
+    engine->stage().setView(
+        std::make_unique<eng::HeadlessView>("drawn", 1136, 640, std::move(counting)));
+    for (const int owed : {1, 5, 12}) {
+        const eng::Ticks before = engine->stage().now();
+        const int drawnBefore = renderer.drawn;
+        ASSERT_TRUE(liveFrame(platform, *engine, app, nullptr, owed));
+        EXPECT_EQ(engine->stage().now() - before, owed * eng::kTicksPerFrame) << owed;
+        EXPECT_EQ(renderer.drawn - drawnBefore, 1) << owed;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "kit/level_index.h"
 #include "kit/scene_layer.h"
 #include "kit/scene_manager.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -39,6 +44,9 @@ struct MenuButtonCase {
     const char* button;
     const char* bridge;
 };
+void PrintTo(const MenuButtonCase& c, std::ostream* out) {
+    *out << c.button;
+}
 
 class MainMenuButtons : public FrontScreensTest,
                         public ::testing::WithParamInterface<MenuButtonCase> {};
@@ -60,7 +68,10 @@ TEST_P(MainMenuButtons, IgnoredDuringTheOpeningThenReachTheApp) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuButtons,
                          ::testing::Values(MenuButtonCase{"moreButton", "MoreGame"},
-                                           MenuButtonCase{"likeButton", "RateGame"}));
+                                           MenuButtonCase{"likeButton", "RateGame"}),
+                         [](const ::testing::TestParamInfo<MenuButtonCase>& info) {
+                             return std::string(info.param.button);
+                         });
 
 TEST_F(FrontScreensTest, PlayLeadsToTheDishChoiceAfterItsBurst) {
     openMainMenu();
@@ -110,9 +121,13 @@ TEST_F(FrontScreensTest, DishChoiceIgnoresTouchesForItsOpening) {
 }
 
 struct DishCase {
+    const char* name;
     std::vector<const char*> buttons;  // touched one after the other, 0.2 s apart
     int level;                         // Level_Index: 1 Pani Puri, 2 Dahi Puri, 3 Sev Puri
 };
+void PrintTo(const DishCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DishChoice : public FrontScreensTest, public ::testing::WithParamInterface<DishCase> {};
 
@@ -140,9 +155,13 @@ TEST_P(DishChoice, TheLastDishTouchedIsCooked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Touches, DishChoice,
-    ::testing::Values(DishCase{{"dishButton1"}, 1}, DishCase{{"dishButton2"}, 2},
-                      DishCase{{"dishButton3"}, 3}, DishCase{{"dishButton1", "dishButton3"}, 3},
-                      DishCase{{"dishButton3", "dishButton2", "dishButton1"}, 1}));
+    ::testing::Values(DishCase{"PaniPuri", {"dishButton1"}, 1},
+                      DishCase{"DahiPuri", {"dishButton2"}, 2},
+                      DishCase{"SevPuri", {"dishButton3"}, 3},
+                      DishCase{"PaniThenSev", {"dishButton1", "dishButton3"}, 3},
+                      DishCase{
+                          "SevThenDahiThenPani", {"dishButton3", "dishButton2", "dishButton1"}, 1}),
+    harness::caseName<DishCase>);
 
 TEST_F(FrontScreensTest, BackLeadsToAFreshMainMenu) {
     openLevelScreen();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/headless_program.h"
 
 #ifdef CHAAT_BINARY
@@ -12,9 +14,13 @@
 namespace {
 
 struct LaunchScript {
+    const char* name;
     const char* script;
     int level;  // Level_Index: 1 Pani Puri, 2 Dahi Puri, 3 Sev Puri
 };
+void PrintTo(const LaunchScript& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::istringstream in(text);
@@ -64,10 +70,12 @@ TEST_P(LaunchScriptTest, WalksTheFrontScreensToTheKitchen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, LaunchScriptTest,
-                         ::testing::Values(LaunchScript{"launch_to_kitchen_pani_puri.script", 1},
-                                           LaunchScript{"launch_to_kitchen_dahi_puri.script", 2},
-                                           LaunchScript{"launch_to_kitchen_sev_puri.script", 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Dishes, LaunchScriptTest,
+    ::testing::Values(LaunchScript{"PaniPuri", "launch_to_kitchen_pani_puri.script", 1},
+                      LaunchScript{"DahiPuri", "launch_to_kitchen_dahi_puri.script", 2},
+                      LaunchScript{"SevPuri", "launch_to_kitchen_sev_puri.script", 3}),
+    harness::caseName<LaunchScript>);
 
 }  // namespace
 

@@ -33,6 +33,9 @@ class OnDemandView : public eng::View {
         return inner.readFrame();
     }
 
+    // The hidden window's own renderer, which draws the pictures.
+    eng::Renderer& windowRenderer() { return *inner_->renderer(); }
+
     // The views to give the engine: each one of these, or a view that draws nothing when no
     // hidden window can be made (the test then fails on its first picture).
     static eng::ViewFactory factory() {

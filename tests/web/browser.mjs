@@ -1,7 +1,7 @@
 // Drives Debian's Chromium, headless, for browser tests: a phone-like landscape viewport with
 // touch, real touch and mouse input through the browser, the page's console lines, screenshots,
 // the page hidden and shown again, requests held back, and a relaunch on the same profile so
-// that what the page stored can be checked.
+// that what the page stored can be checked (or a reopen of the page in the same browser).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -80,6 +80,8 @@ export class BrowserSession {
         this.executablePath = options.chromium ?? findChromium();
         this.viewport = options.viewport ?? landscapePhone;
         this.autoplay = options.autoplay ?? true;
+        // Run on every new page of the session (after a relaunch too) before it navigates.
+        this.prepare = options.prepare ?? (async () => {});
         this.userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'chaat-browser-'));
     }
 
@@ -98,17 +100,27 @@ export class BrowserSession {
             defaultViewport: this.viewport,
         });
         const [first] = await this.#browser.pages();
-        this.#page = first ?? (await this.#browser.newPage());
+        await this.#usePage(first ?? (await this.#browser.newPage()));
+    }
+
+    async #usePage(page) {
+        this.#page = page;
         await this.#page.setViewport(this.viewport);
         this.#page.on('console', (message) => this.#addLine(message.text()));
         this.#page.on('pageerror', (error) => this.#addLine(`pageerror: ${error.message}`));
         this.#cdp = await this.#page.createCDPSession();
+        await this.prepare(this.#page);
     }
 
     async goto(url) {
         this.#url = url;
         this.#skipOldLines();
         await this.#page.goto(url, { waitUntil: 'load' });
+    }
+
+    // A command of the DevTools protocol on the page (`Page.getInstallabilityErrors`, ...).
+    async devtools(method, params = {}) {
+        return this.#cdp.send(method, params);
     }
 
     // Every console line of the pages so far, in order.
@@ -214,15 +226,19 @@ export class BrowserSession {
     // Requests whose address matches wait until release() is called; the rest go on.
     async holdRequests(match) {
         await this.#page.setRequestInterception(true);
+        let holding = true;
         const onRequest = (request) => {
-            if (match.test(request.url())) this.#held.push(request);
+            if (holding && match.test(request.url())) this.#held.push(request);
             else request.continue();
         };
         this.#page.on('request', onRequest);
+        // The handler stays until interception is off: a request made while it is being
+        // switched off is let through, not left waiting for ever.
         return async () => {
-            this.#page.off('request', onRequest);
+            holding = false;
             for (const request of this.#held.splice(0)) await request.continue();
             await this.#page.setRequestInterception(false);
+            this.#page.off('request', onRequest);
         };
     }
 
@@ -231,6 +247,14 @@ export class BrowserSession {
     async relaunch() {
         await this.#browser.close();
         await this.launch();
+        await this.goto(this.#url);
+    }
+
+    // The app closed and opened again while the browser runs on: the page closes, and a new
+    // one opens at the same address.
+    async reopen() {
+        await this.#page.close();
+        await this.#usePage(await this.#browser.newPage());
         await this.goto(this.#url);
     }
 
@@ -256,8 +280,9 @@ export class BrowserSession {
 }
 
 // A launched browser on url (when given) with a new, empty profile.
-export async function openBrowser({ url, viewport, chromium, autoplay } = {}) {
-    const session = new BrowserSession({ viewport, chromium, autoplay });
+// `prepare(page)` runs on each new page before it navigates (page.evaluateOnNewDocument, ...).
+export async function openBrowser({ url, viewport, chromium, autoplay, prepare } = {}) {
+    const session = new BrowserSession({ viewport, chromium, autoplay, prepare });
     try {
         await session.launch();
         if (url) await session.goto(url);

@@ -60,7 +60,12 @@ const at = pagePoints(landscapePhone);
 before(async () => {
     let url;
     ({ server, url } = await startStaticServer({ root: site }));
-    session = await openBrowser({ url: `${url}?trace=console` });
+    // The reload below holds the program back on the network, which the site's service worker
+    // would answer from what it kept.
+    session = await openBrowser({
+        url: `${url}?trace=console`,
+        prepare: (page) => page.setBypassServiceWorker(true),
+    });
     trace = new GameTrace(session);
     finger = new Finger(session, trace);
 });
@@ -151,14 +156,23 @@ test('the page hidden is the game in the background, and shown again its return'
     await trace.next((e) => e.ev === 'lifecycle' && e.op === 'foreground');
 });
 
+// The storage answers when it will: its line may come before the last trace line a tap waits
+// for, and be passed by that wait. Waits for it unless it came after the first `from` lines.
+async function settingsStored(from) {
+    const stored = 'chaat-corner: settings stored';
+    if (session.consoleLines().slice(from).includes(stored)) return;
+    await session.waitForConsoleLine(stored, gameWaitMs);
+}
+
 test('the music switched off is stored, survives a reload and is read at the next launch',
     async () => {
         await finger.tapUntil(at.stretched(70, 570), is.sound('PlayButton.mp3'));
         await trace.next(is.touchOn);
+        const beforeSwitch = session.consoleLines().length;
         const switched = await finger.tapUntil(at.stretched(250, 570),
             (e) => e.ev === 'setting' && e.key === 'SoundOn' && e.value === false);
         assert.ok(switched.some((e) => e.ev === 'music' && e.op === 'pause'), 'the music stops');
-        await session.waitForConsoleLine('chaat-corner: settings stored', gameWaitMs);
+        await settingsStored(beforeSwitch);
         assert.equal(await storedSettings(session.page), 'SoundOn=false\n');
 
         // The program waits while the test looks at what the reloaded page finds stored.
@@ -167,9 +181,10 @@ test('the music switched off is stored, survives a reload and is read at the nex
         assert.equal(await storedSettings(session.page), 'SoundOn=false\n');
         // A line no launch writes: it is kept only if the game reads the stored text.
         await storeSettings(session.page, 'Kept=true\nSoundOn=false\n');
+        const beforeLaunch = session.consoleLines().length;
         await release();
         await trace.next(is.scene('LoadingScreen'));
-        await session.waitForConsoleLine('chaat-corner: settings stored', gameWaitMs);
+        await settingsStored(beforeLaunch);
         // Every launch switches the music on again.
         assert.equal(await storedSettings(session.page), 'Kept=true\nSoundOn=true\n');
     });

@@ -106,12 +106,19 @@ test('turned to 4:3, the running scene is fitted whole and the next is built for
 test('held upright, the page shows the turn picture and the game waits for the turn', async () => {
     await session.page.setViewport(upright);
     await framesDrawn(session.page);
-    const page = await session.page.evaluate(() => ({
-        turn: getComputedStyle(document.getElementById('turn')).display,
-        game: getComputedStyle(document.getElementById('stage')).visibility,
-        canvas: [document.getElementById('canvas').width, document.getElementById('canvas').height],
-    }));
-    assert.deepEqual(page, { turn: 'flex', game: 'hidden', canvas: [2048, 1536] });
+    // The canvas keeps its landscape place; its store of pixels, which late frames may have
+    // made smaller, keeps the landscape shape.
+    const page = await session.page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        const box = canvas.getBoundingClientRect();
+        return {
+            turn: getComputedStyle(document.getElementById('turn')).display,
+            game: getComputedStyle(document.getElementById('stage')).visibility,
+            canvas: [box.width, box.height],
+            storeShape: Math.round(canvas.width / canvas.height * 3),
+        };
+    });
+    assert.deepEqual(page, { turn: 'flex', game: 'hidden', canvas: [1024, 768], storeShape: 4 });
     await session.page.setViewport(tablet);
     // The kitchen's opening goes on: its title overlay gives way to touch.
     await trace.next(is.touchOn);

@@ -45,6 +45,32 @@ test('the music started at launch is heard from the first touch on', async () =>
     assert.ok(await audioTime(session.page) > started, 'the audio runs on');
 });
 
+// The loudest sample the page sends to its speakers over about a second, of 1.
+const loudestSample = (page) => page.evaluate(() => new Promise((resolve) => {
+    const context = Module.SDL2.audioContext;
+    const analyser = context.createAnalyser();
+    analyser.fftSize = 2048;
+    Module.SDL2.audio.scriptProcessorNode.connect(analyser);
+    const samples = new Float32Array(analyser.fftSize);
+    let loudest = 0;
+    let rounds = 0;
+    const timer = setInterval(() => {
+        analyser.getFloatTimeDomainData(samples);
+        for (const s of samples) loudest = Math.max(loudest, Math.abs(s));
+        if (++rounds < 20) return;
+        clearInterval(timer);
+        Module.SDL2.audio.scriptProcessorNode.disconnect(analyser);
+        resolve(loudest);
+    }, 50);
+}));
+
+test('the page\'s audio carries the tune, decoded and mixed by the game itself', async () => {
+    // The tune peaks at 0.42 of full scale and plays at 40/128 of that.
+    const loudest = await loudestSample(session.page);
+    assert.ok(loudest > 0.05, `the loudest sample was ${loudest}`);
+    assert.ok(loudest < 0.2, `the loudest sample was ${loudest}`);
+});
+
 test('audio the system stopped, as a locked phone stops it, starts again at the next touch',
     async () => {
         await session.page.evaluate(() => Module.SDL2.audioContext.suspend());

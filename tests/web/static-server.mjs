@@ -6,6 +6,10 @@
 //
 // It binds 127.0.0.1 unless told otherwise (--lan: this machine's own network address, so a phone
 // on the same network can play) and prints the address it serves.
+//
+// For the browser tests, startStaticServer also hands back a control of what it serves: another
+// folder at the same address (a new build of the site), and a network that fails on chosen files
+// (an error status, a connection that breaks half way, or none at all).
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -95,7 +99,33 @@ function pickVariant(file, acceptEncoding) {
     return isFile(file) ? { file, encoding: null } : null;
 }
 
-function respond(root, request, response) {
+// Sends `file` whole, or only its first `cutAfter` bytes before the connection breaks, or its
+// first `stallAfter` bytes and then nothing more.
+function send(file, response, { cutAfter, stallAfter } = {}) {
+    const part = cutAfter ?? stallAfter;
+    const stream = fs.createReadStream(file, part === undefined ? {} : { end: part - 1 });
+    stream.on('error', () => response.destroy());
+    if (part === undefined) {
+        stream.pipe(response);
+        return;
+    }
+    stream.on('data', (chunk) => response.write(chunk));
+    if (cutAfter !== undefined) stream.on('end', () => response.destroy());
+}
+
+function respond(root, request, response, fault) {
+    if (fault?.delayMs) {
+        setTimeout(() => respond(root, request, response, null), fault.delayMs);
+        return;
+    }
+    if (fault?.offline) {
+        request.socket.destroy();
+        return;
+    }
+    if (fault?.status) {
+        response.writeHead(fault.status, { 'Content-Type': 'text/plain; charset=utf-8' }).end();
+        return;
+    }
     if (request.method !== 'GET' && request.method !== 'HEAD') {
         response.writeHead(405, { Allow: 'GET, HEAD' }).end();
         return;
@@ -120,21 +150,31 @@ function respond(root, request, response) {
         response.end();
         return;
     }
-    fs.createReadStream(variant.file)
-        .on('error', () => response.destroy())
-        .pipe(response);
+    send(variant.file, response, fault ?? {});
 }
 
-// Serves root on host:port (port 0: a free one); resolves to { server, url }.
+// Serves root on host:port (port 0: a free one); resolves to { server, url, control }.
+// control.serve(folder) serves another folder from the next request on; control.fault is a
+// function of a request's path giving null (served) or how it fails: { status: 404 },
+// { cutAfter: BYTES } (the connection breaks after that many bytes of the body),
+// { stallAfter: BYTES } (nothing more comes after them), { delayMs: MS } (served whole, that
+// much later) or { offline: true } (the connection is dropped at once).
 export function startStaticServer({ root, host = '127.0.0.1', port = 0 }) {
-    const realRoot = fs.realpathSync(root);
-    const server = http.createServer((request, response) => respond(realRoot, request, response));
+    let realRoot = fs.realpathSync(root);
+    const control = {
+        fault: () => null,
+        serve(folder) {
+            realRoot = fs.realpathSync(folder);
+        },
+    };
+    const server = http.createServer((request, response) => respond(realRoot, request, response,
+        control.fault(new URL(request.url, 'http://localhost').pathname)));
     return new Promise((resolve, reject) => {
         server.once('error', reject);
         server.listen(port, host, () => {
             const address = server.address();
             const shownHost = address.family === 'IPv6' ? `[${address.address}]` : address.address;
-            resolve({ server, url: `http://${shownHost}:${address.port}/` });
+            resolve({ server, url: `http://${shownHost}:${address.port}/`, control });
         });
     });
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds SDL2, SDL2_image (PNG), SDL2_ttf and SDL2_mixer (MP3, OGG) for the browser, with libpng,
-# libmpg123 and pugixml that the engine calls itself, from Debian's source packages into a cache folder outside the checkout, and prints that folder on standard
-# output. The folder appears whole or not at all, so a complete one is simply reused.
+# Builds SDL2, SDL2_image (PNG), SDL2_ttf (shaping with HarfBuzz, as Debian's own does) and
+# SDL2_mixer (MP3, OGG) for the browser, with libpng, libmpg123 and pugixml that the engine calls
+# itself, from Debian's source packages into a cache folder outside the checkout, and prints that
+# folder on standard output. The folder appears whole or not at all, so a complete one is simply reused.
 #
 # It holds include/, lib/*.a and lib/pkgconfig/*.pc. Build against it after sourcing
 # emscripten-env.sh, with PKG_CONFIG_LIBDIR=FOLDER/lib/pkgconfig and
@@ -23,14 +24,15 @@ declare -A versions=(
   [mpg123]=1.31.2
   [libpng1.6]=1.6.39
   [freetype]=2.12.1
+  [harfbuzz]=6.0.0
   [libsdl2]=2.26.5
   [libsdl2-image]=2.6.3
   [libsdl2-ttf]=2.20.1
   [libsdl2-mixer]=2.6.2
 )
-build_order=(zlib pugixml mpg123 libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
-archives=(libSDL2_mixer.a libSDL2_ttf.a libSDL2_image.a libSDL2.a libfreetype.a libpng16.a libz.a
-  libmpg123.a libpugixml.a)
+build_order=(zlib pugixml mpg123 libpng1.6 freetype harfbuzz libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
+archives=(libSDL2_mixer.a libSDL2_ttf.a libSDL2_image.a libSDL2.a libharfbuzz.a libfreetype.a
+  libpng16.a libz.a libmpg123.a libpugixml.a)
 
 key="$(cat "$here/web-libs.sh" "$here/emscripten-env.sh" <(echo "$emscripten_package_version") |
   sha256sum | cut -c1-16)"
@@ -147,6 +149,12 @@ build_library() {
       cmake_library freetype "$folder" "${zlib[@]}" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
         -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
       ;;
+    harfbuzz)
+      # Only the shaper on FreeType, which SDL_ttf calls.
+      cmake_library harfbuzz "$folder" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+        -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
+        -DHB_BUILD_TESTS=OFF
+      ;;
     libsdl2)
       # Its three hundred configure checks give the same answers compiled only, and linking each
       # through emcc would cost more than building SDL itself.
@@ -160,7 +168,7 @@ build_library() {
       ;;
     libsdl2-ttf)
       cmake_library sdl2-ttf "$folder" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
-        -DSDL2TTF_HARFBUZZ=OFF
+        -DSDL2TTF_HARFBUZZ=ON
       ;;
     libsdl2-mixer)
       cmake_library sdl2-mixer "$folder" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
@@ -199,13 +207,14 @@ write_pc_files() {
   write_pc pugixml "${versions[pugixml]}" "" '-I${includedir}' '${libdir}/libpugixml.a'
   # FreeType's pkg-config version numbers its library interface, not its release (2.12.1).
   write_pc freetype2 24.3.18 zlib '-I${includedir}/freetype2' '${libdir}/libfreetype.a'
+  write_pc harfbuzz "${versions[harfbuzz]}" freetype2 '-I${includedir}/harfbuzz' '${libdir}/libharfbuzz.a'
   # USE_SDL=0 keeps out emcc's own SDL written in JavaScript.
   local sdl_libs='${libdir}/libSDL2.a -sUSE_SDL=0'
   sdl_libs+=' -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${libdir}/sdl2-library-funcs.txt'
   write_pc sdl2 "${versions[libsdl2]}" "" '-I${includedir}/SDL2' "$sdl_libs"
   write_pc SDL2_image "${versions[libsdl2-image]}" "sdl2 libpng16" '-I${includedir}/SDL2' \
     '${libdir}/libSDL2_image.a'
-  write_pc SDL2_ttf "${versions[libsdl2-ttf]}" "sdl2 freetype2" '-I${includedir}/SDL2' \
+  write_pc SDL2_ttf "${versions[libsdl2-ttf]}" "sdl2 harfbuzz freetype2" '-I${includedir}/SDL2' \
     '${libdir}/libSDL2_ttf.a'
   write_pc SDL2_mixer "${versions[libsdl2-mixer]}" sdl2 '-I${includedir}/SDL2' \
     '${libdir}/libSDL2_mixer.a'

@@ -10,7 +10,7 @@ namespace eng {
 class HeadlessPlatform : public Platform {
   public:
     std::vector<PlatformEvent> poll() override { return {}; }
-    void pace() override {}
+    int pace() override { return 1; }
 };
 
 }  // namespace eng

@@ -5,36 +5,33 @@
 #include <csetjmp>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 namespace eng {
 namespace {
-
-struct PngInput {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t offset;
-};
 
 // What the protected read hands back; it lives outside the function that calls setjmp, so
 // nothing there needs to survive the jump.
 struct PngOutput {
     png_uint_32 width = 0;
     png_uint_32 height = 0;
+    int lastPass = 0;
+    bool complete = false;  // the last row of the last pass has come
     PixelBytes pixels;
 };
-
-void readInput(png_structp png, png_bytep out, png_size_t count) {
-    auto* in = static_cast<PngInput*>(png_get_io_ptr(png));
-    if (in->size - in->offset < count) png_error(png, "cut short");
-    std::memcpy(out, in->data + in->offset, count);
-    in->offset += count;
-}
 
 // libpng's own handlers print; a picture that cannot be read is the caller's business.
 [[noreturn]] void fail(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
 }
-void ignoreWarning(png_structp, png_const_charp) {}
+
+// libpng stops inflating at the first byte beyond the rows the header promises, and warns: such
+// a picture is damaged (a few bytes could otherwise stand for gigabytes). Other warnings are
+// about pictures that still decode.
+void onWarning(png_structp png, png_const_charp message) {
+    constexpr std::string_view kBeyondTheRows = "Extra compressed data";
+    if (std::string_view(message).starts_with(kBeyondTheRows)) png_error(png, message);
+}
 
 // Asks libpng for 8-bit RGBA whatever the file holds.
 void expandToRgba8(png_structp png, png_infop info) {
@@ -51,28 +48,51 @@ void expandToRgba8(png_structp png, png_infop info) {
     }
 }
 
-// Only plain values live here across setjmp; the pixels go to `out`. False on any error.
-bool readPicture(png_structp png, png_infop info, PngInput* in, PngOutput* out) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_set_read_fn(png, in, &readInput);
-    constexpr auto kLargestSide = static_cast<png_uint_32>(kLargestPictureSide);
-    png_set_user_limits(png, kLargestSide, kLargestSide);
-    png_read_info(png, info);
+// The header has been read: the picture's buffer is made.
+void onHeader(png_structp png, png_infop info) {
+    auto* out = static_cast<PngOutput*>(png_get_progressive_ptr(png));
     expandToRgba8(png, info);
-    const int passes = png_set_interlace_handling(png);
+    out->lastPass = png_set_interlace_handling(png) - 1;
     png_read_update_info(png, info);
     out->width = png_get_image_width(png, info);
     out->height = png_get_image_height(png, info);
     const std::size_t row = static_cast<std::size_t>(out->width) * 4;
     if (png_get_rowbytes(png, info) != row) png_error(png, "not RGBA8 after expanding");
-    out->pixels = PixelBytes::forOverwrite(row * out->height);
-    // Each pass of an interlaced picture fills in more of the same rows.
-    for (int pass = 0; pass < passes; ++pass) {
-        for (png_uint_32 y = 0; y < out->height; ++y) {
-            png_read_row(png, out->pixels.data() + row * y, nullptr);
-        }
+    bool made = true;
+    try {
+        out->pixels = PixelBytes::forOverwrite(row * out->height);
+    } catch (const std::bad_alloc&) {
+        made = false;
     }
-    return true;
+    if (!made) png_error(png, "out of memory");
+}
+
+// Each pass of an interlaced picture fills in more of the same rows; a row without news for
+// this pass comes as null.
+void onRow(png_structp png, png_bytep newRow, png_uint_32 y, int pass) {
+    auto* out = static_cast<PngOutput*>(png_get_progressive_ptr(png));
+    if (y >= out->height) png_error(png, "a row beyond the picture");
+    if (pass == out->lastPass && y + 1 == out->height) out->complete = true;
+    if (!newRow) return;
+    png_bytep row = out->pixels.data() + static_cast<std::size_t>(out->width) * 4 * y;
+    if (out->lastPass == 0) {
+        std::memcpy(row, newRow, static_cast<std::size_t>(out->width) * 4);
+    } else {
+        png_progressive_combine_row(png, row, newRow);
+    }
+}
+
+// Only plain values live here across setjmp; the pixels go to `out`. False on any error, and
+// when the rows end before the picture does.
+bool readPicture(png_structp png, png_infop info, const std::uint8_t* data, std::size_t size,
+                 PngOutput* out) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    constexpr auto kLargestSide = static_cast<png_uint_32>(kLargestPictureSide);
+    png_set_user_limits(png, kLargestSide, kLargestSide);
+    png_set_progressive_read_fn(png, out, &onHeader, &onRow, nullptr);
+    // libpng only reads the bytes it is given.
+    png_process_data(png, info, const_cast<png_bytep>(data), size);
+    return out->complete;
 }
 
 }  // namespace
@@ -83,17 +103,11 @@ bool isPng(const std::uint8_t* data, std::size_t size) {
 
 Image decodePng(const std::uint8_t* data, std::size_t size) {
     if (!isPng(data, size)) return {};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &fail, &ignoreWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &fail, &onWarning);
     if (!png) return {};
     png_infop info = png_create_info_struct(png);
-    PngInput in{data, size, 0};
     PngOutput out;
-    bool read = false;
-    try {
-        read = info && readPicture(png, info, &in, &out);
-    } catch (const std::bad_alloc&) {
-        read = false;
-    }
+    const bool read = info && readPicture(png, info, data, size, &out);
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     if (!read) return {};
     Image image;

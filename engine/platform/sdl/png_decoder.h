@@ -18,8 +18,9 @@ namespace eng {
 // True when the bytes start with the PNG signature.
 bool isPng(const std::uint8_t* data, std::size_t size);
 
-// An empty image when the bytes are not a whole PNG picture: damaged, cut short, or wider or
-// taller than kLargestPictureSide.
+// An empty image when the bytes are not a whole PNG picture: damaged, cut short, wider or
+// taller than kLargestPictureSide, or with compressed rows that inflate to more than the header's
+// size needs (inflating stops at the first byte too many).
 Image decodePng(const std::uint8_t* data, std::size_t size);
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/sdl_asset_probe.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "engine/particle_system.h"
 #include "engine/platform/sdl/sdl_image_bytes.h"
 #include "engine/platform/sdl/sdl_media.h"
+#include "engine/platform/sdl/sound_decoder.h"
 #include "engine/png_check.h"
 
 namespace eng {
@@ -46,48 +46,16 @@ bool probePicture(const std::string& path, std::string* why, Size* size) {
     return true;
 }
 
+bool probeSound(const std::string& path, std::string* why) {
+    const std::optional<std::string> bytes = readSoundFile(path);
+    if (!bytes) return fail(why, "too large to be a sound, or unreadable");
+    std::string reason;
+    if (!soundDecodes(soundBytes(*bytes), bytes->size(), &reason))
+        return fail(why, "not a decodable sound: " + reason);
+    return true;
+}
+
 }  // namespace
-
-// The mixer, opened for decoding (on the dummy driver when the machine has no sound device)
-// unless it is open already, and closed again only if it was opened here.
-class AssetProbe::Mixer {
-  public:
-    Mixer() {
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
-            ready_ = true;
-            return;
-        }
-        ownsSubsystem_ = SDL_WasInit(SDL_INIT_AUDIO) == 0;
-        if (open()) return;
-        if (!ownsSubsystem_) return;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        open();
-    }
-    ~Mixer() {
-        if (ownsMixer_) Mix_CloseAudio();
-        if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    Mixer(const Mixer&) = delete;
-    Mixer& operator=(const Mixer&) = delete;
-
-    bool ready() const { return ready_; }
-
-  private:
-    bool open() {
-        if (ownsSubsystem_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        Mix_Init(MIX_INIT_MP3);
-        if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 1024) != 0) return false;
-        ownsMixer_ = ready_ = true;
-        return true;
-    }
-
-    bool ready_ = false;
-    bool ownsMixer_ = false;
-    bool ownsSubsystem_ = false;
-};
 
 AssetProbe::AssetProbe() = default;
 
@@ -121,19 +89,6 @@ bool AssetProbe::probeParticles(const std::string& path, std::string* why) {
     if (config.textureImage.empty() && config.textureFileName.empty()) {
         return fail(why, "particle file without a usable picture");
     }
-    return true;
-}
-
-bool AssetProbe::probeSound(const std::string& path, std::string* why) {
-    if (!mixer_) mixer_ = std::make_unique<Mixer>();
-    if (!mixer_->ready()) {
-        return fail(why, std::string("no audio to decode with: ") + Mix_GetError());
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return fail(why, std::string("not a decodable sound: ") + Mix_GetError());
-    const bool empty = chunk->alen == 0;
-    Mix_FreeChunk(chunk);
-    if (empty) return fail(why, "sound without any samples");
     return true;
 }
 

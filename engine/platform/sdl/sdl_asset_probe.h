@@ -10,9 +10,9 @@ namespace eng {
 class Media;
 
 // Decodes asset files with the loaders the game itself uses, chosen by the file's extension:
-// pictures (.png), particle files (.plist), sounds (.mp3) and fonts (.ttf). What decoding
-// needs (the mixer, the font engine) is opened on first use and kept for the files after, so
-// checking a whole pack opens each once; audio is left as it was found when the probe goes.
+// pictures (.png), particle files (.plist), sounds (.mp3, decoded whole as the game plays
+// them) and fonts (.ttf). The font engine is opened on first use and kept for the files
+// after, so checking a whole pack opens it once; no audio device is needed.
 // Pictures may be probed from several threads at once, everything else from one.
 class AssetProbe {
   public:
@@ -27,12 +27,9 @@ class AssetProbe {
     static bool isPicture(const std::string& path);
 
   private:
-    class Mixer;
-    bool probeSound(const std::string& path, std::string* why);
     bool probeFont(const std::string& path, std::string* why);
     bool probeParticles(const std::string& path, std::string* why);
 
-    std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Media> media_;
     bool ttfOpened_ = false;
     bool ttfFailed_ = false;

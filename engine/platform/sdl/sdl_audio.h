@@ -1,29 +1,22 @@
 #pragma once
 
-#include <array>
-#include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio.h"
-#include "engine/platform/sdl/music_duck.h"
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+#include "engine/platform/sdl/sound_clip.h"
+#include "engine/platform/sdl/sound_mix.h"
+#include "engine/platform/sdl/tune.h"
 
 namespace eng {
 
-// Sound on SDL2_mixer. Music is streamed from its file; each effect file is decoded once and
-// kept, and every effect plays on a channel of its own (more are opened when all are busy).
-// Pitch is not supported by the mixer and is ignored: the game only ever asks for 1.
-//
-// Levels: every channel, the music's included, plays at -10 dB (volume 40 of 128). The pack
-// is mastered for that gain, so the gaps between the files are the gaps heard and the tune
-// with the three loudest other sounds peak on peak stays below full scale: the mix needs no
-// limiter. While any spoken word plays the music is 6 dB lower still: the mixer hears of a
-// word at the end of the block it starts in (23 ms) and is fully down 40 ms later, and after
-// the last word it comes back over 400 ms.
+// Sound on SDL2_mixer's device, mixed by our own SoundMix: the mixer's decoders never see a
+// file. Each effect file is decoded whole by our own pass at its first play and kept as the
+// file holds it (the pack's: 22.05 kHz mono); the music is checked whole when it is chosen
+// and decoded again as it plays. A file that does not decode whole plays nothing.
+// Pitch is not supported and is ignored: the game only ever asks for 1.
 class SdlMixerAudio : public AudioBackend {
   public:
     // Opens the audio device; null (with one line in `error`) when there is none, so the
@@ -43,27 +36,19 @@ class SdlMixerAudio : public AudioBackend {
     void pauseEffects() override;
     void resumeEffects() override;
 
+    // The bytes of samples kept for the effects and words played so far.
+    std::size_t effectBytes() const;
+
   private:
-    static constexpr int kMostChannels = 64;
+    explicit SdlMixerAudio(int rate);
+    std::shared_ptr<const SoundClip> effect(const std::string& path);
+    static void mixBlock(void* self, unsigned char* stream, int bytes);
 
-    SdlMixerAudio(int rate, int bytesPerFrame);
-    Mix_Chunk* effect(const std::string& path);
-    int freeChannel();
-    void play(const std::string& path, float pan, float gain, bool speech);
-    // On the mixer's thread, after each block: moves the music's duck on.
-    static void afterMix(void* self, unsigned char* stream, int bytes);
-    void duckMusic(int bytes);
-
-    Mix_Music* music_ = nullptr;
-    std::string musicPath_;
+    SoundMix mix_;
     // Files that failed to decode stay here as null, so they are not retried every time.
-    std::map<std::string, Mix_Chunk*> effects_;
-    // Which channels play a word; written before the channel starts, read by the mixer.
-    std::array<std::atomic<bool>, kMostChannels> speech_{};
-    // The mixer thread's own.
-    MusicDuck duck_;
-    int musicVolume_;
-    const int rate_, bytesPerFrame_;
+    std::map<std::string, std::shared_ptr<const SoundClip>> effects_;
+    std::string musicPath_;
+    std::optional<Tune> tune_;  // of musicPath_, when it decodes
 };
 
 }  // namespace eng

@@ -166,21 +166,23 @@ std::vector<PlatformEvent> SdlEventPump::poll(Size windowPixels) {
 }
 
 FramePacer::FramePacer(double framesPerSecond)
-    : period_(static_cast<std::uint64_t>(
-          std::llround(static_cast<double>(SDL_GetPerformanceFrequency()) / framesPerSecond))),
-      deadline_(SDL_GetPerformanceCounter() + period_) {}
+    : schedule_(framesPerSecond), frequency_(SDL_GetPerformanceFrequency()) {
+    schedule_.framesDue(nowMs());
+}
 
-void FramePacer::waitForNextFrame() {
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    while (now < deadline_) {
+double FramePacer::nowMs() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(frequency_);
+}
+
+int FramePacer::waitForNextFrame() {
+    for (;;) {
+        const int due = schedule_.framesDue(nowMs());
+        if (due > 0) return due;
         // Sleep while more than a millisecond is left; the last one is waited out exactly.
-        const std::uint64_t ms = (deadline_ - now) * 1000 / frequency;
-        if (ms >= 2) SDL_Delay(static_cast<Uint32>(ms - 1));
-        now = SDL_GetPerformanceCounter();
+        const double left = schedule_.nextDueMs() - nowMs();
+        if (left >= 2.0) SDL_Delay(static_cast<Uint32>(left - 1.0));
     }
-    constexpr std::uint64_t kMaxFramesLate = 4;
-    deadline_ = now > deadline_ + kMaxFramesLate * period_ ? now + period_ : deadline_ + period_;
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/frame_schedule.h"
 #include "engine/geometry.h"
 #include "engine/interfaces/platform_events.h"
 #include "engine/touch.h"
@@ -63,19 +64,21 @@ class SdlEventPump {
     std::vector<WindowRequest> requests_;
 };
 
-// Keeps the main loop at a fixed rate: each call returns when the next frame is due. After a
-// long stall (more than a few frames late) it starts counting afresh instead of hurrying.
+// Keeps the main loop to real time: each call returns when the next frame is due, with the
+// number of frames due by then (more than one when the loop fell behind; FrameSchedule).
 //
 //     FramePacer pacer;  // 60 Hz
-//     while (running) { poll(); stage.frame(); pacer.waitForNextFrame(); }
+//     for (int owed = 1; running; owed = pacer.waitForNextFrame()) { poll(); run owed frames; }
 class FramePacer {
   public:
     explicit FramePacer(double framesPerSecond = 60.0);
-    void waitForNextFrame();
+    int waitForNextFrame();
+    // Now, on the clock it paces by.
+    double nowMs() const;
 
   private:
-    std::uint64_t period_;    // performance-counter units per frame
-    std::uint64_t deadline_;  // when the next frame is due
+    FrameSchedule schedule_;
+    std::uint64_t frequency_;  // performance-counter units per second
 };
 
 }  // namespace eng

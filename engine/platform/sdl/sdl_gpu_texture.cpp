@@ -4,7 +4,7 @@ namespace eng {
 
 GpuTexture* GpuTextureSet::adopt(const std::shared_ptr<GpuTextureSet>& self, SDL_Texture* texture,
                                  int width, int height) {
-    auto* handle = new GpuTexture{texture, width, height, self};
+    auto* handle = new GpuTexture{texture, width, height, self, std::nullopt};
     live.insert(handle);
     return handle;
 }

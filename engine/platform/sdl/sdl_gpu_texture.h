@@ -4,7 +4,10 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <unordered_set>
+
+#include "engine/pixel_coverage.h"
 
 namespace eng {
 
@@ -17,6 +20,8 @@ struct GpuTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     std::weak_ptr<GpuTextureSet> owner;
+    // Which of a picture's pixels show; none for a canvas, whose pixels change.
+    std::optional<PixelCoverage> coverage;
 };
 
 struct GpuTextureSet {

@@ -13,24 +13,22 @@
 #include <utility>
 #include <vector>
 
-#include "engine/file_bytes.h"
-#include "engine/platform/sdl/mp3_check.h"
 #include "engine/platform/sdl/sdl_image_bytes.h"
+#include "engine/platform/sdl/sound_decoder.h"
 
 namespace eng {
 namespace {
 
-// A sound file is read whole to check it. The game's own are well under a megabyte; this
-// leaves room for an hour of music at 128 kbit/s (58 MB) in swapped-in art, and refuses a
-// larger file, or one without end, rather than fill memory with it.
-constexpr std::size_t kLargestSoundFile = std::size_t{64} << 20;
-
+// The lines of a text, each without the spaces that end it: a centred line is centred on its
+// words, not on a space a writer left before the line break.
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
+        std::string line = text.substr(start, end - start);
+        line.erase(line.find_last_not_of(" \t") + 1);
+        lines.push_back(std::move(line));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -55,9 +53,8 @@ class SdlMedia : public Media {
     }
 
     bool decodesSound(const std::string& path) override {
-        const std::optional<std::string> bytes = readRegularFile(path, kLargestSoundFile);
-        return bytes && mp3FirstFrameDecodes(reinterpret_cast<const std::uint8_t*>(bytes->data()),
-                                             bytes->size());
+        const std::optional<std::string> bytes = readSoundFile(path);
+        return bytes && soundDecodes(soundBytes(*bytes), bytes->size());
     }
 
     void openFont(const std::string& fontPath) override {

@@ -13,9 +13,13 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/particle_system.h"
+#include "engine/picture_parts.h"
+#include "engine/pixel_coverage.h"
 #include "engine/platform/sdl/sdl_blend.h"
 #include "engine/platform/sdl/sdl_draw_list.h"
+#include "engine/platform/sdl/sdl_frame_queue.h"
 #include "engine/platform/sdl/sdl_gpu_texture.h"
+#include "engine/platform/sdl/software_triangles.h"
 #include "engine/platform/sdl/waves_mesh.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
@@ -25,6 +29,7 @@ namespace eng {
 namespace {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
+constexpr SDL_Color kBlack{0, 0, 0, 255};
 
 SDL_Texture* uploadImage(SDL_Renderer* renderer, const Image& image) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
@@ -46,6 +51,18 @@ Uint8 alphaByte(float alpha) {
     return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
 }
 
+SdlDrawCall geometryCall(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
+                         const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                         int indexCount) {
+    SdlDrawCall call;
+    call.target = SDL_GetRenderTarget(renderer);
+    call.texture = texture;
+    call.blend = blend;
+    call.vertices.assign(vertices, vertices + vertexCount);
+    call.indices.assign(indices, indices + indexCount);
+    return call;
+}
+
 SDL_Color vertexColor(const Node& node, float alpha) {
     const Color c = node.color();
     return SDL_Color{c.r, c.g, c.b, alphaByte(alpha)};
@@ -58,14 +75,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Media& media, const AssetFolder
       media_(media),
       assets_(assets),
       gpu_(std::make_shared<GpuTextureSet>()),
+      queue_(std::make_unique<SdlFrameQueue>()),
       mesh_(std::make_unique<WavesMesh>()) {
     SDL_assert(renderer_);
+    SDL_RendererInfo info;
+    softwareRaster_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
     gpu_->destroyAll();
     for (auto& [label, picture] : labels_) SDL_DestroyTexture(picture.texture);
     for (const Scratch& picture : scratch_) SDL_DestroyTexture(picture.texture);
+    SDL_DestroyTexture(frame_.texture);
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -81,31 +103,151 @@ int SdlRenderer::outputHeight() const {
     return h;
 }
 
-SDL_Texture* SdlRenderer::aimAt(SDL_Texture* target, int height) {
+SDL_Texture* SdlRenderer::aimAt(SDL_Texture* target, int width, int height) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
+    targetWidth_ = static_cast<float>(width);
     targetHeight_ = static_cast<float>(height);
     return previous;
+}
+
+void SdlRenderer::setDrawScale(float scale) {
+    drawScale_ = std::clamp(scale, 1e-3f, 1.0f);
 }
 
 void SdlRenderer::drawFrame(Node& root) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w <= 0 || h <= 0) return;
-    aimAt(nullptr, h);
-    if (recording_) recording_->clear();
+    if (recording_) {
+        recording_->made.clear();
+        recording_->plain.clear();
+    }
+    const FrameOutput out = aimFrame(w, h);
     drawingFrame_ = true;
-    drawScene(root, h);
+    drawScene(root, out.width, out.height,
+              Affine::scaling(static_cast<float>(out.width) / static_cast<float>(w),
+                              static_cast<float>(out.height) / static_cast<float>(h)));
     drawingFrame_ = false;
+    if (out.through == FrameOutput::Through::Picture) {
+        aimAt(nullptr, w, h);
+        SDL_SetTextureBlendMode(frame_.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, frame_.texture, nullptr, nullptr);
+    } else if (out.through == FrameOutput::Through::Store) {
+        // SDL takes touches on the window as falling in its viewport; between frames they
+        // fall in the whole window, as the game lays it out.
+        SDL_RenderSetViewport(renderer_, nullptr);
+    }
     lastRoot_ = root.weak_from_this();
     pruneLabels();
 }
 
-void SdlRenderer::drawScene(Node& root, int height) {
-    paint(SDL_Color{0, 0, 0, 255});
+SdlRenderer::FrameOutput SdlRenderer::aimFrame(int width, int height) {
+    const int w = std::max(1, static_cast<int>(std::lround(width * drawScale_)));
+    const int h = std::max(1, static_cast<int>(std::lround(height * drawScale_)));
+    if (w == width && h == height) {
+        aimAt(nullptr, width, height);
+        if (storeShrunk_) {
+            resizeStore_(width, height);
+            storeShrunk_ = false;
+        }
+        return {width, height, FrameOutput::Through::Window};
+    }
+    if (resizeStore_) {
+        aimAt(nullptr, w, h);
+        resizeStore_(w, h);
+        storeShrunk_ = true;
+        // SDL still counts the window's full size, and the store is its bottom-left corner
+        // (a GL window's origin).
+        const SDL_Rect store{0, height - h, w, h};
+        SDL_RenderSetViewport(renderer_, &store);
+        return {w, h, FrameOutput::Through::Store};
+    }
+    if (!frame_.texture || frame_.width != w || frame_.height != h) {
+        SDL_DestroyTexture(frame_.texture);
+        frame_ = Scratch{makeTarget(renderer_, w, h), w, h, {}};
+    }
+    if (!frame_.texture) {
+        aimAt(nullptr, width, height);
+        return {width, height, FrameOutput::Through::Window};
+    }
+    aimAt(frame_.texture, w, h);
+    return {w, h, FrameOutput::Through::Picture};
+}
+
+void SdlRenderer::drawScene(Node& root, int width, int height, const Affine& toTarget) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    targetWidth_ = static_cast<float>(width);
     targetHeight_ = static_cast<float>(height);
     const Affine parent = root.parent() ? root.parent()->nodeToWorld() : Affine::identity();
-    visit(root, parent.then(rootTransform()), 1.0f, false);
+    const Affine world = parent.then(rootTransform()).then(toTarget);
+    sceneClip_.reset();
+    const Size size = root.contentSize();
+    if (size.width > 0 && size.height > 0) {
+        const Rect area = world.applyToRect({{0, 0}, size});
+        // The pixels whose middles lie in the area.
+        sceneClip_ = PixelRect{static_cast<int>(std::lround(area.minX())),
+                               static_cast<int>(std::lround(targetHeight_ - area.maxY())),
+                               static_cast<int>(std::lround(area.maxX())),
+                               static_cast<int>(std::lround(targetHeight_ - area.minY()))};
+    }
+    if (!fillSavings_) {
+        queueing_ = false;
+        paint(kBlack);
+        clipToScene();
+        visit(root, world, 1.0f, false);
+        return;
+    }
+    if (recordingNow()) paint(kBlack, nullptr, Lists::Plain);
+    queueing_ = true;
+    clearDue_ = true;
+    visit(root, world, 1.0f, false);
+    flushQueue();
+    queueing_ = false;
+}
+
+void SdlRenderer::flushQueue() {
+    const bool clear =
+        queue_->settle(static_cast<int>(targetWidth_), static_cast<int>(targetHeight_));
+    if (clearDue_ && clear) paint(kBlack, nullptr, Lists::Made);
+    clearDue_ = false;
+    // The clip is set afresh for the first draw, whatever set it last.
+    bool clipped = true;
+    for (const SdlFrameQueue::Draw& d : queue_->draws()) {
+        if (d.gone) continue;
+        if (d.texture) {
+            SDL_SetTextureBlendMode(d.texture, d.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, d.blend);
+        }
+        const SDL_Rect clip{d.clip.x0, d.clip.y0, d.clip.x1 - d.clip.x0, d.clip.y1 - d.clip.y0};
+        const bool clipping = queue_->needsClip(d);
+        if (clipping || clipped) SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
+        clipped = clipping;
+        const SDL_Vertex* vertices = queue_->vertices(d);
+        const int* indices = queue_->indices(d);
+        int vertexCount = d.vertexCount, indexCount = d.indexCount;
+        if (!renderGeometry(d.texture, vertices, vertexCount, indices, indexCount)) continue;
+        if (d.listed && recordingNow()) {
+            SdlDrawCall call = geometryCall(renderer_, d.texture, d.blend, vertices, vertexCount,
+                                            indices, indexCount);
+            call.clipped = clipping;
+            call.clip = clip;
+            record(std::move(call), Lists::Made);
+        }
+    }
+    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+    queue_->clear();
+}
+
+void SdlRenderer::clipToScene() {
+    if (!sceneClip_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelRect& c = *sceneClip_;
+    const SDL_Rect area{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+    SDL_RenderSetClipRect(renderer_, &area);
 }
 
 void SdlRenderer::present() {
@@ -134,10 +276,10 @@ Image SdlRenderer::readFrame() {
     const int w = outputWidth(), h = outputHeight();
     SDL_Texture* picture = makeTarget(renderer_, w, h);
     if (!picture) return {};
-    SDL_Texture* previous = aimAt(picture, h);
-    drawScene(*root, h);
+    SDL_Texture* previous = aimAt(picture, w, h);
+    drawScene(*root, w, h, Affine::identity());
     Image image = readTarget(picture, w, h);
-    aimAt(previous, h);
+    aimAt(previous, w, h);
     SDL_DestroyTexture(picture);
     return image;
 }
@@ -185,8 +327,9 @@ bool SdlRenderer::uploadPicture(Texture& picture) {
 SDL_Texture* SdlRenderer::upload(Texture& texture) {
     SDL_Texture* uploaded = uploadImage(renderer_, texture.image());
     if (!uploaded) return nullptr;
-    texture.setBackendHandle(gpu_->adopt(gpu_, uploaded, texture.width(), texture.height()),
-                             &releaseGpuTexture);
+    GpuTexture* handle = gpu_->adopt(gpu_, uploaded, texture.width(), texture.height());
+    handle->coverage = measureCoverage(texture.image());
+    texture.setBackendHandle(handle, &releaseGpuTexture);
     // Nothing reads a picture back from the GPU, and one from a file can be decoded again.
     if (texture.fromAssetFile()) texture.releasePixels();
     return uploaded;
@@ -309,52 +452,91 @@ void SdlRenderer::drawContent(Node& node, const Affine& world, float alpha) {
     }
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& world,
-                           const Node& node, float alpha, bool flipX, int blendMode) {
+bool SdlRenderer::quadVertices(const Quad& quad, const Affine& world, const Node& node, float alpha,
+                               bool flipX, SDL_Vertex (&out)[4]) const {
     const SDL_Color color = vertexColor(node, alpha);
     // Drawn at no opacity, a picture leaves every pixel as it was, in normal blending and
     // erasing alike: it costs filling and changes nothing.
-    if (color.a == 0) return;
+    if (color.a == 0) return false;
     const float u0 = flipX ? quad.u1 : quad.u0;
     const float u1 = flipX ? quad.u0 : quad.u1;
     const SDL_FPoint uv[4] = {{u0, quad.v1}, {u1, quad.v1}, {u1, quad.v0}, {u0, quad.v0}};
-    SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = world.apply(quad.corners[i]);
-        v[i] = SDL_Vertex{{p.x, targetHeight_ - p.y}, color, uv[i]};
+        out[i] = SDL_Vertex{{p.x, targetHeight_ - p.y}, color, uv[i]};
     }
+    return true;
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& world,
+                           const Node& node, float alpha, bool flipX, int blendMode) {
+    SDL_Vertex v[4];
+    if (!quadVertices(quad, world, node, alpha, flipX, v)) return;
     if (!useBlend(texture, blendMode)) return;
     submit(texture, v, 4, kQuadIndices, 6);
 }
 
 void SdlRenderer::submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
-                         const int* indices, int indexCount) {
-    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+                         const int* indices, int indexCount, Lists lists) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_GetTextureBlendMode(texture, &blend);
+    } else {
+        SDL_GetRenderDrawBlendMode(renderer_, &blend);
+    }
+    if (queueing_ && scratchDepth_ == 0) {
+        if (lists != Lists::Made && recordingNow()) {
+            record(frameCall(texture, blend, vertices, vertexCount, indices, indexCount),
+                   Lists::Plain);
+        }
+        queue_->add(texture, blend, vertices, vertexCount, indices, indexCount, frameClip(),
+                    lists != Lists::Plain);
+        return;
+    }
+    if (!renderGeometry(texture, vertices, vertexCount, indices, indexCount)) return;
     if (scratchDepth_ > 0) {
         PixelBox& used = scratch_[scratchDepth_ - 1].used;
         for (int i = 0; i < vertexCount; ++i)
             used.add(vertices[i].position.x, vertices[i].position.y);
     }
-    if (!recording_ || !drawingFrame_ || scratchDepth_ > 0) return;
-    SdlDrawCall call;
-    call.texture = texture;
-    if (texture) {
-        SDL_GetTextureBlendMode(texture, &call.blend);
-    } else {
-        SDL_GetRenderDrawBlendMode(renderer_, &call.blend);
+    if (recordingNow()) {
+        record(frameCall(texture, blend, vertices, vertexCount, indices, indexCount), lists);
     }
-    call.vertices.assign(vertices, vertices + vertexCount);
-    call.indices.assign(indices, indices + indexCount);
-    recording_->push_back(std::move(call));
 }
 
-void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-    if (rect) {
-        SDL_RenderFillRectF(renderer_, rect);
-    } else {
-        SDL_RenderClear(renderer_);
+bool SdlRenderer::renderGeometry(SDL_Texture* texture, const SDL_Vertex*& vertices,
+                                 int& vertexCount, const int*& indices, int& indexCount) {
+    if (softwareRaster_) {
+        int textureWidth = 0, textureHeight = 0, targetWidth = 0, targetHeight = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+            SDL_QueryTexture(target, nullptr, nullptr, &targetWidth, &targetHeight);
+        } else {
+            SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+        }
+        softwareVertices_.clear();
+        softwareIndices_.clear();
+        fitTrianglesForSoftware(vertices, indices, indexCount, textureWidth, textureHeight,
+                                targetWidth, targetHeight, softwareVertices_, softwareIndices_);
+        if (softwareIndices_.empty()) return false;
+        vertices = softwareVertices_.data();
+        vertexCount = static_cast<int>(softwareVertices_.size());
+        indices = softwareIndices_.data();
+        indexCount = static_cast<int>(softwareIndices_.size());
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+    return true;
+}
+
+void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect, Lists lists) {
+    if (lists != Lists::Plain) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        if (rect) {
+            SDL_RenderFillRectF(renderer_, rect);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
     }
     if (!recordingNow()) return;
     SdlDrawCall call;
@@ -363,7 +545,24 @@ void SdlRenderer::paint(const SDL_Color& colour, const SDL_FRect* rect) {
     call.blend = SDL_BLENDMODE_NONE;
     call.colour = colour;
     if (rect) call.rect = *rect;
-    recording_->push_back(std::move(call));
+    record(std::move(call), lists);
+}
+
+SdlDrawCall SdlRenderer::frameCall(SDL_Texture* texture, int blend, const SDL_Vertex* vertices,
+                                   int vertexCount, const int* indices, int indexCount) const {
+    SdlDrawCall call = geometryCall(renderer_, texture, static_cast<SDL_BlendMode>(blend), vertices,
+                                    vertexCount, indices, indexCount);
+    const PixelRect target{0, 0, static_cast<int>(targetWidth_), static_cast<int>(targetHeight_)};
+    if (scratchDepth_ > 0 || frameClip().holds(target)) return call;
+    const PixelRect c = frameClip().meet(target);
+    call.clipped = true;
+    call.clip = SDL_Rect{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+    return call;
+}
+
+void SdlRenderer::record(SdlDrawCall&& call, Lists lists) {
+    if (lists == Lists::Both) recording_->made.push_back(call);
+    (lists == Lists::Made ? recording_->made : recording_->plain).push_back(std::move(call));
 }
 
 bool SdlRenderer::useBlend(SDL_Texture* texture, int blendMode) {
@@ -392,14 +591,109 @@ void setRect(Vec2 (&corners)[4], float x, float y, float w, float h) {
 
 }  // namespace
 
+namespace {
+
+// Where a picture's texels land in the target, for a quad drawn with texture coordinates
+// across the whole picture: an affine map, from the quad's corners.
+class TexelsToTarget {
+  public:
+    // `v` bottom-left, bottom-right, top-right, top-left in the node's own space.
+    TexelsToTarget(const SDL_Vertex (&v)[4], int width, int height)
+        : origin_(v[0].position),
+          width_(static_cast<float>(width)),
+          height_(static_cast<float>(height)),
+          u0_(v[0].tex_coord.x),
+          v0_(v[0].tex_coord.y) {
+        const float du = v[1].tex_coord.x - v[0].tex_coord.x;
+        const float dv = v[3].tex_coord.y - v[0].tex_coord.y;
+        alongU_ = {(v[1].position.x - v[0].position.x) / du,
+                   (v[1].position.y - v[0].position.y) / du};
+        alongV_ = {(v[3].position.x - v[0].position.x) / dv,
+                   (v[3].position.y - v[0].position.y) / dv};
+    }
+
+    // Rows of texels run along the target's rows or along its columns.
+    bool upright() const {
+        return (alongU_.y == 0 && alongV_.x == 0) || (alongU_.x == 0 && alongV_.y == 0);
+    }
+    // The pixels the texels left..right by top..bottom may reach, and those they surely
+    // cover.
+    PixelRect reached(float left, float top, float right, float bottom) const {
+        const Bounds b = bounds(left, top, right, bottom);
+        return pixelsReached(b.x0, b.y0, b.x1, b.y1);
+    }
+    PixelRect within(float left, float top, float right, float bottom) const {
+        const Bounds b = bounds(left, top, right, bottom);
+        return pixelsWithin(b.x0, b.y0, b.x1, b.y1);
+    }
+
+  private:
+    struct Bounds {
+        float x0, y0, x1, y1;
+    };
+    SDL_FPoint at(float x, float y) const {
+        const float u = x / width_ - u0_, v = y / height_ - v0_;
+        return {origin_.x + u * alongU_.x + v * alongV_.x,
+                origin_.y + u * alongU_.y + v * alongV_.y};
+    }
+    Bounds bounds(float left, float top, float right, float bottom) const {
+        const SDL_FPoint p[4] = {at(left, top), at(right, top), at(right, bottom),
+                                 at(left, bottom)};
+        Bounds b{p[0].x, p[0].y, p[0].x, p[0].y};
+        for (const SDL_FPoint& q : p) {
+            b.x0 = std::min(b.x0, q.x);
+            b.y0 = std::min(b.y0, q.y);
+            b.x1 = std::max(b.x1, q.x);
+            b.y1 = std::max(b.y1, q.y);
+        }
+        return b;
+    }
+
+    SDL_FPoint origin_;
+    SDL_FPoint alongU_{}, alongV_{};
+    float width_, height_, u0_, v0_;
+};
+
+}  // namespace
+
 void SdlRenderer::drawSprite(Sprite& sprite, const Affine& world, float alpha) {
     if (!sprite.texture()) return;
     SDL_Texture* texture = textureOf(*sprite.texture());
     if (!texture) return;
-    Quad quad;
-    setRect(quad.corners, 0, 0, static_cast<float>(sprite.texture()->width()),
-            static_cast<float>(sprite.texture()->height()));
-    drawQuad(texture, quad, world, sprite, alpha, sprite.flipX(), SDL_BLENDMODE_BLEND);
+    const int w = sprite.texture()->width(), h = sprite.texture()->height();
+    Quad whole;
+    setRect(whole.corners, 0, 0, static_cast<float>(w), static_cast<float>(h));
+    const auto* gpu = static_cast<const GpuTexture*>(sprite.texture()->backendHandle());
+    // What goes into a ripple's picture or a canvas is drawn whole.
+    if (!queueing_ || scratchDepth_ > 0 || blendOverride_ || !gpu->coverage) {
+        drawQuad(texture, whole, world, sprite, alpha, sprite.flipX(), SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_Vertex v[4];
+    if (!quadVertices(whole, world, sprite, alpha, sprite.flipX(), v)) return;
+    if (recordingNow()) {
+        record(frameCall(texture, SDL_BLENDMODE_BLEND, v, 4, kQuadIndices, 6), Lists::Plain);
+    }
+    // The picture is drawn whole each time, so that every pixel drawn is the very one it would
+    // be drawn alone; a part only clips it.
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const TexelsToTarget texels(v, w, h);
+    const PixelRect reach = texels.reached(0, 0, fw, fh);
+    const bool fullOpacity = v[0].color.a == 255 && texels.upright();
+    for (const PicturePart& part : partsToDraw(*gpu->coverage, w, h, fullOpacity)) {
+        PixelRect clip;
+        if (part.opaque) {
+            // The pixels that sample opaque texels alone; on a side that is the picture's own
+            // edge, all that the quad itself reaches.
+            const float top = part.top > 0 ? part.top : -fh;
+            const float bottom = part.bottom < fh ? part.bottom : 2 * fh;
+            clip = texels.within(-fw, top, 2 * fw, bottom).meet(reach);
+        } else {
+            clip = texels.reached(part.left, part.top, part.right, part.bottom);
+        }
+        queue_->add(texture, part.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v, 4,
+                    kQuadIndices, 6, clip.meet(frameClip()), true);
+    }
 }
 
 void SdlRenderer::drawLabel(Label& label, const Affine& world, float alpha) {
@@ -463,20 +757,15 @@ void SdlRenderer::drawParticles(ParticleSystem& system, const Affine& world, flo
 
 void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alpha) {
     SDL_Texture* outer = SDL_GetRenderTarget(renderer_);
-    int w = 0, h = 0;
-    if (outer) {
-        SDL_QueryTexture(outer, nullptr, nullptr, &w, &h);
-    } else {
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-    }
+    const int w = static_cast<int>(targetWidth_), h = static_cast<int>(targetHeight_);
     Scratch* scratch = scratchTarget(scratchDepth_, w, h);
     if (!scratch) return;
+    // What lies under the ripple is drawn before its picture is drawn into again.
+    if (queueing_ && scratchDepth_ == 0) flushQueue();
 
     // The children are drawn flat into a picture of their own, made all transparent again
     // where the last ripple left anything...
-    const float outerHeight = targetHeight_;
     SDL_SetRenderTarget(renderer_, scratch->texture);
-    targetHeight_ = static_cast<float>(h);
     if (!scratch->used.empty()) {
         const PixelBox& u = scratch->used;
         const SDL_FRect dirty{u.minX, u.minY, u.maxX - u.minX, u.maxY - u.minY};
@@ -489,7 +778,8 @@ void SdlRenderer::drawWaves(GridContainer& grid, const Affine& world, float alph
     drawChildren(grid, world, alpha, false);
     --scratchDepth_;
     SDL_SetRenderTarget(renderer_, outer);
-    targetHeight_ = outerHeight;
+    // A target drawn into anew draws everywhere: the frame's own keeps to the scene.
+    if (scratchDepth_ == 0) clipToScene();
     // The scratch may have moved in the list while the children drew.
     scratch = &scratch_[scratchDepth_];
     if (scratch->used.empty()) return;
@@ -569,10 +859,11 @@ void SdlRenderer::canvasClear(RenderTexture& canvas, Color color) {
 void SdlRenderer::canvasDraw(RenderTexture& canvas, Node& node) {
     SDL_Texture* target = canvasTexture(canvas);
     if (!target) return;
-    const float outerHeight = targetHeight_;
-    SDL_Texture* previous = aimAt(target, canvas.pixelHeight());
+    const float outerWidth = targetWidth_, outerHeight = targetHeight_;
+    SDL_Texture* previous = aimAt(target, canvas.pixelWidth(), canvas.pixelHeight());
     visit(node, parentWorld(node), ancestorsAlpha(node), true);
     SDL_SetRenderTarget(renderer_, previous);
+    targetWidth_ = outerWidth;
     targetHeight_ = outerHeight;
 }
 

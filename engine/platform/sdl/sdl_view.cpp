@@ -27,6 +27,19 @@ int SdlView::heightPixels() const {
 Renderer* SdlView::renderer() {
     return renderer_.get();
 }
+float SdlView::pixelsPerPoint() const {
+    constexpr float kPointDpi = 96.0f, kMost = 4.0f;
+    int points = 0, h = 0;
+    SDL_GetWindowSize(window_, &points, &h);
+    float perPoint =
+        points > 0 ? static_cast<float>(widthPixels()) / static_cast<float>(points) : 1.0f;
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), nullptr, &dpi, nullptr) == 0) {
+        perPoint = std::max(perPoint, dpi / kPointDpi);
+    }
+    return std::clamp(perPoint, 1.0f, kMost);
+}
+
 unsigned SdlView::windowId() const {
     return SDL_GetWindowID(window_);
 }

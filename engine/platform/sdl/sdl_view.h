@@ -29,6 +29,11 @@ class SdlView : public View {
     Renderer* renderer() override;
 
     SDL_Window* window() const { return window_; }
+    SdlRenderer& sdlRenderer() { return *renderer_; }
+    // The window's pixels to a point each way, at least 1: its drawable size over its size on
+    // the desktop where the two differ, else the display's density over the 96 dots an inch a
+    // point was made for.
+    float pixelsPerPoint() const;
     // The window's id in SDL events (0 for none).
     unsigned windowId() const;
 

@@ -1,7 +1,9 @@
 #include "engine/platform/web/browser_frames.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
+#include "engine/platform/sdl/sdl_view.h"
 #include "engine/platform/web/web_canvas.h"
 
 namespace eng {
@@ -35,15 +37,23 @@ void BrowserFrames::tick() {
         return;
     }
     const double now = emscripten_get_now();
-    if (held_) schedule_.restart();
+    if (held_) resync();
     held_ = false;
     if (unpaced_) {
         while (unpaced_ && emscripten_get_now() - now < kUnpacedBudgetMs) run(false);
         run(true);
-        schedule_.restart();
+        resync();
         return;
     }
     for (int due = schedule_.framesDue(now); due > 0; --due) run(due == 1);
+    weigh(now);
+}
+
+void BrowserFrames::weigh(double nowMs) {
+    auto* view = dynamic_cast<SdlView*>(stage_->view());
+    if (!view) return;
+    drawScale_.hostFrame(view->sdlRenderer(), nowMs,
+                         static_cast<float>(emscripten_get_device_pixel_ratio()));
 }
 
 }  // namespace eng

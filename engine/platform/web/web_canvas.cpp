@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/platform/sdl/sdl_view.h"
 
 namespace eng {
@@ -17,6 +18,14 @@ constexpr const char* kCanvas = "#canvas";
 
 float devicePixels(double cssPixels, double ratio) {
     return static_cast<float>(std::max(1.0, std::round(cssPixels * ratio)));
+}
+
+// The canvas's own store of pixels, its size on the page left to the page's style, which
+// the browser stretches it to.
+void sizeCanvasStore(int width, int height) {
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size(kCanvas, &w, &h);
+    if (w != width || h != height) emscripten_set_canvas_element_size(kCanvas, width, height);
 }
 
 }  // namespace
@@ -38,9 +47,13 @@ ViewFactory canvasViews() {
         // SDL names the page after its window; the page has its own name.
         const std::string pageTitle = emscripten_get_window_title();
         std::string error;
-        std::unique_ptr<View> view = createWindowView(request, {false, false}, &error);
+        std::unique_ptr<SdlView> view = createWindowView(request, {false, false}, &error);
         emscripten_set_window_title(pageTitle.c_str());
-        if (!view) std::cerr << "chaat-corner: " << error << "\n";
+        if (!view) {
+            std::cerr << "chaat-corner: " << error << "\n";
+            return nullptr;
+        }
+        view->sdlRenderer().drawScaledFramesThroughStore(sizeCanvasStore);
         return view;
     };
 }

@@ -17,7 +17,8 @@ Size canvasPixels();
 bool pageIsPortrait();
 
 // Views on the canvas: an SDL window of the size asked for, drawn through WebGL. The page
-// keeps its own title.
+// keeps its own title. A frame drawn at fewer pixels goes into a smaller store of the canvas's,
+// which the browser stretches over the canvas's place on the page.
 ViewFactory canvasViews();
 
 }  // namespace eng

@@ -23,7 +23,7 @@ class WebPlatform : public Platform {
     WebPlatform& operator=(const WebPlatform&) = delete;
 
     std::vector<PlatformEvent> poll() override;
-    void pace() override {}
+    int pace() override { return 1; }
 
     // Called when the page has been hidden or shown: a hidden page gets no frames, so the
     // game must hear of it before the next one.

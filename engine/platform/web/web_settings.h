@@ -14,7 +14,8 @@ namespace eng {
 // "chaat-corner: settings stored" each time a copy has landed.
 //
 // `ready` is called with the storage once the folder holds what earlier visits stored; a
-// browser that keeps nothing for the page gives a storage that lasts as long as the page.
+// browser that keeps nothing for the page, or a storage that does not answer within 3 s (the
+// console says so), gives a storage that lasts as long as the page.
 void openBrowserSettings(std::function<void(std::unique_ptr<SettingsStorage>)> ready);
 
 }  // namespace eng

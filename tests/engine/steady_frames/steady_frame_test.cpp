@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <new>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -54,6 +55,9 @@ struct Drawing {
     const char* name;
     bool drawn;
 };
+void PrintTo(const Drawing& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SteadyFrame : public harness::SceneTest<kit::SceneLayer, ::testing::TestWithParam<Drawing>> {
   protected:

@@ -9,6 +9,7 @@ import os
 import shutil
 
 from . import catalogue_assembly, catalogue_kitchen, catalogue_screens
+from . import icons
 from . import particles
 from . import render
 from . import sounds
@@ -18,6 +19,7 @@ FONT_LICENCE = "/usr/share/doc/fonts-dejavu-core/copyright"
 FONT_NAME = "ARLRDBD_0.TTF"
 MANIFEST = "manifest.tsv"  # every file the game loads
 UNPLAYED = "manifest-unplayed.tsv"  # files of the pack that nothing plays yet
+ICONS = "icons"  # the page's icons, which the game itself never loads
 
 
 def all_pictures():
@@ -82,4 +84,5 @@ def build(repo):
     rows += played
     write_manifest(os.path.join(assets, MANIFEST), rows)
     write_manifest(os.path.join(assets, UNPLAYED), unplayed)
+    icons.build_icons(os.path.join(assets, ICONS), os.path.join(sources, ICONS))
     return rows + unplayed

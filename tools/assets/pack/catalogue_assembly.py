@@ -11,6 +11,9 @@ from .picture import Picture, child_view, sibling_view
 
 BIG_W, BIG_H = 380, 270
 SPOON_H = 80
+# The game drops the masher where its own box, turned as it is carried, meets the drop zone:
+# 166 tall, that box is as wide as the first masher's (100 x 260), so drops count as before.
+MASHER = (264, 166)
 
 
 def in_big_bowl(name, dx, dy, w, h, body, what):
@@ -50,12 +53,11 @@ def small_bowl_heap(kind, seed, colour, dark):
                                                                      22, 11)
 
 
-def spoon_load(name, colour, dark, what, bits=None):
-    body = food.liquid_surface(67, 43, 44, 18, colour, dark)
-    if bits:
-        body += bits
-    return Picture(name, 104, 48, body, f"{what}; child of the serving spoon, in its bowl",
-                   child_view(SPOON_H, 67, 35, (0.5, 0.5), 104, 48))
+def spoon_load(name, colour, dark, what):
+    (cx, cy), (rx, ry) = v.SPOON_BOWL, v.SPOON_BOWL_RADII
+    body = food.liquid_surface(cx, cy - 2, rx - 10, ry - 8, colour, dark)
+    return Picture(name, 120, 48, body, f"{what}; child of the serving spoon at (67, 35), in "
+                   "its bowl", child_view(SPOON_H, 67, 35, (0.5, 0.5), 120, 48))
 
 
 def chutney_in_bowl(name, colour, dark, what):
@@ -147,8 +149,10 @@ def pictures():
                 "tomato in the ladle; child at (0, 23) anchored 20% up its left edge, so it "
                 "shrinks out over the lip",
                 child_view(TOMATO_SPOON_H, 0, 23, (0, 0.2), 110, 100)),
-        Picture("PP_Tool_1.png", 100, 260, o.masher(100, 260), "masher that stirs the big bowl"),
-        Picture("PP_Tool_2.png", 100, 260, o.masher(100, 260, True), "masher while stirring"),
+        Picture("PP_Tool_1.png", *MASHER, o.masher(*MASHER),
+                "masher that stirs the big bowl, held at its middle, on the shaft; drawn lying "
+                "so that it stands in the bowl as the game turns it to stir"),
+        Picture("PP_Tool_2.png", *MASHER, o.masher(*MASHER, True), "masher while stirring"),
         Picture("Puri_dish.png", 300, 190, food.plate(300, 190, band=p.PINK),
                 "serving plate of the three puris"),
         Picture("Sev_Puri_Main.png", 150, 100,
@@ -175,7 +179,8 @@ def pictures():
         Picture("Puri_kothambari8.png", 110, 52, food.topping("leaf", 50, 110, 52, 12, 8),
                 "coriander on a puri"),
         Picture("Pani_Spoon.png", 300, SPOON_H, v.spoon_body(),
-                "serving spoon, held at its bottom left corner; its bowl is round (67, 35)"),
+                "serving spoon, held at its bottom left corner, its bowl in that corner; what it "
+                "carries is a child at (67, 35)"),
         Picture("Bowl_2_1.png", 230, 130, cb.back(), "chutney bowl, back layer"),
         Picture("Bowl_2_2.png", 230, 130, cb.front(p.BLUE), "chutney bowl, front layer"),
         chutney_in_bowl("Dish_Imli_Chatni2.png", p.IMLI, "#5e3014", "tamarind chutney"),

@@ -2,6 +2,8 @@
 
 from __future__ import annotations
 
+import math
+
 from . import food
 from . import objects as o
 from . import palette as p
@@ -18,6 +20,26 @@ BOWL_W, BOWL_H = 380, 280
 ZONE_W, ZONE_H = 554, 1480
 DISH_MARGIN = 20
 KNOB = 420
+MIX_SPOON = (330, 286)
+
+
+# The oil bottle (110 x 250) and its mouth, the middle of the neck's top (y up).
+BOTTLE = (110, 250)
+BOTTLE_MOUTH = (55, 225)
+# The oil stream is a child of the bottle at OIL_STREAM_PLACE, turned 80 degrees clockwise; the
+# bottle pours turned 80 degrees back, so the stream hangs straight down. Its picture is wide
+# enough to reach from there to the mouth.
+OIL_STREAM = (140, 150)
+OIL_STREAM_PLACE = (-15, 267)
+
+
+def oil_mouth_in_stream():
+    """The bottle's mouth in the stream's picture, from its top left."""
+    dx, dy = BOTTLE_MOUTH[0] - OIL_STREAM_PLACE[0], BOTTLE_MOUTH[1] - OIL_STREAM_PLACE[1]
+    turn = math.radians(80)  # into the stream's frame, turned 80 degrees clockwise
+    x = dx * math.cos(turn) - dy * math.sin(turn)
+    y = dx * math.sin(turn) + dy * math.cos(turn)
+    return OIL_STREAM[0] / 2 + x, OIL_STREAM[1] / 2 - y
 
 
 def in_mix_bowl(name, x, y, w, h, body, what):
@@ -75,8 +97,9 @@ def pictures():
                 "the top right and lands in the middle of the bowl"),
         Picture("Bowl_pan1.png", BOWL_W, BOWL_H, mb.back(),
                 "dough bowl, back layer; its contents are children at its middle (190, 140)"),
-        Picture("Bowl_pan2.png", BOWL_W, BOWL_H, mb.front(p.STEEL_DARK),
-                "dough bowl, front layer; drawn over the contents at the same place"),
+        Picture("Bowl_pan2.png", BOWL_W, BOWL_H, mb.front(p.STEEL_DARK, rim=True),
+                "dough bowl, front layer with the near half of its rim; drawn over the contents "
+                "and the stirring spoon at the same place"),
         in_mix_bowl("Pan1_Flour.png", 190, 140, 260, 110,
                     food.mound(190, 146, 110, 42, p.FLOUR, "#e8dcc0"), "flour heap"),
         in_mix_bowl("Pan1_Salt.png", 190, 160, 120, 50,
@@ -87,8 +110,10 @@ def pictures():
                     food.specks(14, 190, 122, 70, 18, 30, "#d9b56a", 2.5), "semolina grains"),
         in_mix_bowl("Pan1_Water.png", 190, 120, 300, 90,
                     food.liquid_surface(190, 162, 140, 30, p.WATER, p.WATER_DARK), "water"),
-        Picture("Mix_tool1.png", 80, 250, o.wooden_spoon(80, 250), "wooden mixing spoon"),
-        Picture("Mix_tool2.png", 80, 250, o.wooden_spoon(80, 250, True),
+        Picture("Mix_tool1.png", *MIX_SPOON, o.wooden_spoon(*MIX_SPOON),
+                "wooden mixing spoon, held at its middle, on the handle; drawn slanting so that "
+                "it stands upright in the bowl as the game turns it to stir"),
+        Picture("Mix_tool2.png", *MIX_SPOON, o.wooden_spoon(*MIX_SPOON, True),
                 "wooden spoon while stirring, coated with dough"),
         Picture("Rolling_Bord.png", 400, 260, o.rolling_board(400, 260), "round rolling board"),
         Picture("Flour_golla_1.png", 110, 90, food.dough_ball(110, 90), "dough ball"),
@@ -115,18 +140,20 @@ def pictures():
                 food.liquid_surface(224, 104, 158, 54, p.OIL, p.OIL_DARK),
                 "oil in the pan; stands 4 right and 6 up of the pan's centre",
                 sibling_view(440, 220, 4, 6, 330, 120)),
-        Picture("Oil.png", 110, 250, o.bottle(110, 250), "oil bottle, closed"),
-        Picture("OilMain.png", 110, 250, o.bottle(110, 250, cap=False),
-                "oil bottle, open for pouring"),
+        Picture("Oil.png", *BOTTLE, o.bottle(*BOTTLE), "oil bottle, closed"),
+        Picture("OilMain.png", *BOTTLE, o.bottle(*BOTTLE, cap=False),
+                "oil bottle, open for pouring; its mouth at the top middle"),
         Picture("Tool1.png", 400, 300, v.ladle_handle() + v.LADLE.back() + v.ladle_mesh(),
                 "frying ladle, back layer; the game holds it near its top right corner, where "
                 "its red grip is"),
         Picture("Tool2.png", 400, 300, v.LADLE.front(), "frying ladle, front rim layer"),
         Picture("Sev_Puri.png", 120, 90,
-                food.frying_flat_puri(120, 90, p.PURI_GOLD, p.PURI_BROWN, seed=3),
-                "flat golden puri, fried (sev puri dish); drawn high in its picture to float "
-                "above the pan's front rim"),
-        Picture("Timer.png", 130, 60, s.timer(), "frying clock display; its digits at (65, 30)"),
+                food.frying_flat_puri(120, 90, "#e39a34", "#a85a18", seed=3),
+                "flat puri fried golden brown, a deeper gold than the third frying stage (sev "
+                "puri dish, whose puris stay flat); drawn high in its picture to float above "
+                "the pan's front rim"),
+        Picture("Timer.png", 130, 60, s.timer(),
+                "frying clock display; its digits at (65, 30), the middle of its screen"),
         Picture("Hotdog_bread_1.png", ZONE_W, ZONE_H,
                 svg.rect(8, 8, ZONE_W - 16, ZONE_H - 16, p.WHITE, r=40, stroke=p.PINK, width=8,
                          extra='fill-opacity="0.25" stroke-dasharray="24 16"'),
@@ -150,12 +177,15 @@ def pictures():
                      "down the picture and licks the pan's bottom") for i in range(2)]
     pics += [Picture(f"Bubble_0{i + 1}.png", 70, 50, bubbles(i),
                      f"oil bubbles round a frying puri, frame {i + 1} of 2") for i in range(2)]
-    pics += [Picture(f"burger_oil_ani_0{i + 1}.png", 80, 150,
-                     o.stream(80, 150, p.OIL, p.OIL_DARK, i, start_x=58),
-                     f"oil falling from the bottle mouth, frame {i + 1} of 3; child of the bottle")
+    pics += [Picture(f"burger_oil_ani_0{i + 1}.png", *OIL_STREAM,
+                     o.poured_stream(*OIL_STREAM, p.OIL, p.OIL_DARK, i, oil_mouth_in_stream()),
+                     f"oil poured from the bottle's mouth, frame {i + 1} of 3; child of the "
+                     "bottle at (-15, 267), turned 80 degrees there, its top right at the mouth")
              for i in range(3)]
-    stages = [(0.0, p.PURI_PALE, p.DOUGH_DARK, 0), (0.35, "#f6d27a", p.PURI_GOLD, 2),
-              (0.7, p.PURI_GOLD, p.PURI_BROWN, 4), (1.0, "#eca432", "#c67a22", 7)]
+    # Raw and flat, then each stage rounder and a deeper gold than the last, so that the
+    # child sees the puris fry: pale dough, light gold, gold, toasted golden brown.
+    stages = [(0.0, p.PURI_PALE, p.DOUGH_DARK, 0), (0.35, "#fbdc7c", "#e2a63a", 2),
+              (0.68, "#f2b43c", "#c8741e", 5), (1.0, "#d7802a", "#9a4e14", 9)]
     pics += [Picture(f"pan_Puri{i + 1}.png", 120, 90,
                      food.puffed_puri(120, 90, puff, top, edge, spots, seed=i),
                      f"puri frying, stage {i + 1} of 4; drawn high in its picture to float "

@@ -154,22 +154,35 @@ def flat_puri(w, h, top, edge, dots=True, seed=1):
 def puffed_puri(w, h, puff, top, edge, spots=0, seed=2):
     """A puri frying in oil, drawn in the upper part of its picture: the game lays the frying
     puris low in the pan, and anything lower would sink behind the pan's front rim. The
-    flatter the stage, the lower the dome."""
+    flatter the stage, the lower the dome; a puffed one is shaded round its foot and catches
+    the light on its crown."""
     cx, base = w / 2, h * 0.56
     rx = w / 2 - 5
-    dome = h * 0.46 * puff + 5
-    d = (f"M {cx - rx:.1f} {base:.1f} C {cx - rx:.1f} {base - dome:.1f} {cx + rx:.1f} "
-         f"{base - dome:.1f} {cx + rx:.1f} {base:.1f} "
-         f"C {cx + rx:.1f} {base + h * 0.2:.1f} {cx - rx:.1f} {base + h * 0.2:.1f} "
+    dome = h * 0.5 * puff + 4
+    foot = h * 0.2
+    d = (f"M {cx - rx:.1f} {base:.1f} C {cx - rx:.1f} {base - dome * 1.3:.1f} {cx + rx:.1f} "
+         f"{base - dome * 1.3:.1f} {cx + rx:.1f} {base:.1f} "
+         f"C {cx + rx:.1f} {base + foot:.1f} {cx - rx:.1f} {base + foot:.1f} "
          f"{cx - rx:.1f} {base:.1f} Z")
     parts = [svg.path(d, top)]
+    if puff > 0:
+        # The shadowed foot of the dome, darker the more it has puffed.
+        parts.append(svg.path(f"M {cx - rx + 3:.1f} {base - 2:.1f} "
+                              f"C {cx - rx * 0.5:.1f} {base + foot * 0.55:.1f} "
+                              f"{cx + rx * 0.5:.1f} {base + foot * 0.55:.1f} {cx + rx - 3:.1f} "
+                              f"{base - 2:.1f} C {cx + rx - 3:.1f} {base + foot * 0.7:.1f} "
+                              f"{cx - rx + 3:.1f} {base + foot * 0.7:.1f} {cx - rx + 3:.1f} "
+                              f"{base - 2:.1f} Z", edge, stroke=None,
+                              extra=f'opacity="{0.35 + 0.5 * puff:.2f}"'))
     parts.append(svg.path(f"M {cx - rx * 0.9:.1f} {base + 2:.1f} Q {cx:.1f} {base + h * 0.14:.1f} "
                           f"{cx + rx * 0.9:.1f} {base + 2:.1f}", stroke=edge, width=4))
+    parts.append(svg.path(d, "none"))
     if spots:
         parts.append("".join(svg.circle(x, y, 3.2, edge, stroke=None, extra='opacity="0.8"')
-                             for x, y, _, _ in scatter(seed, cx, base - dome * 0.35, rx * 0.6,
-                                                       dome * 0.25 + 3, spots)))
-    parts.append(svg.shine(cx - rx * 0.35, base - dome * 0.5, rx * 0.2, dome * 0.14 + 3, 0.5))
+                             for x, y, _, _ in scatter(seed, cx, base - dome * 0.45, rx * 0.6,
+                                                       dome * 0.3 + 3, spots)))
+    parts.append(svg.shine(cx - rx * 0.3, base - dome * 0.7, rx * 0.22, dome * 0.16 + 3,
+                           0.35 + 0.25 * puff))
     return "".join(parts)
 
 

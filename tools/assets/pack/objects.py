@@ -20,8 +20,9 @@ def bag(w, h, colour, dark, label, open_top=False, spill=None):
                               dark))
         parts.append(svg.line(w * 0.26, h * 0.12, w * 0.74, h * 0.12, stroke=p.WHITE, width=3,
                               extra='opacity="0.6"'))
-    parts += [svg.rect(w * 0.2, h * 0.42, w * 0.6, h * 0.3, p.WHITE, r=12, width=3),
-              svg.text(w / 2, h * 0.62, label, int(w * 0.17), fill=dark, stroke=p.WHITE,
+    # The word stays well inside its white label.
+    parts += [svg.rect(w * 0.17, h * 0.42, w * 0.66, h * 0.3, p.WHITE, r=12, width=3),
+              svg.text(w / 2, h * 0.62, label, int(w * 0.15), fill=dark, stroke=p.WHITE,
                        width=2),
               svg.shine(w * 0.26, h * 0.34, w * 0.06, h * 0.08, 0.4)]
     return "".join(parts)
@@ -58,28 +59,52 @@ def bottle(w, h, cap=True):
     return "".join(parts)
 
 
+def held_tool(w, h, turn, parts):
+    """A tool drawn upright round the point the game holds it by, the picture's middle, with
+    its working end down, then turned `turn` degrees clockwise in its picture."""
+    return svg.group(parts, f"translate({w / 2:.1f},{h / 2:.1f}) rotate({turn:.1f})")
+
+
+# The game turns the mixing spoon 50 degrees anticlockwise when it is taken and stirs with it
+# round a loop whose highest point is 150 design units above the dough bowl's opening. Drawn
+# turned 50 degrees the other way, the spoon stands upright while it stirs, its bowl
+# MIX_SPOON_REACH below the finger: at the top of the loop just under the bowl's far rim, at
+# the bottom behind its front wall, in the dough throughout.
+MIX_SPOON_TURN = 50
+MIX_SPOON_REACH = 142
+
+
 def wooden_spoon(w, h, coated=False):
-    parts = [svg.rect(w / 2 - 9, 10, 18, h * 0.62, p.WOOD_LIGHT, r=9),
-             svg.ellipse(w / 2, h * 0.8, w / 2 - 8, h * 0.17, p.WOOD_LIGHT),
-             svg.ellipse(w / 2, h * 0.79, w / 2 - 20, h * 0.12, p.WOOD, stroke=None,
-                         extra='opacity="0.6"')]
+    reach = MIX_SPOON_REACH
+    parts = [svg.rect(-9, -128, 18, 128 + reach - 30, p.WOOD_LIGHT, r=9),
+             svg.ellipse(0, reach, 28, 40, p.WOOD_LIGHT),
+             svg.ellipse(0, reach - 2, 18, 29, p.WOOD, stroke=None, extra='opacity="0.6"')]
     if coated:
-        parts.append(svg.path(f"M {w * 0.12:.1f} {h * 0.8:.1f} Q {w / 2:.1f} {h * 0.6:.1f} "
-                              f"{w * 0.88:.1f} {h * 0.8:.1f} Q {w / 2:.1f} {h * 1.0:.1f} "
-                              f"{w * 0.12:.1f} {h * 0.8:.1f} Z", p.DOUGH, width=3))
-    parts.append(svg.shine(w * 0.38, h * 0.74, w * 0.08, h * 0.04, 0.5))
-    return "".join(parts)
+        parts.append(svg.path(f"M -26 {reach + 6} Q 0 {reach - 14} 26 {reach + 6} "
+                              f"Q 0 {reach + 52} -26 {reach + 6} Z", p.DOUGH, width=3))
+    parts.append(svg.shine(-9, reach - 14, 6, 10, 0.5))
+    return held_tool(w, h, MIX_SPOON_TURN, parts)
+
+
+# The masher is turned 60 degrees anticlockwise when taken and stirs the big bowl round a loop
+# whose middle lies 17 design units right of the bowl's and whose highest point is 147 above
+# its opening. It is drawn over the bowl's front, so its plate must stay over the opening all
+# the way round: drawn turned so that it then leans 14.5 degrees to the right, its plate
+# MASHER_REACH along it (97 below the finger and 25 left), it does.
+MASHER_TURN = 74.4
+MASHER_REACH = 100
 
 
 def masher(w, h, coated=False):
-    parts = [svg.rect(w / 2 - 10, 8, 20, h * 0.6, p.RED, r=10),
-             svg.rect(w / 2 - 5, h * 0.6, 10, h * 0.22, p.STEEL),
-             svg.path(f"M {w * 0.1:.1f} {h * 0.84:.1f} Q {w / 2:.1f} {h * 0.74:.1f} "
-                      f"{w * 0.9:.1f} {h * 0.84:.1f} L {w * 0.9:.1f} {h * 0.93:.1f} "
-                      f"Q {w / 2:.1f} {h * 0.83:.1f} {w * 0.1:.1f} {h * 0.93:.1f} Z", p.STEEL)]
+    reach = MASHER_REACH
+    plate = (f"M -28 {reach - 5} Q 0 {reach - 8} 28 {reach - 5} L 28 {reach + 3} "
+             f"Q 0 {reach} -28 {reach + 3} Z")
+    parts = [svg.rect(-10, -125, 20, 110, p.RED, r=10),
+             svg.rect(-5, -15, 10, reach - 2, p.STEEL),
+             svg.path(plate, p.STEEL)]
     if coated:
-        parts.append(svg.ellipse(w / 2, h * 0.93, w * 0.36, h * 0.045, p.MASALA, width=3))
-    return "".join(parts)
+        parts.append(svg.ellipse(0, reach + 3, 22, 4, p.MASALA, width=2))
+    return held_tool(w, h, MASHER_TURN, parts)
 
 
 def rolling_board(w, h):
@@ -119,6 +144,25 @@ def stream(w, h, colour, dark, phase, start_x=None, top_empty=0.0):
                                 p.WHITE, stroke=None, extra='opacity="0.7"')
                     for dx, f in ((-4, 0.2), (3, 0.55), (-2, 0.85)))
     return svg.path(d, colour, stroke=dark, width=3) + drops
+
+
+def poured_stream(w, h, colour, dark, phase, mouth):
+    """A liquid poured from a tipped bottle: it leaves the mouth (x, y, from the top left) going
+    left, as the mouth faces, and bends down to fall to the middle of the bottom edge."""
+    mx, my = mouth
+    curve = ((mx, my), (mx - 34, my), (w / 2, my + 36), (w / 2, h))
+
+    def along(t):
+        return tuple(sum(c * k for c, k in zip(axis, ((1 - t) ** 3, 3 * t * (1 - t) ** 2,
+                                                       3 * t * t * (1 - t), t ** 3)))
+                     for axis in zip(*curve))
+
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = curve
+    d = f"M {x0:.1f} {y0:.1f} C {x1:.1f} {y1:.1f} {x2:.1f} {y2:.1f} {x3:.1f} {y3 + 4:.1f}"
+    drops = "".join(svg.ellipse(*along((t + phase / 3) % 1.0), 3.5, 5, p.WHITE, stroke=None,
+                                extra='opacity="0.7"')
+                    for t in (0.2, 0.55, 0.85))
+    return svg.path(d, stroke=dark, width=20) + svg.path(d, stroke=colour, width=14) + drops
 
 
 # The burner's middle in the stove picture. The game stands the pan's bottom on the grate

@@ -82,18 +82,22 @@ def counter(w=COUNTER_W, h=COUNTER_H, top=COUNTER_TOP):
 
 
 def task_board(w=458, h=292):
+    # The dashed frame is centred on the picture's middle, where the game puts the text; the
+    # board's shadow below takes the room that leaves under the frame.
     return (svg.rect(6, 16, w - 12, h - 20, p.PURPLE_DARK, r=36) +
             svg.rect(6, 6, w - 12, h - 20, p.PURPLE, r=36) +
-            svg.rect(26, 26, w - 52, h - 60, "#7b4cc4", r=24, stroke=p.WHITE, width=4,
+            svg.rect(26, 30, w - 52, h - 60, "#7b4cc4", r=24, stroke=p.WHITE, width=4,
                      extra='stroke-dasharray="14 10" stroke-opacity="0.6"') +
             "".join(svg.poly(svg.star_points(x, y, 20, 9), p.YELLOW, width=3)
-                    for x, y in ((38, 36), (w - 38, 36), (38, h - 50), (w - 38, h - 50))))
+                    for x, y in ((38, 40), (w - 38, 40), (38, h - 46), (w - 38, h - 46))))
 
 
 def timer(w=130, h=60):
-    return (svg.rect(3, 6, w - 6, h - 8, "#2b2f3a", r=18) +
-            svg.rect(3, 3, w - 6, h - 10, "#3d4352", r=18) +
-            svg.rect(12, 10, w - 24, h - 24, "#1e2530", r=10, stroke=p.ORANGE, width=3))
+    # The screen is centred on the picture's middle, where the game puts the digits, and takes
+    # most of the clock so that they fit it.
+    return (svg.rect(2, 6, w - 4, h - 8, "#2b2f3a", r=16) +
+            svg.rect(2, 2, w - 4, h - 6, "#3d4352", r=16) +
+            svg.rect(8, 9, w - 16, h - 18, "#1e2530", r=10, stroke=p.ORANGE, width=3))
 
 
 def hint_hand(w=110, h=130):

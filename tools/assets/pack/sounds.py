@@ -31,13 +31,15 @@ PRAISE = [
     ("TitleOFgame.mp3", "Chaat Corner!", 0.85),
 ]
 
-# What each task pop-up says aloud, in friendlier words than its label: file, label, words.
+# What each task pop-up says aloud, in friendlier words than its label: file, label, words,
+# pace. A pop-up closes 3.3 s after its words start, so the longest, whose drawn-out "add"
+# takes a moment more, is said a little quicker to be done by then.
 INSTRUCTIONS = [
     ("say_add_ingredients.mp3", "Add ingredient into Pan and Mix it..",
-     "Add the ingredients into the pan, and mix them up!"),
+     "Add the ingredients into the pan, and mix them up!", 0.95),
     ("say_choose_flavour.mp3", "Choose Your Favorite Flavor of Pani...",
-     "Choose your favourite flavour of pani!"),
-    ("say_tap_to_eat.mp3", "Tap to Eat...", "Tap, tap, tap to eat!"),
+     "Choose your favourite flavour of pani!", voice.PACE),
+    ("say_tap_to_eat.mp3", "Tap to Eat...", "Tap, tap, tap to eat!", voice.PACE),
 ]
 # Every pop-up speaks its text, so the game loads these files (False would list them apart,
 # in assets/manifest-unplayed.tsv).
@@ -91,7 +93,7 @@ def catalogue():
     sounds = [Sound(name, "the game's title said aloud" if name == "TitleOFgame.mp3" else
                     f'spoken praise "{words}"', "speech", True) for name, words, _ in PRAISE]
     sounds += [Sound(name, f'spoken task "{words}" (pop-up "{label}")', "speech",
-                     INSTRUCTIONS_PLAYED) for name, label, words in INSTRUCTIONS]
+                     INSTRUCTIONS_PLAYED) for name, label, words, _ in INSTRUCTIONS]
     sounds += [Sound(name, what, "effect", True) for name, what, _ in EFFECTS]
     sounds += [Sound(name, what, "effect", True) for name, what, *_ in CHIMES]
     sounds.append(Sound(MUSIC, f"cheerful looping tune, {music.LENGTH:.0f} s, seamless",
@@ -127,7 +129,7 @@ def make_all(folder):
     from . import music
     with tempfile.TemporaryDirectory() as tmp:
         wav, scratch = os.path.join(tmp, "sound.wav"), os.path.join(tmp, "scratch.wav")
-        spoken = PRAISE + [(name, words, voice.PACE) for name, _, words in INSTRUCTIONS]
+        spoken = PRAISE + [(name, words, pace) for name, _, words, pace in INSTRUCTIONS]
         for name, words, pace in spoken:
             voice.speak(words, wav, scratch, RATE, pace)
             mastering.master(wav, os.path.join(folder, name), "speech", SPEECH_KBPS)

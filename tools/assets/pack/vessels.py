@@ -44,9 +44,22 @@ class Bowl:
         return self._body() + (f"A {self.rx:.1f} {self.ry:.1f} 0 0 1 "
                                f"{self.cx - self.rx:.1f} {self.oy:.1f} Z")
 
-    def front(self, band=None):
+    def front_rim_path(self):
+        """The near half of the rim, between the opening and the outer edge, which hides what
+        dips behind the front wall as the wall itself does."""
+        irx, iry = self.rx - 6, self.ry - 5
+        return (f"M {self.cx - self.rx:.1f} {self.oy:.1f} "
+                f"A {self.rx:.1f} {self.ry:.1f} 0 0 0 {self.cx + self.rx:.1f} {self.oy:.1f} "
+                f"L {self.cx + irx:.1f} {self.oy:.1f} "
+                f"A {irx:.1f} {iry:.1f} 0 0 1 {self.cx - irx:.1f} {self.oy:.1f} Z")
+
+    def front(self, band=None, rim=False):
+        """The front wall; with `rim`, the near half of the rim too, for a bowl that a tool
+        dips into behind its front."""
         h = self.by - self.oy
         parts = [svg.path(self.front_path(), self.colour)]
+        if rim:
+            parts.append(svg.path(self.front_rim_path(), self.colour, width=3))
         if band:
             parts.append(svg.path(
                 f"M {self.cx - self.rx * 0.93:.1f} {self.oy + 0.35 * h:.1f} "
@@ -76,7 +89,9 @@ class Bowl:
 
 
 MIX_BOWL = Bowl(190, 125, 178, 62, 270, 92, p.STEEL, p.STEEL_DARK, "#b8c4d2")
-BIG_BOWL = Bowl(190, 125, 178, 60, 264, 96, p.BLUE, p.BLUE_DARK, "#d9f0fb")
+# Seen a little more from above than the others: the masher, drawn over the bowl's front, stirs
+# round a loop nearly as tall as the opening.
+BIG_BOWL = Bowl(190, 125, 178, 72, 264, 96, p.BLUE, p.BLUE_DARK, "#d9f0fb")
 SMALL_BOWL = Bowl(115, 80, 110, 30, 146, 56, p.CLAY, p.CLAY_DARK, "#ffd9b8")
 CHUTNEY_BOWL = Bowl(115, 60, 108, 28, 126, 56, p.WHITE, "#c9d6e6", "#eef4fb")
 WATER_BOWL = Bowl(115, 72, 108, 30, 156, 58, p.STEEL, p.STEEL_DARK, "#b8c4d2")
@@ -120,10 +135,21 @@ def ladle_mesh():
     return "".join(holes)
 
 
-def spoon_body(cx=67, cy=45):
-    """The serving spoon: a round bowl at the left, the handle rising to the right."""
-    return (svg.path(f"M {cx + 50} {cy - 4} L 292 {cy - 16}", stroke=svg.INK, width=20) +
-            svg.path(f"M {cx + 50} {cy - 4} L 292 {cy - 16}", stroke=p.STEEL, width=12) +
-            svg.ellipse(cx, cy, 60, 30, p.STEEL) +
-            svg.ellipse(cx, cy - 2, 50, 22, "#aebbcb", width=2.5) +
-            svg.shine(cx - 25, cy + 12, 14, 5))
+# The serving spoon's bowl, in its picture (y down). The game holds the spoon by its bottom left
+# corner, brings that corner to a point just above the puri it fills and tips the spoon there,
+# 30 degrees anticlockwise round the corner: with its bowl in that corner the spoon pours over
+# the puri, not a hand's width up and to the right of it.
+SPOON_BOWL = (40, 56)
+SPOON_BOWL_RADII = (38, 22)
+
+
+def spoon_body():
+    """The serving spoon: a round bowl in the bottom left corner, the handle rising to the
+    top right."""
+    (cx, cy), (rx, ry) = SPOON_BOWL, SPOON_BOWL_RADII
+    handle = f"M {cx + rx - 6} {cy - 6} L 292 18"
+    return (svg.path(handle, stroke=svg.INK, width=20) +
+            svg.path(handle, stroke=p.STEEL, width=12) +
+            svg.ellipse(cx, cy, rx, ry, p.STEEL) +
+            svg.ellipse(cx, cy - 2, rx - 8, ry - 6, "#aebbcb", width=2.5) +
+            svg.shine(cx - 14, cy + 9, 10, 4))

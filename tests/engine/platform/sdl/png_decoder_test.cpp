@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/png_bytes.h"
+
 namespace {
 
 // A w x h PNG file in memory: `samples` holds each row's samples as the colour type and bit
@@ -141,6 +143,43 @@ TEST(PngDecoder, DamagedOrAbsurdFilesGiveNoPicture) {
         const eng::Image image = eng::decodePng(c.bytes.data(), c.bytes.size());
         EXPECT_TRUE(image.empty()) << c.what;
         EXPECT_TRUE(image.rgba.empty()) << c.what;
+    }
+}
+
+// The pack's own picture told another size, or given other rows: decoding stops at the first
+// byte the header's size does not need, and the picture is damaged.
+TEST(PngDecoder, RowsThatInflateToMoreThanTheHeaderNeedsAreDamage) {
+    const png_bytes::Bytes hand = png_bytes::read(CHAAT_SOURCE_DIR "/assets/Hand.png");
+    ASSERT_FALSE(hand.empty());
+    const png_bytes::Bytes tiny = png_bytes::withSize(hand, 3, 2);
+    // The same, interlaced: its seven passes hold 5 + 5 + 5 + 13 bytes of rows.
+    png_bytes::Bytes interlaced = tiny;
+    interlaced[28] = 1;
+    interlaced = png_bytes::withSize(interlaced, 3, 2);
+    const struct {
+        const char* what;
+        png_bytes::Bytes file;
+        int width;  // 0: no picture
+    } cases[] = {
+        {"as it is", hand, 110},
+        {"3 x 2 with the 26 bytes of rows it needs",
+         png_bytes::withData(tiny, png_bytes::deflatedZeros(26)), 3},
+        {"3 x 2 with a byte too many", png_bytes::withData(tiny, png_bytes::deflatedZeros(27)), 0},
+        {"interlaced 3 x 2 with the 28 bytes it needs",
+         png_bytes::withData(interlaced, png_bytes::deflatedZeros(28)), 3},
+        {"interlaced 3 x 2 with a byte too many",
+         png_bytes::withData(interlaced, png_bytes::deflatedZeros(29)), 0},
+        {"told it is 1 x 1", png_bytes::withSize(hand, 1, 1), 0},
+        {"1 x 1 with a gigabyte of rows",
+         png_bytes::withData(png_bytes::withSize(hand, 1, 1),
+                             png_bytes::deflatedZeros(std::size_t{1} << 30)),
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eng::Image image = eng::decodePng(c.file.data(), c.file.size());
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.rgba.empty(), c.width == 0);
     }
 }
 

@@ -18,6 +18,8 @@
 #include "engine/platform/sdl/sdl_backends.h"
 #include "engine/platform/sdl/sdl_events.h"
 #include "engine/platform/sdl/sdl_view.h"
+#include "tests/support/damaged_sound.h"
+#include "tests/support/text_file.h"
 
 namespace {
 
@@ -142,6 +144,32 @@ TEST_F(MixerOnDisk, EffectsPlayAndStopAllSilencesThem) {
         audio_->playEffect(bad, 1.0f, 0.0f, 1.0f);
         EXPECT_LT(peak(start, runFor(kBytesPerSecond / 4)), kSilence) << bad;
     }
+}
+
+TEST_F(MixerOnDisk, AClickWithADamagedTagPlaysAsAnEffectAndAsMusic) {
+    harness::writeClickWithDamagedTag(file("click.mp3"));
+    const std::size_t start = runFor(kInFlight);
+    audio_->playEffect(file("click.mp3"), 1.0f, 0.0f, 1.0f);
+    EXPECT_GT(peak(start, runFor(kBytesPerSecond / 2)), kSound) << "the click is heard";
+
+    // Far shorter than a second: still sounding a second on only as a tune that loops.
+    audio_->playMusic(file("click.mp3"), true);
+    EXPECT_TRUE(audio_->musicPlaying());
+    const std::size_t looped = runFor(kBytesPerSecond);
+    EXPECT_GT(peak(looped - kBytesPerSecond / 2, looped), kSound) << "the tune loops";
+}
+
+TEST_F(MixerOnDisk, ASoundOnlyPartOfWhichDecodesPlaysNothingAsAnEffectOrAsMusic) {
+    // The click's first frames decode; then a tune at another rate runs on in the same file.
+    const std::string pack = CHAAT_SOURCE_DIR "/assets/";
+    std::ofstream(file("joined.mp3"), std::ios::binary)
+        << harness::readFile(pack + "PlayButton.mp3")
+        << harness::readFile(pack + "MainSound.mp3").substr(0, 20000);
+    const std::size_t start = runFor(kInFlight);
+    audio_->playEffect(file("joined.mp3"), 1.0f, 0.0f, 1.0f);
+    audio_->playMusic(file("joined.mp3"), true);
+    EXPECT_FALSE(audio_->musicPlaying());
+    EXPECT_LT(peak(start, runFor(kBytesPerSecond / 2)), kSilence);
 }
 
 TEST_F(MixerOnDisk, PanAndGainShapeAnEffect) {

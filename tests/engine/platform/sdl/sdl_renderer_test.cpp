@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/grid_container.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "tests/support/offscreen_fixture.h"
@@ -180,6 +181,35 @@ TEST_F(SpriteDrawing, ScreenshotHoldsTheLastFrame) {
     EXPECT_TRUE(near({px[0], px[1], px[2], px[3]}, kBlue, kTolerance));
     SDL_FreeSurface(rgba);
     EXPECT_FALSE(renderer_->saveScreenshot(assets_ + "/no-such-folder/shot.png"));
+}
+
+TEST_F(SpriteDrawing, AFittedSceneDrawsNothingIntoTheBarsBesideIt) {
+    // A square scene in the wide view: fitted between bars 50 pixels wide, where a picture
+    // wider than the scene must not reach, nor one drawn after a rippling container.
+    scene_->setContentSize({100, 100});
+    writeFilled("wide.png", 180, 20, kRed);
+    writeFilled("wider.png", 190, 10, kGreen);
+    auto grid = eng::GridContainer::create();
+    grid->addChild(eng::Sprite::create(eng::textures(), "wide.png"))->setPosition(50, 70);
+    eng::GridContainer::Waves waves;
+    waves.active = true;
+    waves.gridX = 10;
+    waves.gridY = 5;
+    waves.waves = 1;
+    waves.amplitude = 2;
+    grid->setWavesState(waves);
+    scene_->addChild(eng::Sprite::create(eng::textures(), "wide.png"))->setPosition(50, 30);
+    scene_->addChild(grid, 1);
+    scene_->addChild(eng::Sprite::create(eng::textures(), "wider.png"), 2)->setPosition(50, 50);
+    const eng::Image frame = drawFrame();
+    const Probe probes[] = {
+        {100, 30, kRed},   {55, 30, kRed},    {145, 30, kRed},  {45, 30, kBlack},
+        {155, 30, kBlack}, {20, 30, kBlack},  {100, 70, kRed},  {20, 70, kBlack},
+        {180, 70, kBlack}, {100, 50, kGreen}, {20, 50, kBlack}, {180, 50, kBlack},
+    };
+    for (const Probe& p : probes)
+        EXPECT_TRUE(near(pixelAt(frame, p.x, p.y), p.color, kTolerance))
+            << "at (" << p.x << ", " << p.y << ")";
 }
 
 }  // namespace
