@@ -11,6 +11,7 @@
 #include "engine/interfaces/renderer.h"
 #include "engine/node.h"
 #include "engine/particle_system.h"
+#include "engine/pixel_coverage.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
 #include "engine/worker_pool.h"
@@ -18,8 +19,8 @@
 namespace eng {
 namespace {
 
-// What the frame after a scene's build may upload of the pictures wanted soon: the rest
-// waits for the next frames, so no frame is held up by many.
+// What one frame uploads of the pictures wanted soon: the rest waits for the next frames, so
+// that no frame is held up by many.
 constexpr std::size_t kUploadBytesPerFrame = std::size_t{4} << 20;
 // Decodes of pictures wanted soon under way at once.
 constexpr std::size_t kDecodesAhead = 2;
@@ -68,8 +69,8 @@ void PictureFeed::gather(const Node& node, const Affine& parentWorld, float pare
     if (node.content() == Node::Content::Picture) {
         const auto& sprite = static_cast<const Sprite&>(node);
         if (sprite.texture()) {
-            drawn_.push_back({sprite.texture(), !rippling && coversView(sprite, world, alpha, view_),
-                              seenAt(alpha)});
+            drawn_.push_back({sprite.texture(),
+                              !rippling && coversView(sprite, world, alpha, view_), seenAt(alpha)});
         }
     } else if (node.content() == Node::Content::Particles) {
         const auto& system = static_cast<const ParticleSystem&>(node);
@@ -84,7 +85,6 @@ void PictureFeed::gather(const Node& node, const Affine& parentWorld, float pare
 struct PictureFeed::Inbox {
     std::mutex mutex;
     std::condition_variable arrived;
-    std::size_t arrivals = 0;
 };
 
 // One decode, shared by the main thread and the helper doing it: the path is set before it
@@ -92,7 +92,7 @@ struct PictureFeed::Inbox {
 struct PictureFeed::Slot {
     std::string path;
     Image image;
-    bool opaque = false;
+    PixelCoverage coverage;
     bool done = false;
 };
 
@@ -136,12 +136,12 @@ void PictureFeed::start(const std::shared_ptr<Texture>& texture, bool forFrame) 
             } catch (...) {
                 // A picture too big to hold is as good as one that does not decode.
             }
-            const bool opaque = image.opaque();
+            // Measured here, so that the main thread only uploads.
+            const PixelCoverage coverage = measureCoverage(image);
             const std::lock_guard<std::mutex> hold(inbox->mutex);
             slot->image = std::move(image);
-            slot->opaque = opaque;
+            slot->coverage = coverage;
             slot->done = true;
-            ++inbox->arrivals;
             inbox->arrived.notify_all();
         },
         forFrame);
@@ -162,7 +162,7 @@ std::size_t PictureFeed::collect() {
     for (Decode& d : arrived) {
         if (!d.forFrame && !wanted(*d.texture)) continue;
         d.texture->takePixels(std::move(d.slot->image));
-        if (d.texture->hasPixels() && d.slot->opaque) d.texture->setOpaque(true);
+        if (d.texture->hasPixels()) d.texture->setCoverage(d.slot->coverage);
     }
     return arrived.size();
 }
@@ -224,9 +224,8 @@ void PictureFeed::prepare(Node& root, Renderer* renderer, const Affine& toView, 
     }
     const auto uncovered = drawn_.begin() + static_cast<std::ptrdiff_t>(first);
     auto shows = [&](const Texture& texture) {
-        return std::any_of(uncovered, drawn_.end(), [&](const Drawn& d) {
-            return d.seen && d.texture.get() == &texture;
-        });
+        return std::any_of(uncovered, drawn_.end(),
+                           [&](const Drawn& d) { return d.seen && d.texture.get() == &texture; });
     };
     for (const Drawn& d : drawn_) {
         Texture& texture = *d.texture;

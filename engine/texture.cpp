@@ -16,14 +16,6 @@ std::shared_ptr<Texture> Texture::placeholder(std::string name, int width, int h
     return texture;
 }
 
-bool Image::opaque() const {
-    if (empty()) return false;
-    for (std::size_t i = 3; i < rgba.size(); i += 4) {
-        if (rgba[i] != 255) return false;
-    }
-    return true;
-}
-
 std::shared_ptr<Texture> Texture::measured(std::string name, int width, int height, bool opaque) {
     auto texture = std::make_shared<Texture>(std::move(name), Image{}, Source::AssetFile);
     texture->width_ = width;

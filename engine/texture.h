@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -17,8 +18,21 @@ struct Image {
     PixelBytes rgba;
 
     bool empty() const { return width <= 0 || height <= 0; }
-    // Every pixel fully opaque (false for an empty image).
-    bool opaque() const;
+};
+
+// Which of a picture's pixels show, so that a renderer fills only those and blends only where
+// a pixel is not opaque. Pixels are counted x right and y down from the top-left, as files
+// store them; a range includes its first and excludes its last.
+struct PixelCoverage {
+    // The box of every pixel that is not fully transparent; empty when none is.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    // The longest run of rows opaque from edge to edge; empty when there is none.
+    int opaqueTop = 0, opaqueBottom = 0;
+
+    bool nothingShows() const { return right <= left || bottom <= top; }
+    bool hasOpaqueRows() const { return opaqueBottom > opaqueTop; }
+    // Every pixel of a picture `height` rows high is opaque.
+    bool allOpaque(int height) const { return opaqueTop == 0 && opaqueBottom == height; }
 };
 
 // What a picture file says of itself without being decoded: its size, and whether none of its
@@ -64,8 +78,11 @@ class Texture {
     bool hasPixels() const { return !image_.empty(); }
     // Known to have no transparent pixel, from its file or from its pixels: drawn whole at
     // full opacity, it hides everything beneath it.
-    bool opaque() const { return opaque_; }
-    void setOpaque(bool opaque) { opaque_ = opaque; }
+    bool opaque() const { return opaque_ || (coverage_ && coverage_->allOpaque(height_)); }
+    // Which of its pixels show, once measured where they were decoded; it stays when the
+    // pixels go.
+    const std::optional<PixelCoverage>& coverage() const { return coverage_; }
+    void setCoverage(const PixelCoverage& coverage) { coverage_ = coverage; }
     // A picture without pixels that the frame being drawn does not show (it lies under an
     // opaque picture): it is not decoded for that frame, and draws nothing in it.
     bool heldBack() const { return heldBack_; }
@@ -93,6 +110,7 @@ class Texture {
     int height_ = 0;
     Source source_;
     bool opaque_ = false;
+    std::optional<PixelCoverage> coverage_;
     bool heldBack_ = false;
     void* handle_ = nullptr;
     void (*deleter_)(void*) = nullptr;

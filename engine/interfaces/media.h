@@ -21,11 +21,10 @@ class Media {
     virtual Image decodeImage(const std::string& path) = 0;
     // The size decodeImage would give, found as cheaply as the platform can (zero when the
     // file is missing or not a picture the platform takes), and whether the file says that
-    // none of its pixels can be transparent.
+    // none of its pixels can be transparent (here, never).
     virtual PictureFacts measurePicture(const std::string& path) {
         const Image image = decodeImage(path);
-        return {{static_cast<float>(image.width), static_cast<float>(image.height)},
-                image.opaque()};
+        return {{static_cast<float>(image.width), static_cast<float>(image.height)}, false};
     }
     // A picture file held in memory (a PNG); empty when the bytes are not a picture.
     virtual Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) = 0;

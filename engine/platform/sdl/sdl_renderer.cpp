@@ -328,7 +328,7 @@ SDL_Texture* SdlRenderer::upload(Texture& texture) {
     SDL_Texture* uploaded = uploadImage(renderer_, texture.image());
     if (!uploaded) return nullptr;
     GpuTexture* handle = gpu_->adopt(gpu_, uploaded, texture.width(), texture.height());
-    handle->coverage = measureCoverage(texture.image());
+    handle->coverage = texture.coverage() ? *texture.coverage() : measureCoverage(texture.image());
     texture.setBackendHandle(handle, &releaseGpuTexture);
     // Nothing reads a picture back from the GPU, and one from a file can be decoded again.
     if (texture.fromAssetFile()) texture.releasePixels();
