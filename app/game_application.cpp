@@ -7,6 +7,7 @@
 #include "kit/dish.h"
 #include "kit/level_index.h"
 #include "kit/scene_layer.h"
+#include "kit/scene_pictures.h"
 #include "kit/step_trace.h"
 #include "screens/loading_screen.h"
 
@@ -48,9 +49,14 @@ eng::Application::ContextAttributes GameApplication::contextAttributes() const {
 
 bool GameApplication::onLaunchFinished() {
     eng::Stage& stage = eng::stage();
+    // The first frame's pictures and the game's font are readied on the helper threads while
+    // the window opens.
+    kit::decodePicturesNow(LoadingScreen::pictures().files());
+    eng::fonts().openAhead(kit::kFontFile);
     if (!stage.view()) stage.openView(kWindowTitle);
     // Before the dish is chosen, so a launch that changes it says so.
     kit::traceStepsAndLevel(stage);
+    kit::watchScenePictures(stage);
     Level_Index = 1;
     stage.setShowStats(false);
     stage.setFrameInterval(1.0 / 60.0);

@@ -29,8 +29,9 @@ struct ToppingCourse;
 // has left, its own course through the hooks below.
 class AssemblyScene : public kit::KitchenScene {
   public:
-    // The pictures the three dishes share: the frame's, the filling's and the eating's.
-    static std::vector<std::string> sharedPictures();
+    // The pictures the three dishes share: the frame's, the filling's and the eating's; each
+    // dish adds its own, with its play order.
+    static kit::ScenePictures sharedPictures();
 
     // The skeleton, in build order; all point into the layer's child list.
     eng::Sprite* background = nullptr;

@@ -11,9 +11,8 @@ class PaniPuri : public AssemblyScene {
   public:
     const char* className() const override { return "PaniPuri"; }
 
-    // Every picture the scene shows, from its build to its last step, decoded together when
-    // the scene is switched to.
-    static std::vector<std::string> pictures();
+    // Every picture the scene shows, and from which of its steps to which.
+    static kit::ScenePictures pictures();
 
     // The dish's own sprites, in build order.
     eng::Sprite* paniBowl1 = nullptr;

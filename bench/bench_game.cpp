@@ -54,6 +54,7 @@ class BenchGame::HeldView : public eng::View, private eng::Renderer {
     eng::Image canvasRead(const eng::RenderTexture& canvas) override {
         return inner().canvasRead(canvas);
     }
+    bool uploadPicture(eng::Texture& picture) override { return inner().uploadPicture(picture); }
 
     std::unique_ptr<eng::SdlView> view_;
     bool on_ = false;
@@ -70,12 +71,13 @@ std::string readFile(const std::string& path) {
 
 }  // namespace
 
-BenchGame::BenchGame(Drawing drawing, eng::Size window)
+BenchGame::BenchGame(Drawing drawing, eng::Size window, std::optional<unsigned> helpers)
     : settingsPath_("/tmp/chaat-bench-" + std::to_string(::getpid()) + ".settings") {
     eng::Engine::Options options;
     options.assetDir = CHAAT_ASSET_DIR;
     options.windowSize = window;
     options.picturesOnlyMeasured = drawing == Drawing::Never;
+    options.decodeHelpers = helpers;
     engine_ = std::make_unique<eng::Engine>(
         options, eng::sdlBackends(settingsPath_, std::make_unique<eng::RecordingAudioBackend>()));
     if (drawing == Drawing::HiddenWindow) {

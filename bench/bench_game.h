@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -18,8 +19,10 @@ class BenchGame {
     // Never: nothing will draw, so pictures are only measured, as the headless player runs.
     // None: nothing draws, but pictures are decoded as for a window.
     enum class Drawing { Never, None, HiddenWindow };
-    // The game laid out for, and drawn into, a window of `window` pixels.
-    explicit BenchGame(Drawing drawing, eng::Size window = {1136, 640});
+    // The game laid out for, and drawn into, a window of `window` pixels, its pictures
+    // decoded on `helpers` helper threads (none: as many as the processors allow).
+    explicit BenchGame(Drawing drawing, eng::Size window = {1136, 640},
+                       std::optional<unsigned> helpers = std::nullopt);
     ~BenchGame();
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;

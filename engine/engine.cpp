@@ -18,10 +18,11 @@ Engine::Engine(Options options, Backends backends)
     : options_(std::move(options)),
       assets_(options_.assetDir),
       media_(std::move(backends.media)),
-      workers_(options_.decodeHelpers.value_or(WorkerPool::helpersForThisMachine())),
+      workers_(options_.decodeHelpers.value_or(WorkerPool::helpersFor(backends.processors))),
       random_(options_.seed),
-      textures_(*media_, assets_, trace_, workers_, options_.picturesOnlyMeasured),
-      fonts_(*media_, assets_, trace_),
+      textures_(*media_, assets_, trace_, workers_),
+      pictures_(*media_, assets_, textures_, workers_, !options_.picturesOnlyMeasured),
+      fonts_(*media_, assets_, trace_, workers_),
       particles_(*media_, assets_, trace_, textures_, random_),
       audio_(std::move(backends.audio), *media_, assets_, trace_),
       settings_(std::move(backends.settings), trace_),
@@ -59,6 +60,9 @@ Stage& stage() {
 }
 TextureCache& textures() {
     return newest().textures();
+}
+PictureFeed& pictureFeed() {
+    return newest().pictureFeed();
 }
 Audio& audio() {
     return newest().audio();

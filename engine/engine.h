@@ -12,6 +12,7 @@
 #include "engine/interfaces/backends.h"
 #include "engine/interfaces/renderer.h"
 #include "engine/particle_library.h"
+#include "engine/picture_feed.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
@@ -31,10 +32,10 @@ class Engine {
         std::uint32_t seed = 1;
         Size windowSize{1136, 640};
         // No view will draw (headless without pictures to take): a picture's file is only
-        // measured, and decoded if a renderer ever asks for its pixels.
+        // measured, never decoded ahead, and decoded if a renderer ever asks for its pixels.
         bool picturesOnlyMeasured = false;
-        // Helper threads that decode pictures beside the game's thread; none: as many as
-        // suit the machine.
+        // Helper threads that decode pictures beside the game's thread; none: one fewer than
+        // the processors the process may use (see PlatformBackends), at most seven.
         std::optional<unsigned> decodeHelpers = std::nullopt;
     };
 
@@ -49,6 +50,7 @@ class Engine {
 
     Stage& stage() { return stage_; }
     TextureCache& textures() { return textures_; }
+    PictureFeed& pictureFeed() { return pictures_; }
     Audio& audio() { return audio_; }
     Settings& settings() { return settings_; }
     Random& random() { return random_; }
@@ -74,11 +76,12 @@ class Engine {
     WorkerPool workers_;
     Random random_;
     TextureCache textures_;
+    PictureFeed pictures_;
     Fonts fonts_;
     ParticleLibrary particles_;
     Audio audio_;
     Settings settings_;
-    Stage stage_{clock_, trace_};
+    Stage stage_{clock_, trace_, pictures_};
     ViewFactory viewFactory_;
     Engine* previous_ = nullptr;  // the newest again once this one goes
 };
@@ -89,6 +92,7 @@ class Engine {
 bool hasEngine();
 Stage& stage();
 TextureCache& textures();
+PictureFeed& pictureFeed();
 Audio& audio();
 Settings& settings();
 Random& randomSource();

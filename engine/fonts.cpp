@@ -3,6 +3,7 @@
 #include "engine/asset_folder.h"
 #include "engine/interfaces/media.h"
 #include "engine/trace.h"
+#include "engine/worker_pool.h"
 
 namespace eng {
 
@@ -16,6 +17,11 @@ Size Fonts::measure(const std::string& fontFile, float size, const std::string& 
         trace_.assetMissing(fontFile);
     }
     return measured;
+}
+
+void Fonts::openAhead(const std::string& fontFile) {
+    if (!workers_.hasHelpers()) return;
+    workers_.post([&media = media_, path = assets_.path(fontFile)] { media.openFont(path); });
 }
 
 }  // namespace eng

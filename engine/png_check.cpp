@@ -11,6 +11,8 @@ constexpr std::size_t kChunkHead = 8;
 constexpr std::size_t kChunkFrame = kChunkHead + 4;
 constexpr std::uint32_t kLongestChunk = 0x7fffffffu;
 constexpr std::uint32_t kHeaderLength = 13;
+// The colour types without an alpha channel: grey, RGB and a palette.
+constexpr std::uint8_t kGrey = 0, kRgb = 2, kPalette = 3;
 
 std::uint32_t bigEndian(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
@@ -30,6 +32,7 @@ PngCheck checkPng(const std::uint8_t* bytes, std::size_t size) {
         return refuse("not a PNG file");
     }
     PngCheck out;
+    bool transparentColour = false;
     for (std::size_t at = sizeof kSignature;;) {
         if (size - at < kChunkHead) return refuse("ends before its last chunk");
         const std::uint32_t length = bigEndian(bytes + at);
@@ -53,11 +56,15 @@ PngCheck checkPng(const std::uint8_t* bytes, std::size_t size) {
             }
             out.width = static_cast<int>(w);
             out.height = static_cast<int>(h);
+            const std::uint8_t colourType = bytes[at + kChunkHead + 9];
+            out.opaque = colourType == kGrey || colourType == kRgb || colourType == kPalette;
         }
+        if (std::memcmp(type, "tRNS", 4) == 0) transparentColour = true;
         if (std::memcmp(type, "IEND", 4) == 0) break;
         at += kChunkFrame + length;
     }
     out.ok = true;
+    out.opaque = out.opaque && !transparentColour;
     return out;
 }
 

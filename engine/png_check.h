@@ -23,6 +23,9 @@ struct PngCheck {
     bool ok = false;
     int width = 0;
     int height = 0;
+    // No pixel can be transparent: a colour type without alpha and no transparent colour
+    // listed (tRNS).
+    bool opaque = false;
     std::string why;  // one line when not ok
 };
 PngCheck checkPng(const std::uint8_t* bytes, std::size_t size);

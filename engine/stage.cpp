@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/picture_feed.h"
 #include "engine/trace.h"
 
 namespace eng {
@@ -115,11 +116,17 @@ void Stage::frame(Ticks dt) {
             n->stepActions(dt);
             n->update(dt);
         }
-        if (drawing_ && view_ && view_->renderer()) {
-            view_->renderer()->setRootTransform(sceneToView());
-            view_->renderer()->drawFrame(*scene);
-            view_->renderer()->present();
+        Renderer* renderer = view_ ? view_->renderer() : nullptr;
+        if (drawing_) {
+            const Affine toView = sceneToView();
+            pictures_.prepare(*scene, renderer, toView, windowSize_);
+            if (renderer) {
+                renderer->setRootTransform(toView);
+                renderer->drawFrame(*scene);
+                renderer->present();
+            }
         }
+        pictures_.afterFrame(renderer, pending_ != nullptr);
         // What the frame took out of the tree goes now, not with some later frame.
         if (stepListScene_ != running_.get() || stepListRevision_ != Node::treeRevision()) {
             stepList_.clear();

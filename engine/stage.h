@@ -15,10 +15,12 @@
 
 namespace eng {
 
+class PictureFeed;
 class Trace;
 
 // Runs one scene at a time and steps it frame by frame.
-// One frame: queued input, then timers, then actions (and node updates), then drawing.
+// One frame: queued input, then timers, then actions (and node updates), then drawing: the
+// pictures the frame draws are brought to the view first, those wanted soon after it.
 //
 // A view that changes size (a window's edge dragged, full screen, a browser canvas) does not
 // rebuild the running scene: the scene keeps the layout it was built for and is drawn
@@ -27,8 +29,10 @@ class Trace;
 // size.
 class Stage {
   public:
-    // The stage advances `clock` and traces scenes, resizes and input to `trace`.
-    Stage(Clock& clock, Trace& trace) : clock_(clock), trace_(trace) {}
+    // The stage advances `clock`, traces scenes, resizes and input to `trace`, and has
+    // `pictures` bring each frame's pictures.
+    Stage(Clock& clock, Trace& trace, PictureFeed& pictures)
+        : clock_(clock), trace_(trace), pictures_(pictures) {}
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
@@ -97,6 +101,7 @@ class Stage {
 
     Clock& clock_;
     Trace& trace_;
+    PictureFeed& pictures_;
     Size windowSize_{1136, 640};
     ViewMaker viewMaker_;
     std::unique_ptr<View> view_;

@@ -16,15 +16,31 @@ std::shared_ptr<Texture> Texture::placeholder(std::string name, int width, int h
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::measured(std::string name, int width, int height) {
+std::shared_ptr<Texture> Texture::measured(std::string name, int width, int height, bool opaque) {
     auto texture = std::make_shared<Texture>(std::move(name), Image{}, Source::AssetFile);
     texture->width_ = width;
     texture->height_ = height;
+    texture->opaque_ = opaque;
     return texture;
 }
 
 Texture::~Texture() {
     if (handle_ && deleter_) deleter_(handle_);
+}
+
+void Texture::takePixels(Image image) {
+    if (!fromAssetFile() || hasPixels() || handle_) return;
+    if (image.width == width_ && image.height == height_) {
+        image_ = std::move(image);
+    } else {
+        source_ = Source::Memory;
+    }
+}
+
+void Texture::release() {
+    if (!fromAssetFile()) return;
+    image_ = Image{};
+    setBackendHandle(nullptr, nullptr);
 }
 
 void Texture::setBackendHandle(void* handle, void (*deleter)(void*)) {

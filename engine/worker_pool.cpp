@@ -1,6 +1,8 @@
 #include "engine/worker_pool.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <system_error>
 
 namespace eng {
@@ -16,8 +18,7 @@ WorkerPool::~WorkerPool() {
     for (std::thread& t : threads_) t.join();
 }
 
-unsigned WorkerPool::helpersForThisMachine() {
-    const unsigned processors = std::thread::hardware_concurrency();
+unsigned WorkerPool::helpersFor(unsigned processors) {
     return std::clamp(processors, 1u, 8u) - 1;
 }
 
@@ -30,47 +31,81 @@ void WorkerPool::start() {
     }
 }
 
-void WorkerPool::run(std::size_t count, const std::function<void(std::size_t)>& job) {
+bool WorkerPool::hasHelpers() {
     if (!started_) start();
-    if (threads_.empty() || count < 2) {
+    return !threads_.empty();
+}
+
+void WorkerPool::run(std::size_t count, const std::function<void(std::size_t)>& job) {
+    if (count < 2 || !hasHelpers()) {
         for (std::size_t i = 0; i < count; ++i) job(i);
         return;
     }
-    {
-        const std::lock_guard<std::mutex> hold(mutex_);
-        job_ = &job;
-        count_ = count;
-        next_.store(0, std::memory_order_relaxed);
-        helpersInBatch_ = threads_.size();
-        ++batch_;
-    }
-    wake_.notify_all();
-    takeJobs();
-    std::unique_lock<std::mutex> hold(mutex_);
-    finished_.wait(hold, [this] { return helpersInBatch_ == 0; });
-    job_ = nullptr;
+    // Shared with the helpers' takers, which may start only after the batch is over: they
+    // then find no index left and never touch the job.
+    struct Batch {
+        const std::function<void(std::size_t)>* job;
+        std::size_t count;
+        std::atomic<std::size_t> next{0};
+        std::mutex mutex;
+        std::condition_variable done;
+        std::size_t finished = 0;
+    };
+    auto batch = std::make_shared<Batch>();
+    batch->job = &job;
+    batch->count = count;
+    auto take = [batch] {
+        for (;;) {
+            const std::size_t i = batch->next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= batch->count) return;
+            (*batch->job)(i);
+            const std::lock_guard<std::mutex> hold(batch->mutex);
+            if (++batch->finished == batch->count) batch->done.notify_one();
+        }
+    };
+    const std::size_t takers = std::min<std::size_t>(threads_.size(), count - 1);
+    for (std::size_t k = 0; k < takers; ++k) post(take, true);
+    take();
+    std::unique_lock<std::mutex> hold(batch->mutex);
+    batch->done.wait(hold, [&] { return batch->finished == batch->count; });
 }
 
-void WorkerPool::takeJobs() {
-    for (;;) {
-        const std::size_t i = next_.fetch_add(1, std::memory_order_relaxed);
-        if (i >= count_) return;
-        (*job_)(i);
+void WorkerPool::post(std::function<void()> job, bool urgent) {
+    if (!started_) start();
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        if (urgent) {
+            waiting_.push_front(std::move(job));
+        } else {
+            waiting_.push_back(std::move(job));
+        }
     }
+    wake_.notify_one();
+}
+
+bool WorkerPool::helpOne() {
+    std::function<void()> job;
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        if (waiting_.empty()) return false;
+        job = std::move(waiting_.front());
+        waiting_.pop_front();
+    }
+    job();
+    return true;
 }
 
 void WorkerPool::helperLoop() {
-    std::uint64_t seen = 0;
     for (;;) {
+        std::function<void()> job;
         {
             std::unique_lock<std::mutex> hold(mutex_);
-            wake_.wait(hold, [&] { return stopping_ || batch_ != seen; });
+            wake_.wait(hold, [&] { return stopping_ || !waiting_.empty(); });
             if (stopping_) return;
-            seen = batch_;
+            job = std::move(waiting_.front());
+            waiting_.pop_front();
         }
-        takeJobs();
-        const std::lock_guard<std::mutex> hold(mutex_);
-        if (--helpersInBatch_ == 0) finished_.notify_one();
+        job();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "kit/frame_steps.h"
 #include "kit/scene_layer.h"
+#include "kit/scene_pictures.h"
 
 namespace kit {
 
@@ -58,8 +59,9 @@ class KitchenScene : public SceneLayer {
     // What follows the "Tap to Eat..." pop-up (the assembly scenes, at FrameStep::kTapToEat).
     virtual void Eat_Puri() {}
 
-    // The pictures of the frame every kitchen scene shows, both music buttons included.
-    static std::vector<std::string> framePictures();
+    // The pictures of the frame every kitchen scene shows, both music buttons included, for
+    // the scenes' own inventories to add to.
+    static ScenePictures framePictures();
 
   protected:
     // The common beginning of a kitchen scene's build: the kit, then praiseIndex.

@@ -12,6 +12,7 @@
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "kit/scene_pictures.h"
 
 namespace kit {
 
@@ -72,20 +73,27 @@ class SceneLayer : public eng::Layer {
         return layer;
     }
 
-    // Decodes every picture a scene of type T lists (its static pictures()), several at once.
+    // The pictures a scene of type T lists (its static pictures()); none for one without.
     template <class T>
-    static void preloadPictures() {
-        if constexpr (requires { T::pictures(); }) eng::textures().preload(T::pictures());
+    static ScenePictures picturesOf() {
+        if constexpr (requires { T::pictures(); }) {
+            return T::pictures();
+        } else {
+            return {};
+        }
     }
 
     // The scene wrapper: a new engine scene holding a freshly built layer of type T (an
-    // empty scene when the build fails).
+    // empty scene when the build fails). The scene's pictures are measured together first,
+    // and followed through its steps from then on.
     template <class T>
     static std::shared_ptr<eng::Scene> createScene() {
-        preloadPictures<T>();
+        const ScenePictures pictures = picturesOf<T>();
+        eng::textures().preload(pictures.files());
         std::shared_ptr<T> layer = create<T>();
         auto scene = eng::Scene::create(layer ? layer->className() : "", eng::stage().windowSize());
         if (layer) scene->addChild(layer);
+        followScenePictures(pictures, scene);
         return scene;
     }
 

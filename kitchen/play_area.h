@@ -19,9 +19,8 @@ class PlayArea : public kit::KitchenScene {
   public:
     const char* className() const override { return "PlayArea"; }
 
-    // Every picture the scene shows, from its build to its last step, decoded together when
-    // the scene is switched to.
-    static std::vector<std::string> pictures();
+    // Every picture the scene shows, and from which of its steps to which.
+    static kit::ScenePictures pictures();
 
     // Members in the order of the scene's inventory; all point into the layer's child list.
     eng::Sprite* background = nullptr;

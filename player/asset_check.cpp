@@ -7,6 +7,7 @@
 
 #include "engine/asset_manifest.h"
 #include "engine/platform/sdl/sdl_asset_probe.h"
+#include "engine/platform/sdl/usable_processors.h"
 #include "engine/worker_pool.h"
 
 namespace {
@@ -73,7 +74,7 @@ int checkAssets(const std::string& assetDir, const std::string& manifestPath, st
             probeEntry(i);
         }
     }
-    eng::WorkerPool(eng::WorkerPool::helpersForThisMachine())
+    eng::WorkerPool(eng::WorkerPool::helpersFor(eng::usableProcessors()))
         .run(pictures.size(), [&](std::size_t k) { probeEntry(pictures[k]); });
 
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -18,8 +18,9 @@ class GameSession {
         std::uint32_t seed = 1;
         std::string settingsPath;
         eng::Trace::Sink trace;  // none: no trace
-        // Every picture decoded, on `decodeHelpers` helper threads (none: as many as suit the
-        // machine), as when a view draws; otherwise pictures are only measured.
+        // Every picture decoded, on `decodeHelpers` helper threads (none: as many as the
+        // processors the process may use allow), as when a view draws; otherwise pictures are
+        // only measured.
         bool picturesDecoded = false;
         std::optional<unsigned> decodeHelpers = std::nullopt;
     };

@@ -15,9 +15,8 @@ class LevelScreen : public kit::SceneLayer {
   public:
     const char* className() const override { return "LevelScreen"; }
 
-    // Every picture the scene shows, from its build to its last step, decoded together when
-    // the scene is switched to.
-    static std::vector<std::string> pictures();
+    // Every picture the scene shows, and from which of its steps to which.
+    static kit::ScenePictures pictures();
 
     eng::Sprite* background = nullptr;
     eng::Sprite* dishButton1 = nullptr;

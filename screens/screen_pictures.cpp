@@ -2,16 +2,27 @@
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
 
-std::vector<std::string> LoadingScreen::pictures() {
-    return {"Loddig_bg.png", "Title.png"};
+// The screens have no steps: each shows all its pictures for as long as it runs.
+
+kit::ScenePictures LoadingScreen::pictures() {
+    return kit::ScenePictures{}.add({{"Loddig_bg.png"}, {"Title.png"}});
 }
 
-std::vector<std::string> MainMenu::pictures() {
-    return {"BG_Level.png",     "Table_1.png",     "Char_Anim_01.png", "Char_Anim_02.png",
-            "Char_Anim_03.png", "Panipuri.png",    "Savepuri.png",     "PLay_BT.png",
-            "BT_More.png",      "Splash_Like.png", "Title.png"};
+kit::ScenePictures MainMenu::pictures() {
+    return kit::ScenePictures{}.add({{"BG_Level.png"},
+                                     {"Table_1.png"},
+                                     {"Char_Anim_01.png"},
+                                     {"Char_Anim_02.png"},
+                                     {"Char_Anim_03.png"},
+                                     {"Panipuri.png"},
+                                     {"Savepuri.png"},
+                                     {"PLay_BT.png"},
+                                     {"BT_More.png"},
+                                     {"Splash_Like.png"},
+                                     {"Title.png"}});
 }
 
-std::vector<std::string> LevelScreen::pictures() {
-    return {"BG_Level.png", "Level_1.png", "Level_2.png", "Level_3.png", "BT_Back.png"};
+kit::ScenePictures LevelScreen::pictures() {
+    return kit::ScenePictures{}.add(
+        {{"BG_Level.png"}, {"Level_1.png"}, {"Level_2.png"}, {"Level_3.png"}, {"BT_Back.png"}});
 }

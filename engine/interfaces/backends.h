@@ -13,6 +13,8 @@ struct PlatformBackends {
     std::unique_ptr<Media> media;
     std::unique_ptr<AudioBackend> audio;  // null: sound calls are only recorded
     std::unique_ptr<SettingsStorage> settings;
+    // The processors the process may use: the engine's helper threads are sized from it.
+    unsigned processors = 1;
 };
 
 }  // namespace eng

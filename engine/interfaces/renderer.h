@@ -32,6 +32,14 @@ class Renderer {
     virtual void canvasErase(RenderTexture& canvas, Node& brush) = 0;
     virtual Image canvasRead(const RenderTexture& canvas) = 0;
 
+    // Makes the renderer's own copy of `picture` from its pixels now, ahead of its first draw
+    // (a picture from a file then lets go of them). False when no copy was made: it has no
+    // pixels, or this renderer keeps none.
+    virtual bool uploadPicture(Texture& picture) {
+        (void)picture;
+        return false;
+    }
+
     void setRootTransform(const Affine& transform) { rootTransform_ = transform; }
     const Affine& rootTransform() const { return rootTransform_; }
 

@@ -50,6 +50,21 @@ TEST_F(LaunchTest, EveryLaunchStoresSoundOnAndLoopsTheMusic) {
     }
 }
 
+// The loading screen's two pictures are decoded on the helper threads while the window
+// opens, so its first frame has only to wait for any still on their way; without helpers
+// that frame decodes them itself.
+TEST_F(LaunchTest, TheLoadingScreensPicturesAreOnTheirWayBeforeItsFirstFrame) {
+    launch();
+    const eng::PictureFeed::Counts& counts = engine->pictureFeed().counts();
+    const bool helpers = engine->workers().hasHelpers();
+    EXPECT_EQ(counts.ahead, helpers ? 2u : 0u);
+    runner->frame();
+    EXPECT_EQ(counts.forFrames, helpers ? 0u : 2u);
+    EXPECT_EQ(counts.unforeseen, 0u);
+    for (const char* file : {"Loddig_bg.png", "Title.png"})
+        EXPECT_TRUE(engine->textures().lookAhead(file)->hasPixels()) << file;
+}
+
 TEST_F(LaunchTest, MainMenuFollowsTheLoadingScreenAfterTwoAndAHalfSeconds) {
     for (eng::Size window : {eng::Size{1136, 640}, eng::Size{2272, 640}, eng::Size{1024, 768}}) {
         SCOPED_TRACE(window.width);

@@ -84,6 +84,9 @@ class DecodedOnce : public eng::Media {
         const std::lock_guard<std::mutex> hold(guard);
         return pictures.emplace(file, std::move(decoded)).first->second;
     }
+    eng::PictureFacts measurePicture(const std::string& path) override {
+        return real_->measurePicture(path);
+    }
     eng::Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) override {
         return real_->decodeImageBytes(bytes);
     }

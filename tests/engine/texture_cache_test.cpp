@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,15 +13,16 @@ namespace {
 
 using TextureCacheTest = EngineTest;
 
-TEST_F(TextureCacheTest, PicturesLoadOnceWithTheirSizeAndPixels) {
+TEST_F(TextureCacheTest, APictureIsMeasuredOnceWhenAskedForAndDecodedOnlyLater) {
     auto red = engine->textures().get("red_4x2.png");
-    ASSERT_EQ(red->width(), 4);
-    ASSERT_EQ(red->height(), 2);
-    const std::vector<std::uint8_t> firstPixel(red->image().rgba.begin(),
-                                               red->image().rgba.begin() + 4);
-    EXPECT_EQ(firstPixel, (std::vector<std::uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(red->width(), 4);
+    EXPECT_EQ(red->height(), 2);
+    EXPECT_FALSE(red->hasPixels()) << "asking for a picture decodes nothing";
+    EXPECT_FALSE(red->empty());
+    EXPECT_TRUE(red->fromAssetFile());
     EXPECT_EQ(engine->textures().get("red_4x2.png"), red);
     EXPECT_EQ(engine->textures().size(), 1u);
+    EXPECT_EQ(trace.where("asset", {{"loaded", "red_4x2.png"}}).count(), 1u);
 }
 
 TEST_F(TextureCacheTest, MissingOrCorruptPicturesGiveSizeZeroAndOneTraceLine) {
@@ -69,6 +69,43 @@ TEST_F(TextureCacheTest, PurgeForgetsPicturesButSpritesKeepTheirs) {
     EXPECT_EQ(events("textures-purged").size(), 1u);
 }
 
+// A switch to a scene that shows red: red stays as it was, decoded; blue is forgotten and goes
+// with the outgoing scene's sprite; a missing picture is traced again.
+TEST_F(TextureCacheTest, ASwitchKeepsWhatTheNextSceneShowsAndForgetsTheRest) {
+    auto* red = scene->add(eng::Sprite::create(eng::textures(), "red_4x2.png"));
+    auto* blue = scene->add(eng::Sprite::create(eng::textures(), "blue_6x3.png"));
+    engine->textures().get("no_such_file.png");
+    runner->frame();
+    ASSERT_TRUE(red->texture()->hasPixels());
+    const std::weak_ptr<eng::Texture> outgoing = blue->texture();
+
+    engine->textures().keepOnly({"red_4x2.png", "no_such_file.png"});
+    EXPECT_EQ(engine->textures().get("red_4x2.png"), red->texture());
+    EXPECT_TRUE(red->texture()->hasPixels());
+    EXPECT_EQ(engine->textures().size(), 1u);
+    engine->textures().get("no_such_file.png");
+    EXPECT_EQ(trace.where("missing-asset", {{"file", "no_such_file.png"}}).count(), 2u);
+    EXPECT_EQ(events("textures-purged").size(), 1u);
+    EXPECT_EQ(trace.where("asset", {{"loaded", "red_4x2.png"}}).count(), 1u);
+    blue->removeFromParent();
+    runner->frame();
+    EXPECT_TRUE(outgoing.expired()) << "nothing but the outgoing sprite held blue";
+}
+
+TEST_F(TextureCacheTest, AReleasedPictureStaysKnownByItsSize) {
+    auto* red = scene->add(eng::Sprite::create(eng::textures(), "red_4x2.png"));
+    runner->frame();
+    ASSERT_TRUE(red->texture()->hasPixels());
+    const std::size_t lines = trace.size();
+    engine->textures().release({"red_4x2.png", "not_known.png"});
+    EXPECT_FALSE(red->texture()->hasPixels());
+    EXPECT_EQ(engine->textures().get("red_4x2.png"), red->texture());
+    EXPECT_EQ(red->contentSize(), (eng::Size{4, 2}));
+    EXPECT_EQ(trace.size(), lines) << "letting go traces nothing";
+    runner->frame();
+    EXPECT_TRUE(red->texture()->hasPixels()) << "drawn again, it is decoded again";
+}
+
 TEST_F(TextureCacheTest, ChangingASpritesPictureChangesItsSize) {
     auto sprite = eng::Sprite::create(eng::textures(), "red_4x2.png");
     sprite->setScale(2);
@@ -78,35 +115,12 @@ TEST_F(TextureCacheTest, ChangingASpritesPictureChangesItsSize) {
     EXPECT_EQ(sprite->boundingBox().size, (eng::Size{12, 6}));
 }
 
-// Every picture of the game's pack, by its full path, in name order.
-std::vector<std::string> packPictures() {
-    std::vector<std::string> out;
-    for (const auto& entry : std::filesystem::directory_iterator(CHAAT_SOURCE_DIR "/assets")) {
-        if (entry.path().extension() == ".png") out.push_back(entry.path().string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-TEST_F(TextureCacheTest, PicturesDecodedTogetherAreThoseDecodedOneByOne) {
-    const std::vector<std::string> files = packPictures();
-    ASSERT_GT(files.size(), 100u);
-    engine->textures().preload(files);
-    for (const std::string& file : files) {
-        const eng::Image alone = engine->media().decodeImage(file);
-        const auto texture = engine->textures().get(file);
-        ASSERT_FALSE(alone.empty()) << file;
-        EXPECT_EQ(texture->width(), alone.width) << file;
-        EXPECT_EQ(texture->height(), alone.height) << file;
-        EXPECT_TRUE(std::equal(alone.rgba.begin(), alone.rgba.end(), texture->image().rgba.begin(),
-                               texture->image().rgba.end()))
-            << file << " decoded together differs from decoded alone";
-    }
-}
-
 TEST_F(TextureCacheTest, PicturesLoadedAheadTraceOnFirstUseInTheOrderUsed) {
     const std::size_t start = trace.size();
     engine->textures().preload({"red_4x2.png", "no_such_file.png", "blue_6x3.png"});
+    EXPECT_EQ(engine->textures().lookAhead("no_such_file.png"), nullptr);
+    ASSERT_NE(engine->textures().lookAhead("blue_6x3.png"), nullptr);
+    EXPECT_EQ(engine->textures().lookAhead("blue_6x3.png")->width(), 6);
     EXPECT_EQ(trace.size(), start) << "nothing is traced before a picture is used";
     engine->textures().get("blue_6x3.png");
     engine->textures().get("no_such_file.png");

@@ -14,6 +14,14 @@
 
 namespace {
 
+TEST(WorkerPool, HelpersAreOneFewerThanTheProcessorsAndAtMostSeven) {
+    const struct {
+        unsigned processors, helpers;
+    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {6, 5}, {8, 7}, {64, 7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(eng::WorkerPool::helpersFor(c.processors), c.helpers) << c.processors;
+}
+
 struct PoolSize {
     const char* name;
     unsigned helpers;
@@ -69,6 +77,29 @@ TEST(WorkerPool, WithoutHelpersEveryJobRunsOnTheCallerInOrder) {
         order.push_back(i);
     });
     EXPECT_EQ(order, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+}
+
+TEST_P(WorkerPoolTest, APostedJobRunsOnAHelperOrWhenTheCallerHelps) {
+    eng::WorkerPool pool(GetParam().helpers);
+    std::atomic<int> ran{0};
+    pool.post([&] { ran.fetch_add(1); });
+    if (!pool.hasHelpers()) {
+        EXPECT_EQ(ran.load(), 0) << "without helpers nothing runs by itself";
+    }
+    while (ran.load() == 0) pool.helpOne();
+    EXPECT_EQ(ran.load(), 1);
+    EXPECT_FALSE(pool.helpOne()) << "no job is left";
+}
+
+TEST(WorkerPool, AnUrgentJobRunsBeforeTheJobsWaiting) {
+    eng::WorkerPool pool(0);
+    std::vector<std::string> order;
+    pool.post([&] { order.push_back("first"); });
+    pool.post([&] { order.push_back("second"); });
+    pool.post([&] { order.push_back("urgent"); }, true);
+    while (pool.helpOne()) {
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"urgent", "first", "second"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WorkerPoolTest,

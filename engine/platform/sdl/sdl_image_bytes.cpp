@@ -37,13 +37,13 @@ Image decodeImageBytes(const std::uint8_t* bytes, std::size_t size) {
     return decodePng(bytes, size);
 }
 
-Size pictureFileSize(const std::string& path) {
+PictureFacts pictureFileFacts(const std::string& path) {
     const std::optional<std::string> bytes = readRegularFile(path, kLargestPictureFile);
     if (!bytes) return {};
     const PngCheck check =
         checkPng(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
     if (!check.ok) return {};
-    return {static_cast<float>(check.width), static_cast<float>(check.height)};
+    return {{static_cast<float>(check.width), static_cast<float>(check.height)}, check.opaque};
 }
 
 Image decodeImageFile(const std::string& path) {

@@ -17,8 +17,9 @@ namespace eng {
 // or too large. Safe to call from several threads at once.
 Image decodeImageFile(const std::string& path);
 // The size decodeImageFile would give, from the file's checked chunks alone (a picture whose
-// compressed rows are damaged still has one); zero when the file is refused.
-Size pictureFileSize(const std::string& path);
+// compressed rows are damaged still has one; zero when the file is refused), and whether its
+// header rules out transparent pixels.
+PictureFacts pictureFileFacts(const std::string& path);
 Image decodeImageBytes(const std::uint8_t* bytes, std::size_t size);
 inline Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) {
     return decodeImageBytes(bytes.data(), bytes.size());

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -36,15 +38,15 @@ std::vector<std::string> splitLines(const std::string& text) {
 class SdlMedia : public Media {
   public:
     ~SdlMedia() override {
-        for (auto& [key, font] : fonts_) {
-            if (font) TTF_CloseFont(font);
+        for (auto& [path, open] : fonts_) {
+            if (open.font) TTF_CloseFont(open.font);
         }
         if (ttfStarted_) TTF_Quit();
     }
 
     Image decodeImage(const std::string& path) override { return decodeImageFile(path); }
 
-    Size pictureSize(const std::string& path) override { return pictureFileSize(path); }
+    PictureFacts measurePicture(const std::string& path) override { return pictureFileFacts(path); }
 
     Image decodeImageBytes(const std::vector<std::uint8_t>& bytes) override {
         return eng::decodeImageBytes(bytes);
@@ -55,26 +57,25 @@ class SdlMedia : public Media {
         return bytes && soundDecodes(soundBytes(*bytes), bytes->size());
     }
 
+    void openFont(const std::string& fontPath) override {
+        const std::lock_guard<std::mutex> hold(fontsMutex_);
+        fontFor(fontPath, kFirstPoints);
+        // A thread SDL did not start keeps SDL's state for it (the error of a font that did
+        // not open) until it is let go of by hand.
+        if (std::this_thread::get_id() != owner_) SDL_TLSCleanup();
+    }
+
     Size measureText(const std::string& fontPath, float size, const std::string& text) override {
-        TTF_Font* font = fontFor(fontPath, size);
-        if (!font) return {};
-        int widest = 0;
-        const std::vector<std::string> lines = splitLines(text);
-        for (const std::string& line : lines) {
-            int w = 0, h = 0;
-            if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) {
-                widest = std::max(widest, w);
-            }
-        }
-        return {static_cast<float>(widest),
-                static_cast<float>(static_cast<int>(lines.size()) * TTF_FontLineSkip(font))};
+        const std::lock_guard<std::mutex> hold(fontsMutex_);
+        return measure(fontPath, size, text);
     }
 
     Image renderText(const std::string& fontPath, float size, const std::string& text,
                      Color color) override {
+        const std::lock_guard<std::mutex> hold(fontsMutex_);
         TTF_Font* font = fontFor(fontPath, size);
         if (!font) return {};
-        const Size box = measureText(fontPath, size, text);
+        const Size box = measure(fontPath, size, text);
         Image out;
         out.width = static_cast<int>(box.width);
         out.height = static_cast<int>(box.height);
@@ -96,6 +97,24 @@ class SdlMedia : public Media {
     }
 
   private:
+    // The size a font is opened at before its first text sets the one it needs.
+    static constexpr int kFirstPoints = 12;
+
+    Size measure(const std::string& fontPath, float size, const std::string& text) {
+        TTF_Font* font = fontFor(fontPath, size);
+        if (!font) return {};
+        int widest = 0;
+        const std::vector<std::string> lines = splitLines(text);
+        for (const std::string& line : lines) {
+            int w = 0, h = 0;
+            if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) {
+                widest = std::max(widest, w);
+            }
+        }
+        return {static_cast<float>(widest),
+                static_cast<float>(static_cast<int>(lines.size()) * TTF_FontLineSkip(font))};
+    }
+
     static void blitCentred(const Image& line, Image& out, int top) {
         const int left = (out.width - line.width) / 2;
         for (int y = 0; y < line.height; ++y) {
@@ -111,22 +130,31 @@ class SdlMedia : public Media {
         }
     }
 
+    // Each font file is opened once and set to the size asked for; one that does not open is
+    // remembered as such, not retried on every label. The caller holds fontsMutex_.
     TTF_Font* fontFor(const std::string& path, float size) {
         const int points = std::max(1, static_cast<int>(std::lround(size)));
-        const auto key = std::make_pair(path, points);
-        if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-        if (!ttfStarted_) {
-            if (TTF_Init() != 0) return nullptr;
-            ttfStarted_ = true;
+        auto it = fonts_.find(path);
+        if (it == fonts_.end()) {
+            if (!ttfStarted_ && TTF_Init() == 0) ttfStarted_ = true;
+            TTF_Font* font = ttfStarted_ ? TTF_OpenFont(path.c_str(), points) : nullptr;
+            it = fonts_.emplace(path, OpenFont{font, points}).first;
         }
-        // A font that does not open is remembered as such, not retried on every label.
-        TTF_Font* font = TTF_OpenFont(path.c_str(), points);
-        fonts_.emplace(key, font);
-        return font;
+        OpenFont& open = it->second;
+        if (open.font && open.points != points && TTF_SetFontSize(open.font, points) == 0) {
+            open.points = points;
+        }
+        return open.points == points ? open.font : nullptr;
     }
 
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int points = 0;
+    };
+    const std::thread::id owner_ = std::this_thread::get_id();
+    std::mutex fontsMutex_;
     bool ttfStarted_ = false;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::string, OpenFont> fonts_;
 };
 
 }  // namespace

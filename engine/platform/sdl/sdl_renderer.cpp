@@ -297,25 +297,38 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
 
 // --- textures ----------------------------------------------------------------------------
 
+SDL_Texture* SdlRenderer::heldCopy(Texture& texture) {
+    void* handle = texture.backendHandle();
+    if (!handle) return nullptr;
+    if (gpu_->owns(handle)) return static_cast<GpuTexture*>(handle)->texture;
+    // A copy of a renderer that has gone.
+    texture.setBackendHandle(nullptr, nullptr);
+    return nullptr;
+}
+
 SDL_Texture* SdlRenderer::textureOf(Texture& texture) {
     if (texture.empty()) return nullptr;
-    if (void* handle = texture.backendHandle(); handle && gpu_->owns(handle)) {
-        return static_cast<GpuTexture*>(handle)->texture;
-    }
-    Image decodedAgain;
-    const Image* pixels = &texture.image();
+    if (SDL_Texture* held = heldCopy(texture)) return held;
+    // Hidden in this frame under an opaque picture, it is not made for it.
+    if (texture.heldBack() && drawingFrame_ && !texture.hasPixels()) return nullptr;
+    // Not brought here ahead of the frame: decoded now, once.
     if (!texture.hasPixels()) {
-        if (!texture.fromAssetFile()) return nullptr;
-        decodedAgain = media_.decodeImage(assets_.path(texture.name()));
-        if (decodedAgain.width != texture.width() || decodedAgain.height != texture.height()) {
-            return nullptr;
-        }
-        pixels = &decodedAgain;
+        texture.takePixels(media_.decodeImage(assets_.path(texture.name())));
+        if (!texture.hasPixels()) return nullptr;
     }
-    SDL_Texture* uploaded = uploadImage(renderer_, *pixels);
+    return upload(texture);
+}
+
+bool SdlRenderer::uploadPicture(Texture& picture) {
+    if (heldCopy(picture)) return true;
+    return picture.hasPixels() && upload(picture) != nullptr;
+}
+
+SDL_Texture* SdlRenderer::upload(Texture& texture) {
+    SDL_Texture* uploaded = uploadImage(renderer_, texture.image());
     if (!uploaded) return nullptr;
     GpuTexture* handle = gpu_->adopt(gpu_, uploaded, texture.width(), texture.height());
-    handle->coverage = measureCoverage(*pixels);
+    handle->coverage = texture.coverage() ? *texture.coverage() : measureCoverage(texture.image());
     texture.setBackendHandle(handle, &releaseGpuTexture);
     // Nothing reads a picture back from the GPU, and one from a file can be decoded again.
     if (texture.fromAssetFile()) texture.releasePixels();

@@ -63,8 +63,9 @@ struct WavesMesh;
 // Canvas calls draw the given node even when it is hidden (a brush need never be shown),
 // with the opacity of its ancestors and its current world transform.
 //
-// A picture from an asset file gives up its pixels once it is on the GPU; should a later
-// renderer need it again, `media` decodes it anew from the asset folder. Labels are drawn with
+// A picture from an asset file gives up its pixels once it is on the GPU; one that comes to a
+// frame with neither pixels nor a GPU copy (not brought ahead, or let go of) is decoded then,
+// by `media` from the asset folder. Labels are drawn with
 // `media` too, in their fonts from the folder.
 class SdlRenderer : public Renderer {
   public:
@@ -83,6 +84,7 @@ class SdlRenderer : public Renderer {
     void canvasDraw(RenderTexture& canvas, Node& node) override;
     void canvasErase(RenderTexture& canvas, Node& brush) override;
     Image canvasRead(const RenderTexture& canvas) override;
+    bool uploadPicture(Texture& picture) override;
 
     // The window's drawable size in pixels.
     int outputWidth() const;
@@ -186,6 +188,11 @@ class SdlRenderer : public Renderer {
     // draw must be skipped.
     bool useBlend(SDL_Texture* texture, int blendMode);
     SDL_Texture* textureOf(Texture& texture);
+    // This renderer's GPU copy of `texture`; null when it has none (a copy of another
+    // renderer's is dropped).
+    SDL_Texture* heldCopy(Texture& texture);
+    // The GPU copy of `texture`'s pixels, which a picture from a file then lets go of.
+    SDL_Texture* upload(Texture& texture);
     SDL_Texture* canvasTexture(RenderTexture& canvas);
     SDL_Texture* labelTexture(Label& label, int& width, int& height);
     Scratch* scratchTarget(std::size_t depth, int width, int height);

@@ -6,7 +6,8 @@
 namespace eng {
 
 PlatformBackends webBackends(std::unique_ptr<SettingsStorage> settings) {
-    return {createSdlMedia(), openPageAudio(), std::move(settings)};
+    // The page's build has no threads: every picture is decoded on the one.
+    return {createSdlMedia(), openPageAudio(), std::move(settings), 1};
 }
 
 }  // namespace eng
