@@ -213,6 +213,7 @@ void PictureFeed::prepare(Node& root, Renderer* renderer, const Affine& toView, 
     heldBack_.clear();
     drawn_.clear();
     view_ = view;
+    decodedForFrame_ = false;
     gather(root, toView, 1.0f, false);
     // What an opaque picture over the whole view hides is not brought for this frame.
     std::size_t first = 0;
@@ -252,6 +253,7 @@ void PictureFeed::prepare(Node& root, Renderer* renderer, const Affine& toView, 
             }
         }
         if (!waiting) break;
+        decodedForFrame_ = true;
         if (!workers_.helpOne()) waitForArrival();
         collect();
     }
@@ -268,8 +270,9 @@ void PictureFeed::afterFrame(Renderer* renderer, bool switching) {
     }
     if (switching) return;
     startWanted();
-    // Without helpers the main thread decodes one picture a frame.
-    if (!workers_.hasHelpers() && workers_.helpOne()) collect();
+    // Without helpers the main thread decodes one picture a frame, and none on a frame that
+    // waited for its own (a switch's first): that frame is long enough already.
+    if (!workers_.hasHelpers() && !decodedForFrame_ && workers_.helpOne()) collect();
     // Pixels count as arrived once the renderer has them, or where none will take them.
     const bool pixelsStay = !renderer || uploadsRefused_;
     wantedSettled_ =

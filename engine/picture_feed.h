@@ -96,7 +96,8 @@ class PictureFeed {
     std::vector<Decode> inFlight_;
     std::vector<std::shared_ptr<Texture>> wanted_;
     bool wantedSettled_ = true;
-    bool uploadsRefused_ = false;  // a renderer that keeps no copies: pixels stay
+    bool uploadsRefused_ = false;   // a renderer that keeps no copies: pixels stay
+    bool decodedForFrame_ = false;  // the last frame prepared waited for pictures it draws
     // What the frame being prepared draws, in order; whether it covers the view, and whether
     // it is seen at all.
     struct Drawn {

@@ -115,6 +115,21 @@ TEST_P(PictureFeedTest, APictureWantedSoonArrivesWithoutBeingDrawn) {
     EXPECT_EQ(engine->pictureFeed().counts().forFrames, 0u) << "it was there for its frame";
 }
 
+// Without helpers, a frame that waited for a picture it draws (a switch's first) is long
+// enough: the picture wanted soon waits for the next frame.
+TEST_P(PictureFeedTest, AFrameThatDecodedItsOwnPictureDecodesNothingAheadOnTheMainThread) {
+    if (GetParam().processors > 1) GTEST_SKIP() << "helpers decode ahead beside the frames";
+    eng::Sprite* shown = addSprite("red_4x2.png");
+    eng::Sprite* hidden = addSprite("blue_6x3.png", false);
+    engine->pictureFeed().want({"blue_6x3.png"});
+    runner->frame();
+    EXPECT_TRUE(shown->texture()->hasPixels());
+    EXPECT_FALSE(hidden->texture()->hasPixels());
+    runner->frame();
+    EXPECT_TRUE(hidden->texture()->hasPixels());
+    EXPECT_EQ(engine->pictureFeed().counts().ahead, 1u);
+}
+
 // Wanted, then no longer wanted while it may still be decoding: it never takes its pixels.
 TEST_P(PictureFeedTest, APictureNoLongerWantedIsNotTakenWhenItsDecodeArrives) {
     eng::Sprite* hidden = addSprite("blue_6x3.png", false);
