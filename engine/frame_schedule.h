@@ -7,14 +7,15 @@ namespace eng {
 // whatever the host's own rate (on a 120 Hz display every other call runs none, on a 50 Hz one
 // a call now and then runs two, and a host slowed to 15 frames a second runs four each time).
 // A host frame later than kMostFramesAtOnce frames runs that many and the rest of the time is
-// dropped: the game keeps real time down to 5 host frames a second, and below that goes slower
-// rather than leap. After a pause (a hidden page), restart() counts afresh.
+// dropped: the game keeps real time down to 3 host frames a second (a slow phone's switch of
+// scene, a third of a second, costs no time), and below that goes slower rather than leap.
+// After a pause (a hidden page), restart() counts afresh.
 //
 //     FrameSchedule schedule;
 //     each host frame: for (int n = schedule.framesDue(nowMs); n > 0; --n) frame();
 class FrameSchedule {
   public:
-    static constexpr int kMostFramesAtOnce = 12;
+    static constexpr int kMostFramesAtOnce = 20;
 
     explicit FrameSchedule(double framesPerSecond = 60.0);
 

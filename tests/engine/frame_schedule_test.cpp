@@ -57,16 +57,16 @@ TEST(FrameSchedule, OtherDisplayRatesGetSixtyFramesASecond) {
     }
 }
 
-TEST(FrameSchedule, ALateCallCatchesUpToTwelveFramesAndDropsWhatIsLaterStill) {
-    // 50 ms late: three frames are due and run; a second late: twelve, and on from there.
+TEST(FrameSchedule, ALateCallCatchesUpToTwentyFramesAndDropsWhatIsLaterStill) {
+    // 50 ms late: three frames are due and run; a second late: twenty, and on from there.
     EXPECT_EQ(framesAt({0, 16.7, 66.7, 83.3}), (std::vector<int>{1, 1, 3, 1}));
-    EXPECT_EQ(framesAt({0, 16.7, 1016.7, 1033.3, 1050.0}), (std::vector<int>{1, 1, 12, 1, 1}));
+    EXPECT_EQ(framesAt({0, 16.7, 1016.7, 1033.3, 1050.0}), (std::vector<int>{1, 1, 20, 1, 1}));
 }
 
-TEST(FrameSchedule, ASlowHostKeepsRealTimeDownToFiveFramesASecond) {
-    // Ten seconds of a host's frames: at 15 and 5 a second every game frame runs; at 4 a
+TEST(FrameSchedule, ASlowHostKeepsRealTimeDownToThreeFramesASecond) {
+    // Ten seconds of a host's frames: at 15, 5 and 3 a second every game frame runs; at 2 a
     // second each call runs the most it may and the game falls behind.
-    const RateCase cases[] = {{15, 597, 4}, {5, 589, 12}, {4, 469, 12}};
+    const RateCase cases[] = {{15, 597, 4}, {5, 589, 12}, {3, 581, 20}, {2, 381, 20}};
     for (const RateCase& c : cases) {
         const std::vector<int> frames = framesAt(display(c.hertz, 10));
         EXPECT_EQ(total(frames), c.frames) << c.hertz << " Hz";
