@@ -111,9 +111,6 @@ constexpr kit::ScenePicture kDahiPictures[] = {
     {"Water_Bowl_2.png"},
     {"DahiOnBowl.png"},
     {"Dahii_Spoon1.png",          DahiStep::kCurdDip,  DahiStep::kCurdPour},
-    {"Puri_sev1.png"},
-    {"Puri_sev2.png"},
-    {"Puri_Sev3.png",             Step::kSevLeft},
 };
 
 constexpr kit::ScenePicture kSevPictures[] = {
@@ -134,6 +131,10 @@ constexpr kit::ScenePicture kSevPictures[] = {
     {"Dish_green_chatni2.png"},
     {"Puri_Green_Chatn5i.png"},
     {"Spoon_Green_Chatni.png",    SevStep::kGreenDip,    SevStep::kGreenServe},
+};
+
+// The sev, in the two dishes that have it.
+constexpr kit::ScenePicture kSevToppingPictures[] = {
     {"Puri_sev1.png"},
     {"Puri_sev2.png"},
     {"Puri_Sev3.png",             Step::kSevLeft},
@@ -167,9 +168,9 @@ kit::ScenePictures PaniPuri::pictures() {
 }
 
 kit::ScenePictures DahiPuri::pictures() {
-    return dishPictures(kDahiOrder, kDahiPictures);
+    return dishPictures(kDahiOrder, kDahiPictures).add(kSevToppingPictures);
 }
 
 kit::ScenePictures SevPuri::pictures() {
-    return dishPictures(kSevOrder, kSevPictures);
+    return dishPictures(kSevOrder, kSevPictures).add(kSevToppingPictures);
 }

@@ -2,26 +2,20 @@
 // into the pan, on windows from 4:3 to 32:9.
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <string>
 
 #include "tests/kitchen/kitchen_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/picture_pixels.h"
+#include "tests/support/window_shape.h"
 
 namespace {
 
 const std::string kAssets = CHAAT_SOURCE_DIR "/assets";
 
-struct Shape {
-    const char* name;
-    eng::Size window;
-};
+using harness::WindowShape;
 
-void PrintTo(const Shape& shape, std::ostream* out) {
-    *out << shape.name;
-}
-
-class OilStream : public KitchenTest, public ::testing::WithParamInterface<Shape> {
+class OilStream : public KitchenTest, public ::testing::WithParamInterface<WindowShape> {
   protected:
     // The stream's pixels on the scene, a second into the pouring.
     std::vector<eng::Vec2> pouredStream() {
@@ -73,22 +67,18 @@ TEST_P(OilStreamOverThePan, FallsIntoThePan) {
         << "the stream ends at (" << foot.x << ", " << foot.y << "), off the pan's opening";
 }
 
-std::string shapeName(const ::testing::TestParamInfo<Shape>& info) {
-    return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Windows, OilStream,
-                         ::testing::Values(Shape{"Design", {1136, 640}},
-                                           Shape{"WidePhone", {2400, 1080}},
-                                           Shape{"Tablet", {1024, 768}},
-                                           Shape{"FourThirds", {1600, 1200}},
-                                           Shape{"UltraWide", {2276, 640}}),
-                         shapeName);
+                         ::testing::Values(WindowShape{"Design", {1136, 640}},
+                                           WindowShape{"WidePhone", {2400, 1080}},
+                                           WindowShape{"Tablet", {1024, 768}},
+                                           WindowShape{"FourThirds", {1600, 1200}},
+                                           WindowShape{"UltraWide", {2276, 640}}),
+                         harness::caseName<WindowShape>);
 INSTANTIATE_TEST_SUITE_P(Windows, OilStreamOverThePan,
-                         ::testing::Values(Shape{"Design", {1136, 640}},
-                                           Shape{"WidePhone", {2400, 1080}},
-                                           Shape{"Tablet", {1024, 768}},
-                                           Shape{"UltraWide", {2276, 640}}),
-                         shapeName);
+                         ::testing::Values(WindowShape{"Design", {1136, 640}},
+                                           WindowShape{"WidePhone", {2400, 1080}},
+                                           WindowShape{"Tablet", {1024, 768}},
+                                           WindowShape{"UltraWide", {2276, 640}}),
+                         harness::caseName<WindowShape>);
 
 }  // namespace

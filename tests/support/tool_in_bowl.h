@@ -3,6 +3,8 @@
 // Whether a stirring tool's working end is in its bowl as the child sees it: each of its
 // pixels either over the bowl's opening or hidden behind the bowl's front layer.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "engine/geometry.h"
 #include "engine/sprite.h"
+#include "engine/ticks.h"
 #include "tests/support/picture_pixels.h"
 
 namespace harness {
@@ -55,6 +58,26 @@ inline WorkingEnd workingEndInBowl(const eng::Sprite& tool, float depth, const B
         end.astray.push_back(p);
     }
     return end;
+}
+
+// Frame by frame from `from` until `until` (`now()` and `frame()` the fixture's), the tool's
+// working end, `what` in the failure, stays in its bowl; fails at the first frame it does not.
+template <class Now, class Frame>
+void expectStirringInBowl(const eng::Sprite& tool, float depth, const BowlView& bowl,
+                          const std::string& assetDir, const char* what, eng::Ticks from,
+                          eng::Ticks until, Now now, Frame frame) {
+    while (now() < until) {
+        const WorkingEnd end = workingEndInBowl(tool, depth, bowl, assetDir);
+        ASSERT_GT(end.pixels, 0);
+        if (!end.astray.empty()) {
+            const eng::Vec2 p = end.astray.front();
+            ADD_FAILURE() << eng::ticksToSeconds(now() - from) << " s into the stirring, "
+                          << end.astray.size() << " of the " << end.pixels << " pixels of " << what
+                          << " are outside the bowl, one at (" << p.x << ", " << p.y << ")";
+            return;
+        }
+        frame();
+    }
 }
 
 }  // namespace harness
