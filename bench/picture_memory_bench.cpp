@@ -10,15 +10,16 @@
 // pictures loaded with IMG_Load, each a texture, its surface freed, all drawn blended. The
 // game plays its script without the `shot` lines, as a person plays.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_game.h"
@@ -30,7 +31,18 @@ namespace {
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-// The peak resident memory of a program run to its end, in bytes; 0 when it failed.
+// The high-water mark of `pid`'s resident memory so far, in bytes; 0 once it has gone.
+double residentPeakOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) * 1024.0;
+    }
+    return 0;
+}
+
+// The peak resident memory of a program run to its end, in bytes; 0 when it failed. Read from
+// the program's own memory while it runs: the peak wait4 reports also counts this process's,
+// which the child held between fork and exec.
 double peakOfProgram(const std::vector<std::string>& argv) {
     const pid_t child = fork();
     if (child < 0) return 0;
@@ -43,13 +55,19 @@ double peakOfProgram(const std::vector<std::string>& argv) {
         execv(args[0], args.data());
         _exit(127);
     }
+    double peak = 0;
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return 0;
+    for (;;) {
+        // Before the exec the mark is this process's; it starts afresh with the program.
+        const double now = residentPeakOf(child);
+        if (now > 0) peak = now;
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child) break;
+        if (ended < 0) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return static_cast<double>(usage.ru_maxrss) * 1024.0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
+    return peak;
 }
 
 // What one frame of the running scene draws: the pictures it shows, with their quads.
