@@ -207,13 +207,40 @@ bool PictureFeed::upload(Texture& texture, Renderer* renderer) {
     return false;
 }
 
+bool PictureFeed::anythingToBring(const Node& node, float parentAlpha, bool uploading) const {
+    if (!node.visible()) return false;
+    const float alpha = parentAlpha * static_cast<float>(node.opacity()) / 255.0f;
+    const Texture* texture = nullptr;
+    if (node.content() == Node::Content::Picture) {
+        texture = static_cast<const Sprite&>(node).texture().get();
+    } else if (node.content() == Node::Content::Particles) {
+        texture = static_cast<const ParticleSystem&>(node).texture().get();
+    }
+    if (texture && seenAt(alpha) &&
+        (!settled(*texture) || (uploading && texture->hasPixels() && !texture->backendHandle())))
+        return true;
+    return std::any_of(node.children().begin(), node.children().end(), [&](const NodePtr& child) {
+        return anythingToBring(*child, alpha, uploading);
+    });
+}
+
 void PictureFeed::prepare(Node& root, Renderer* renderer, const Affine& toView, Size view) {
     if (!active_) return;
+    decodedForFrame_ = false;
+    // A steady frame shows only what has arrived: nothing to place or bring, and what is held
+    // back stays so unless it has arrived meanwhile (read back, say).
+    if (!anythingToBring(root, 1.0f, renderer && !uploadsRefused_)) {
+        std::erase_if(heldBack_, [&](const std::shared_ptr<Texture>& texture) {
+            if (!settled(*texture)) return false;
+            texture->setHeldBack(false);
+            return true;
+        });
+        return;
+    }
     for (const std::shared_ptr<Texture>& texture : heldBack_) texture->setHeldBack(false);
     heldBack_.clear();
     drawn_.clear();
     view_ = view;
-    decodedForFrame_ = false;
     gather(root, toView, 1.0f, false);
     // What an opaque picture over the whole view hides is not brought for this frame.
     std::size_t first = 0;

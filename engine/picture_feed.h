@@ -77,6 +77,9 @@ class PictureFeed {
     // Nothing to decode: it has pixels, a GPU copy, or nothing to draw.
     bool settled(const Texture& texture) const;
     void gather(const Node& node, const Affine& parentWorld, float parentAlpha, bool rippling);
+    // Whether a picture `node` shows has nothing to draw yet, or pixels a renderer that is
+    // `uploading` has not taken.
+    bool anythingToBring(const Node& node, float parentAlpha, bool uploading) const;
     bool inFlight(const Texture& texture) const;
     bool wanted(const Texture& texture) const;
     void start(const std::shared_ptr<Texture>& texture, bool forFrame);
